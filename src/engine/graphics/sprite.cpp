@@ -23,6 +23,12 @@ constexpr int kSmallestStep = -18;
 constexpr int kLargerStepsAccepted = 2;
 constexpr float kLongestSide = 4096;
 
+// A pixel to a unit, and no more than this many along its longer side, reads the margins to a unit or two.
+float MarginsScale(Vec2 size) {
+  constexpr float kLongestMeasured = 512;
+  return std::min(1.0f, kLongestMeasured / std::max(size.x, size.y));
+}
+
 const AssetLoader kSpriteLoader("Sprite", [](EntryReader read) -> Ref<Asset> { return New<Sprite>(std::move(read)); });
 // What a damaged picture is drawn as.
 constexpr std::string_view kNothing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)";
@@ -41,6 +47,23 @@ Vec4 FourNumbers(std::string_view text) {
   const auto words = Words(text);
   for (int i = 0; i < 4 && i < words.size(); ++i) numbers[i] = ParseNumber(words[i]).value_or(0);
   return numbers;
+}
+
+// The margins round what a picture of that size draws on a raster of it.
+Vec4 MarginsOn(const Bitmap& bitmap, Vec2 size) {
+  // What is drawn at least half opaque is drawn: a soft shadow fades out beyond the paper's edge.
+  constexpr uint32_t kDrawnAlpha = 128;
+  int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if ((bitmap.At(x, y) >> 24) < kDrawnAlpha) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return Vec4(0);
+  // The raster's rows run down from the picture's top.
+  const Vec2 unit = size / Vec2(bitmap.width, bitmap.height);
+  return Vec4(left * unit.x, (bitmap.height - 1 - bottom) * unit.y, (bitmap.width - 1 - right) * unit.x, top * unit.y);
 }
 
 // Thousands of sprites load at start-up, so only their first tag is parsed then.
@@ -141,9 +164,21 @@ bool Sprite::RasteriseNoted() {
   noting = false;
   const bool recordAgain = std::exchange(missingElsewhere, false);
   const std::vector<Missing> wanted = std::exchange(missing, {});
+  // Once for each sliced picture whose margins are still unread, beside the first of its rasters.
+  std::vector<bool> readMargins(wanted.size());
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    const Sprite& sprite = *wanted[i].sprite;
+    readMargins[i] =
+        sprite.HasBorder() && !sprite.margins_ && !sprite.svg_.empty() &&
+        std::ranges::find(wanted.begin(), wanted.begin() + i, wanted[i].sprite, &Missing::sprite) == wanted.begin() + i;
+  }
   std::vector<Raster> rasters(wanted.size());
-  WorkerPool::ForEach(wanted.size(), [&](size_t i) { rasters[i] = wanted[i].sprite->Rasterise(wanted[i].step); });
-  for (size_t i = 0; i < wanted.size(); ++i) made[{wanted[i].sprite.Get(), wanted[i].step}] = std::move(rasters[i]);
+  WorkerPool::ForEach(wanted.size(),
+                      [&](size_t i) { rasters[i] = wanted[i].sprite->Rasterise(wanted[i].step, readMargins[i]); });
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (rasters[i].margins) wanted[i].sprite->margins_ = std::exchange(rasters[i].margins, std::nullopt);
+    made[{wanted[i].sprite.Get(), wanted[i].step}] = std::move(rasters[i]);
+  }
   return recordAgain || !wanted.empty();
 }
 
@@ -152,9 +187,13 @@ TextureRegion Sprite::Keep(int step, Raster raster) {
   return rasters_[step] = TextureAtlas::Add(std::move(raster.picture));
 }
 
-Sprite::Raster Sprite::Rasterise(int step) const {
+Sprite::Raster Sprite::Rasterise(int step, bool readMargins) const {
   Raster raster;
-  raster.picture = TextureAtlas::Cut(Paint(std::exp2(step / kStepsPerDoubling), raster.error));
+  const float pixelsPerUnit = std::exp2(step / kStepsPerDoubling);
+  Bitmap bitmap = Paint(pixelsPerUnit, raster.error);
+  // A raster at the scale the margins are read at is the very one that they would be read off.
+  if (readMargins) raster.margins = pixelsPerUnit == MarginsScale(size_) ? MarginsOn(bitmap, size_) : MeasureMargins();
+  raster.picture = TextureAtlas::Cut(std::move(bitmap));
   return raster;
 }
 
@@ -178,28 +217,13 @@ Bitmap Sprite::Paint(float pixelsPerUnit, std::string& error) const {
 
 Vec4 Sprite::ClearMargins() const {
   Read();
-  if (margins_) return *margins_;
-  margins_ = Vec4(0);
-  if (svg_.empty()) return *margins_;
-  // A pixel to a unit, and no more than this many along its longer side, reads the margins to a unit or two.
-  constexpr float kLongestMeasured = 512;
-  // What is drawn at least half opaque is drawn: a soft shadow fades out beyond the paper's edge.
-  constexpr uint32_t kDrawnAlpha = 128;
-  std::string error;
-  const Bitmap bitmap = Paint(std::min(1.0f, kLongestMeasured / std::max(size_.x, size_.y)), error);
-  int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
-  for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      if ((bitmap.At(x, y) >> 24) < kDrawnAlpha) continue;
-      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-  }
-  if (right < 0) return *margins_;
-  // The raster's rows run down from the picture's top.
-  const Vec2 unit = size_ / Vec2(bitmap.width, bitmap.height);
-  margins_ =
-      Vec4(left * unit.x, (bitmap.height - 1 - bottom) * unit.y, (bitmap.width - 1 - right) * unit.x, top * unit.y);
+  if (!margins_) margins_ = svg_.empty() ? Vec4(0) : MeasureMargins();
   return *margins_;
+}
+
+Vec4 Sprite::MeasureMargins() const {
+  std::string error;
+  return MarginsOn(Paint(MarginsScale(size_), error), size_);
 }
 
 Ref<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {

@@ -26,8 +26,9 @@ class Sprite : public Asset {
   Vec4 Border() const { return Read().border_; }
   bool HasBorder() const { return Border() != Vec4(0); }
   // How far within each of its edges the picture begins to draw, in the same units and order: a window's paper that
-  // leaves room round it for its shadow ends that far within its rectangle. Read off a raster the first time it is
-  // asked; none at all for a picture that draws nothing.
+  // leaves room round it for its shadow ends that far within its rectangle. Read off a raster of its own, of a pixel to
+  // a unit or so, the first time it is asked, or, for a sliced picture, as the workers first make it for a frame (see
+  // RasteriseNoted); none at all for a picture that draws nothing.
   Vec4 ClearMargins() const;
   // The picture with about that many pixels to each of its units. For drawing only.
   TextureRegion Region(float pixelsPerUnit);
@@ -36,6 +37,9 @@ class Sprite : public Asset {
   // is recorded once to note them: from NoteWhatIsMissing on, a picture that is not rasterised at the size asked is
   // noted and drawn as nothing. RasteriseNoted then makes them all on the worker threads, and says whether there were
   // any, in which case the frame is recorded again, which takes them into the atlas in the order it asks for them.
+  // The workers also read the clear margins of a sliced picture made for the first time, a panel or a window's paper:
+  // a lesson or a notice told over the window asks for them, and reading them costs a raster of their own, too much
+  // for the frame in which they are asked.
   // Whatever else the atlas lacks, as a glyph of text, waits for that second recording too (its maker calls
   // NoteMissingElsewhere while IsNoting), so that the atlas is packed and the picture drawn exactly as they would be
   // with one recording.
@@ -48,15 +52,17 @@ class Sprite : public Asset {
   struct Raster {
     TextureAtlas::Piece picture;
     std::string error;
+    std::optional<Vec4> margins;  // Read beside it where they were asked for.
   };
 
  private:
   void Parse();
   const Sprite& Read() const;
   int StepFor(float pixelsPerUnit) const;
-  // Touches nothing but the sprite's own picture, so that it can run on a worker.
-  Raster Rasterise(int step) const;
+  // Touches nothing but the sprite's own picture, so that it can run on a worker; and so do the two below.
+  Raster Rasterise(int step, bool readMargins = false) const;
   Bitmap Paint(float pixelsPerUnit, std::string& error) const;
+  Vec4 MeasureMargins() const;
   TextureRegion Keep(int step, Raster raster);
 
   mutable EntryReader read_;

@@ -88,6 +88,61 @@ TEST_F(CanvasDrawingTest, AnImageDrawsItsPictureWhereItsDrawnRectStands) {
   }
 }
 
+// A sliced picture, a panel or a window's paper, has its clear margins read by the workers that first make it for a
+// frame, as a lesson or a notice over the window asks for them: off that very raster where it is made at the scale
+// that they are read at, else off one of their own. Any other picture reads them when asked. Either way they are
+// those of the same picture measured alone, at whatever size it was first drawn, and a picture read from its bundle
+// as it is first drawn measures what was read. An image given another sprite after it was drawn draws where the new
+// one's margins say.
+TEST_F(CanvasDrawingTest, APicturesMarginsReadAsItIsFirstDrawnAreThoseMeasuredAlone) {
+  // A paper with a soft shadow at its foot, as the kit's windows have.
+  const auto paper = [](int side) {
+    return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" data-slice="80 80 80 80">
+        <filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="8"/></filter>
+        <rect x="24" y="32" width="{1}" height="{1}" rx="40" fill="#402030" opacity="0.6" filter="url(#soft)"/>
+        <rect x="24" y="24" width="{1}" height="{2}" rx="40" fill="#fff"/></svg>)svg",
+                       side, side - 48, side - 60);
+  };
+  const std::string flat = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60">
+      <rect x="10" y="10" width="100" height="44" fill="#fff"/></svg>)";
+  const std::string whole = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60">
+      <rect x="0" y="0" width="100" height="60" fill="#fff"/></svg>)";
+  struct Row {
+    const char* what;
+    std::string svg;
+    const char* attributes;
+    bool fromBundle = false;
+  };
+  const Row rows[] = {
+      {"sliced, at a pixel to a unit", paper(240), R"(size="1000 600")"},
+      {"sliced, its borders twice as large", paper(240), R"(size="1000 600" borderScale="2")"},
+      {"sliced, its borders a third as large", paper(240), R"(size="400 300" borderScale="0.33")"},
+      {"sliced, larger than its margins are read at", paper(900), R"(size="1800 1000")"},
+      {"sliced, read from its bundle", paper(240), R"(size="1000 600" borderScale="1.5")", true},
+      {"not sliced", flat, R"(size="600 300" aspect="Stretch")"},
+  };
+  const auto text = [](Vec4 margins) { return fmt::format("{} {} {} {}", margins.x, margins.y, margins.z, margins.w); };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const Vec4 alone = New<Sprite>(row.svg)->ClearMargins();
+    ASSERT_NE(alone, Vec4(0)) << "the picture leaves no margin to read";
+    const auto sprite = row.fromBundle ? New<Sprite>(EntryReader([svg = row.svg] { return std::optional(svg); }))
+                                       : New<Sprite>(row.svg);
+    const Ref<SceneObject> shown = Show(fmt::format("<Image {}/>", row.attributes));
+    const Ref<Image> image = shown->GetComponent<Image>();
+    image->sprite = sprite;
+    StepFrames();
+    TakeScreenshot();
+    EXPECT_EQ(text(sprite->ClearMargins()), text(alone));
+    const Rect drawn = image->DrawnRect();
+    image->sprite = New<Sprite>(whole);
+    EXPECT_NE(image->DrawnRect(), drawn);
+    image->sprite = New<Sprite>(row.svg);
+    EXPECT_EQ(image->DrawnRect(), drawn);
+    DestroyNow(shown.Get());
+  }
+}
+
 // What an object's components are is found once and kept: a graphic or a group added to an object that was already
 // drawn and hit, or taken from it, must show in the next frame and the next tap.
 TEST_F(CanvasDrawingTest, AGraphicOrGroupAddedToOrTakenFromAnObjectAlreadyDrawnShowsAndCatchesTapsAtOnce) {
