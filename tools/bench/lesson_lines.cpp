@@ -75,12 +75,25 @@ void OpenTheWindow(DrivenGame& game, const LessonMet& told) {
 }
 
 // The main thread's longest frame from the lesson's start until its hint to tap has shown half a second, on a fresh
-// game: the frames in which her figure and her words find their place, and the line's own. The floor is drawn a few
-// times after each line, so that the lines and the floor meet the same moments of a busy machine.
-double LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optional<FloorPicture>& floor,
-                             Series& floors) {
+// game, its steps and its share of the drawing: the frames in which her figure and her words find their place, and
+// the line's own. The game draws every frame for a player, so what the lobby and the window showed before the lesson
+// has been read and rasterised by then; here every eighth frame is drawn until the lesson starts, as between the
+// windows' openings, and the one just before it, and each of the lesson's. The floor is drawn a few times after each
+// line, so that the lines and the floor meet the same moments of a busy machine.
+struct LineFrame {
+  double ms = 0, beforeDrawingMs = 0;
+};
+
+LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optional<FloorPicture>& floor,
+                                Series& floors) {
+  constexpr int kFramesPerPictureBefore = 8;
+  bool timing = false;
+  int frames = 0;
   const TemporaryFolder folder;
   DrivenGame game{{.dataFolder = folder.Path()}};
+  game.afterFrame.Add([&] {
+    if (!timing && ++frames % kFramesPerPictureBefore == 0) DrawOffscreen();
+  });
   StartAt(game, told.level);
   Play(game, "until playButton\nwait 3");
   OpenTheWindow(game, told);
@@ -98,20 +111,24 @@ double LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optio
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
   Play(game, "wait 1");
+  DrawOffscreen();
+  timing = true;
   const Task<int> steps = G::tutorialService->ShowTutorial(*record, {}, static_cast<int>(from));
   const auto shown = [](const char* name) {
     const Ref<SceneObject> object = OnScreen::Find(name);
     return object && ScreenSpace::IsVisible(object);
   };
-  double longest = 0;
+  LineFrame longest;
   const auto step = [&] {
     const double start = ThreadMs(), wallStart = WallMs();
     game.Step();
-    const double ms = ThreadMs() - start;
-    longest = std::max(longest, ms);
-    if (ms > SlowMs())
-      fmt::print(stderr, "slow frame of {} from {:.6f} to {:.6f} s: {:.3f} ms\n", told.tutorial, wallStart / 1e3,
-                 WallMs() / 1e3, ms);
+    const double drawingStart = ThreadMs();
+    DrawOffscreen();
+    const LineFrame frame{ThreadMs() - start, drawingStart - start};
+    if (frame.ms > longest.ms) longest = frame;
+    if (frame.ms > SlowMs())
+      fmt::print(stderr, "slow frame of {} from {:.6f} to {:.6f} s: {:.3f} ms, {:.3f} of them before drawing\n",
+                 told.tutorial, wallStart / 1e3, WallMs() / 1e3, frame.ms, frame.beforeDrawingMs);
   };
   constexpr int kFramesToShow = 600, kFramesShown = 30;
   int frame = 0;
@@ -120,7 +137,6 @@ double LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optio
     throw DriveError(fmt::format("the lesson {} never showed its hint to tap", told.tutorial));
   for (int after = 0; after < kFramesShown; ++after) step();
   constexpr int kFloorsEachLine = 4;
-  DrawOffscreen();  // which makes the GL context that the floor draws in
   if (!floor) floor.emplace(Screen::kDefaultWidth, Screen::kDefaultHeight);
   for (int drawn = 0; drawn < kFloorsEachLine; ++drawn) floors.Add(floor->DrawMs());
   return longest;
@@ -146,11 +162,12 @@ void MeasureLessonLines(const std::string& only) {
     const bool lobby = told.place == LessonPlace::Lobby;
     for (const Look& look : kLooks) {
       DrivenGame::MakeRepeatable(1);
-      const double ms = LongestFrameAsItShows(told, look, floor, floors);
+      const LineFrame frame = LongestFrameAsItShows(told, look, floor, floors);
+      const double ms = frame.ms;
       lines.push_back(ms);
       const std::string at = fmt::format("{} {} at {}x{} in language {}", lobby ? "lobby" : "window", told.tutorial,
                                          look.width, look.height, static_cast<int>(look.language));
-      fmt::print(stderr, "  {}: {:.1f} ms\n", at, ms);
+      fmt::print(stderr, "  {}: {:.1f} ms, {:.1f} of them before drawing\n", at, ms, frame.beforeDrawingMs);
       (lobby ? inLobby : overWindows).Add(ms);
       slowest = std::max(slowest, {ms, at});
     }
