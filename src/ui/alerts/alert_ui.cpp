@@ -61,6 +61,8 @@ bool IsRibbon(const Image& image) {
 
 REGISTER_CLASS(AlertUi, Component);
 
+void AlertUi::OnCreated() { aside = Owner()->Find("Aside"); }
+
 Task<> AlertUi::CreateAlert(std::string text, AlertType type, float showTime, Speaks about) {
   const auto alert = Clone(type == AlertType::Error ? errorAlertObject : normalAlertObject, Owner());
   alert->GetComponent<AlertView>()->SetTitle(std::move(text));
@@ -85,7 +87,7 @@ void AlertUi::RemoveAlert(const std::string& text) {
 void AlertUi::OnUpdate() {
   WatchTheFrontWindow();
   DropAlertsOfClosedWindows();
-  if (Owner()->ChildCount() == 0) return placedFor.reset();
+  if (AlertsIn(Owner()).empty() && (!aside || AlertsIn(aside).empty())) return placedFor.reset();
   Clearance now = WhatItKeepsClearOf();
   if (now.waits) return;
   const double time = Frame::RealTime();
@@ -104,8 +106,8 @@ AlertUi::Clearance AlertUi::WhatItKeepsClearOf() const {
                       WaitsForTheFrontWindowToRest(),
                       FrontWindowsPaper(),
                       {}};
-  for (const Ref<SceneObject>& alert : Owner()->Children()) {
-    if (alert->IsAlive() && alert->ActiveSelf()) clearance.alerts.push_back(alert);
+  for (const Ref<SceneObject>& stack : {Owner(), aside}) {
+    if (stack) std::ranges::copy(AlertsIn(stack), std::back_inserter(clearance.alerts));
   }
   return clearance;
 }
@@ -121,6 +123,7 @@ void AlertUi::Place() {
 // Where the template stands the alerts, at its width, laid out now so that their sizes are read as they stand there.
 void AlertUi::StandAtRest() {
   const Ref<SceneObject> layer = Owner();
+  GatherTheStack();
   if (!restingPosition) restingPosition = layer->AnchoredPosition();
   if (!restingWidth) restingWidth = layer->Size().x;
   layer->SetAnchoredPosition(*restingPosition);
@@ -196,10 +199,7 @@ void AlertUi::KeepOffWhatItLeavesInSight() {
   const Ref<SceneObject> parent = layer->Parent();
   const Ref<UIPopup> front = FrontWindow();
   const bool overTheLobby = !front && G::lobbyUI && G::lobbyUI->Owner()->ActiveInHierarchy();
-  if (!parent || parent->Size().y <= 0 || (!front && !overTheLobby) || layer->ChildCount() == 0) return;
-  Layout::Rebuild(layer);
-  const std::optional<Rect> stack = StackOnScreen();
-  if (!stack) return;
+  if (!parent || parent->Size().y <= 0 || (!front && !overTheLobby) || AlertsIn(layer).empty()) return;
   const Rect screen = ScreenSpace::RectOf(parent);
   const float pixelsPerUnit = screen.Height() / parent->Size().y;
   const float margin = kEdgeMargin * pixelsPerUnit;
@@ -208,32 +208,91 @@ void AlertUi::KeepOffWhatItLeavesInSight() {
       {{screen.min.x + margin, screen.min.y + margin}, {screen.max.x - margin, screen.max.y - kGap * pixelsPerUnit}},
       paper};
   const KeptClear kept = front ? WhatItLeavesInSight(front->Owner(), paper) : WhatTheLobbyLeavesInSight();
-  if (Fits(*stack, room) && CoveredBy(*stack, kept) == Covered{}) return placeOverWindow.reset();
+  const Vec2 position = layer->AnchoredPosition();
+  const float scale = layer->LocalScale().x;
+  if (PlaceTheStack(room, kept).must == 0 || AlertsIn(layer).size() < 2) return;
+  PartTheStack(room, kept, position, scale);
+}
 
+// Where the stack finds no place that leaves all in sight, the last alerts stand apart, as few as leave it one, each
+// part where it covers nothing: three over the smallest screen's chained offer, its cards filling its paper, covered
+// its title in English, where two stand side by side over it and the third beside its timer.
+void AlertUi::PartTheStack(const LessonPlacement::Room& room, const LessonPlacement::KeptClear& kept, Vec2 position,
+                           float scale) {
+  using namespace LessonPlacement;
+  const Ref<SceneObject> layer = Owner();
+  while (aside && AlertsIn(layer).size() > 1) {
+    const Ref<SceneObject> last = AlertsIn(layer).back();
+    last->SetParent(aside, false);
+    last->SetAsFirstSibling();
+    layer->SetAnchoredPosition(position);
+    layer->SetLocalScale(Vec3(scale, scale, 1));
+    SetWidth(*restingWidth);
+    SetWrap(0);
+    if (PlaceTheStack(room, kept).must > 0) continue;
+    Layout::Rebuild(layer);
+    const std::optional<Rect> stack = StackOnScreen(layer), apartStack = StackOnScreen(aside);
+    if (!stack || !apartStack) break;
+    KeptClear clear = kept;
+    clear.must.push_back({*stack, kShown});
+    const float drawn = layer->LocalScale().x;
+    WordsQuestion question{*apartStack, ScreenSpace::ToScreen(aside, aside->Position()),
+                           std::min(1.0f, LeastReadableScale() / drawn), room, clear};
+    const WordsPlace place = SearchForWords(question);
+    if (CoveredBy(Placed(question, place), clear).must > 0) continue;
+    const float pixelsPerUnit = ScreenSpace::RectOf(layer->Parent()).Height() / layer->Parent()->Size().y;
+    aside->SetAnchoredPosition(aside->AnchoredPosition() + place.by / (pixelsPerUnit * drawn));
+    aside->SetLocalScale(Vec3(place.scale, place.scale, 1));
+    return;
+  }
+  // No parting leaves all in sight: the stack stands whole where it covers least.
+  GatherTheStack();
+  layer->SetAnchoredPosition(position);
+  layer->SetLocalScale(Vec3(scale, scale, 1));
+  SetWidth(*restingWidth);
+  SetWrap(0);
+  PlaceTheStack(room, kept);
+}
+
+// The stack, as it stands after the rules above, takes the place that covers least: what it covers there.
+LessonPlacement::Covered AlertUi::PlaceTheStack(const LessonPlacement::Room& room,
+                                                const LessonPlacement::KeptClear& kept) {
+  using namespace LessonPlacement;
+  const Ref<SceneObject> layer = Owner();
+  Layout::Rebuild(layer);
+  const std::optional<Rect> stack = StackOnScreen(layer);
+  if (!stack) return {};
+  if (Fits(*stack, room) && CoveredBy(*stack, kept) == Covered{}) {
+    placeOverWindow.reset();
+    return {};
+  }
+  const Rect screen = ScreenSpace::RectOf(layer->Parent());
+  const float pixelsPerUnit = screen.Height() / layer->Parent()->Size().y;
   // The stack's pivot, about which it is drawn smaller, stays where it is as it is wrapped narrower.
   const Vec2 pivot = ScreenSpace::ToScreen(layer, layer->Position());
   const float width = layer->Size().x, scale = layer->LocalScale().x;
+  const std::vector<Ref<SceneObject>> alerts = AlertsIn(layer);
   std::string texts;
-  for (const auto& alert : layer->GetComponentsInChildren<AlertView>()) texts += alert->Title() + '\n';
+  for (const Ref<SceneObject>& alert : alerts) texts += alert->GetComponent<AlertView>()->Title() + '\n';
   if (shapes.texts != texts || shapes.screen != screen.Size() || shapes.width != width || shapes.scale != scale) {
     shapes = {texts, screen.Size(), width, scale, {}};
     const auto measure = [&](float shapeWidth, float wrap) {
       SetWidth(shapeWidth);
       SetWrap(wrap);
       Layout::Rebuild(layer);
-      if (const auto shape = StackOnScreen()) shapes.tried.push_back({shapeWidth, wrap, Shifted(*shape, -pivot)});
+      if (const auto shape = StackOnScreen(layer)) shapes.tried.push_back({shapeWidth, wrap, Shifted(*shape, -pivot)});
     };
     for (const float narrower : kNarrower) measure(width * narrower, 0);
     // Several alerts may also stand side by side, each in a column of its own, where no room is as tall as all of
     // them one under the other: three told at once over the smallest screen's shop stood over the piggy bank's button
     // wherever they stood in one column, and fit in a row under its cards.
-    if (const int alerts = layer->ChildCount(); alerts > 1) {
+    if (alerts.size() > 1) {
       for (const float narrower : kSideBySide) {
         const float each = width * narrower;
         SetWidth(each);
         Layout::Rebuild(layer);
         float tallest = 0;
-        for (const Ref<SceneObject>& alert : layer->Children()) tallest = std::max(tallest, alert->Size().y);
+        for (const Ref<SceneObject>& alert : alerts) tallest = std::max(tallest, alert->Size().y);
         measure(each, tallest + kGap / 2);
       }
     }
@@ -246,7 +305,7 @@ void AlertUi::KeepOffWhatItLeavesInSight() {
   }
   WordsQuestion question{*stack, pivot, std::min(1.0f, LeastReadableScale() / scale), room, kept};
   for (const Shape& shape : shapes.tried) question.narrower.push_back(Shifted(shape.fromPivot, pivot));
-  const WordsPlace place = PlaceWords(std::move(question), placeOverWindow);
+  const WordsPlace place = PlaceWords(question, placeOverWindow);
   if (place.shape > 0) {
     const Shape& shape = shapes.tried.at(place.shape - 1);
     SetWidth(shape.width);
@@ -254,12 +313,29 @@ void AlertUi::KeepOffWhatItLeavesInSight() {
   }
   layer->SetAnchoredPosition(layer->AnchoredPosition() + place.by / pixelsPerUnit);
   if (place.scale != 1) layer->SetLocalScale(Vec3(scale * place.scale, scale * place.scale, 1));
+  return CoveredBy(Placed(question, place), kept);
 }
 
-std::optional<Rect> AlertUi::StackOnScreen() const {
+// The alerts that stand apart join the stack again, in the order they were told.
+void AlertUi::GatherTheStack() {
+  if (!aside) return;
+  for (const Ref<SceneObject>& alert : AlertsIn(aside)) alert->SetParent(Owner(), false);
+  aside->SetAnchoredPosition(Vec2(0));
+  aside->SetLocalScale(Vec3(1));
+}
+
+std::vector<Ref<SceneObject>> AlertUi::AlertsIn(const Ref<SceneObject>& stack) {
+  std::vector<Ref<SceneObject>> alerts;
+  for (const Ref<SceneObject>& alert : stack->Children()) {
+    if (alert->IsAlive() && alert->ActiveSelf() && alert->GetComponent<AlertView>()) alerts.push_back(alert);
+  }
+  return alerts;
+}
+
+std::optional<Rect> AlertUi::StackOnScreen(const Ref<SceneObject>& stack) {
   std::optional<Rect> around;
-  for (const Ref<SceneObject>& alert : Owner()->Children()) {
-    if (!alert->IsAlive() || !alert->ActiveInHierarchy()) continue;
+  for (const Ref<SceneObject>& alert : AlertsIn(stack)) {
+    if (!alert->ActiveInHierarchy()) continue;
     const Ref<SceneObject> rim = alert->FindDescendant("Rim");
     Rect rect = ScreenSpace::RectOf(rim ? rim : alert);
     // It pops in from smaller about its pivot.

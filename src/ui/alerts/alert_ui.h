@@ -26,6 +26,7 @@ class AlertUi : public Component {
   int Placings() const { return placings; }
 
  protected:
+  void OnCreated() override;
   // Places the alerts again once what they keep clear of has changed: an alert came or went, the window in front came,
   // came to rest or moved, or the screen changed its size.
   void OnUpdate() override;
@@ -48,8 +49,14 @@ class AlertUi : public Component {
   void KeepClearOfFrontWindowTitle();
   void KeepTheStackOnScreen();
   void KeepOffWhatItLeavesInSight();
-  // On the screen, the alerts showing, each as it stands once it has popped in.
-  std::optional<Rect> StackOnScreen() const;
+  LessonPlacement::Covered PlaceTheStack(const LessonPlacement::Room& room, const LessonPlacement::KeptClear& kept);
+  void PartTheStack(const LessonPlacement::Room& room, const LessonPlacement::KeptClear& kept, Vec2 position,
+                    float scale);
+  void GatherTheStack();
+  // The alerts showing in the stack, or in the part of it that stands apart.
+  static std::vector<Ref<SceneObject>> AlertsIn(const Ref<SceneObject>& stack);
+  // On the screen, the alerts showing there, each as it stands once it has popped in.
+  static std::optional<Rect> StackOnScreen(const Ref<SceneObject>& stack);
   // What the alerts leave in sight of the window in front.
   LessonPlacement::KeptClear WhatItLeavesInSight(const Ref<SceneObject>& window,
                                                  const std::optional<Rect>& paper) const;
@@ -74,6 +81,8 @@ class AlertUi : public Component {
   Ref<SceneObject> normalAlertObject;
   Ref<SceneObject> errorAlertObject;
   FIELDS(normalAlertObject, errorAlertObject)
+  // Where the last alerts stand apart from the rest, when no place of the stack leaves all in sight.
+  Ref<SceneObject> aside;
   std::optional<Vec2> restingPosition;
   std::optional<float> restingWidth;
   std::vector<RaisedAlert> raisedOverWindows;

@@ -6,7 +6,6 @@
 #include <fmt/ranges.h>
 
 #include <functional>
-#include <optional>
 #include <tuple>
 
 #include "app/signals/f.h"
@@ -57,8 +56,6 @@ struct WindowToldOver {
   const char* window;
   std::vector<const char*> notices;
   std::function<void()> before = [] {};  // what the game does before the player opens it
-  // The language, if any, in which the smallest screen leaves no room for three of its notices at once.
-  std::optional<LangSupport> noRoomForThreeIn;
 };
 
 void PrintTo(const WindowToldOver& told, std::ostream* out) { *out << told.name; }
@@ -132,9 +129,7 @@ std::vector<WindowToldOver> WindowsToldOver() {
        42,
        "until chainedOfferBadge\nwait 2\ntap chainedOfferBadge\nuntil ChainedOfferPopup/Slot0\nwait 1",
        "ChainedOfferPopup",
-       {STORE_NOTICES, "Floatingtxt_ChainedOffer_Locked"},
-       [] {},
-       LangSupport::EN},
+       {STORE_NOTICES, "Floatingtxt_ChainedOffer_Locked"}},
       {"Shop",
        60,
        "tap shopButton\nuntil ShopWindow\nwait 1",
@@ -240,6 +235,15 @@ class NoticeOverAWindow : public GameTest, public testing::WithParamInterface<st
     const Ref<SceneObject> layer = G::uiRoot->AlertUi.GetWindow()->Owner();
     const auto notices = layer->GetComponentsInChildren<AlertView>();
     ASSERT_EQ(notices.size(), told) << where;
+    // Nor does a notice cover another, where some stand apart from the rest.
+    std::vector<Rect> rims;
+    for (const auto& notice : notices) {
+      if (const auto rim = OnScreen::RectOf(notice->Owner()->FindDescendant("Rim"))) {
+        for (const Rect& other : rims)
+          EXPECT_FALSE(Cover(*rim, other)) << "\"" << notice->Title() << "\" covers another notice, " << where;
+        rims.push_back(*rim);
+      }
+    }
     for (const auto& notice : notices) {
       const auto drawn = OnScreen::RectOf(notice->Owner()->FindDescendant("Rim"));
       ASSERT_TRUE(drawn) << where;
@@ -265,8 +269,8 @@ TEST_P(NoticeOverAWindow, LeavesAllThatTheWindowShowsInSight) {
   // Each notice alone, then the first two told together, one under the other, and the first three, for which no column
   // of three left room over the smallest screen's shop and tiered offer; they stand side by side there, and beside the
   // manager bundle, whose cards fill its paper, in a narrow column. The chained offer's cards fill its paper too, which
-  // leaves a band above it and one beside its timer: there three stand side by side at the least readable size, but
-  // for the smallest screen in English, whose longest notice takes a third line.
+  // leaves a band above it and one beside its timer: there three stand side by side at the least readable size, or,
+  // where the longest takes a third line, as on the smallest screen in English, two above it and one beside the timer.
   std::vector<std::vector<const char*>> tellings;
   for (const char* key : told.notices) tellings.push_back({key});
   tellings.push_back({told.notices.at(0), told.notices.at(1)});
@@ -281,7 +285,6 @@ TEST_P(NoticeOverAWindow, LeavesAllThatTheWindowShowsInSight) {
     // Looked at once they have popped in, which draws them larger for a moment as it ends.
     Play("wait 0.25");
     for (const auto& [width, height] : kSizes) {
-      if (keys.size() > 2 && told.noRoomForThreeIn == language && width == kSizes[0].first) continue;
       Screen::Resize(width, height);
       Play("wait 0.15");
       LeaveTheWindowInSight(keys.size(), fmt::format("{} over {} at {}x{}", name, told.name, width, height));
