@@ -270,7 +270,7 @@ void AssetManager::OnLoadSpriteCompleted(const std::vector<Ref<Sprite>>& sprites
     if (!sprite) continue;
     const std::string id = Replace(sprite->name, "(Clone)", "");
     spriteMap[id] = sprite;
-    awaitingFetch.erase(id);
+    if (!awaitingFetch.empty()) awaitingFetch.erase(id);
   }
 }
 
