@@ -270,6 +270,9 @@ def at_start(driver, disk, pictures):
             assert record is not None or game.sees(title), f'{leave_mb} MB left: neither a game nor a word'
             game.end()
         filler.unlink()
+    # The small disk is shared with the test that follows, which needs its room.
+    for folder in ('start', 'new1', 'new3'):
+        shutil.rmtree(disk / folder, ignore_errors=True)
     print('a full disk at the start is told; the save opens once there is room')
 
 
