@@ -188,7 +188,9 @@ class WhatAProductSellsTest : public GameTest {
         *G::userData = *FromJson<UserData>(before);
         moved.moveOn(record);
         const std::string movedOnSave = ToJson(*G::userData);
-        G::userData->IapData.Purchases = {record};
+        Purchase kept = record;
+        if (moved.keptAs) moved.keptAs(kept);
+        G::userData->IapData.Purchases = {kept};
         ASSERT_TRUE(ALostOrderComes(request.product, record.RequestId)) << "with its record";
         const auto withItsRecord = Brought();
         moved.check(record);
@@ -210,6 +212,8 @@ class WhatAProductSellsTest : public GameTest {
     std::function<bool(const Purchase&)> appliesTo;
     std::function<void(const Purchase&)> moveOn;
     std::function<void(const Purchase&)> check;
+    // The record as a save written over meanwhile keeps it, where that is not as the request wrote it.
+    std::function<void(Purchase&)> keptAs;
   };
   std::vector<MovedOn> movedOn;
 
@@ -282,8 +286,13 @@ TEST_F(WhatAProductSellsTest, AnOrderWhoseRecordIsLostBringsWhatItsRecordWould) 
       G::userData->Currencies.TLSManagerPurchasedIndexList.clear();
     };
   };
+  // A build from before the order's event was kept, which the player went back to meanwhile, writes the record over
+  // without it; the request's id, which the store keeps, still names the event.
+  const auto writtenOverByTheBuildBefore = [](Purchase& record) { record.Event.clear(); };
   movedOn = {{"a save from before the event spa was joined", holdsTheManager, joined(""), keptForItsTheme},
-             {"an event of another theme joined", holdsTheManager, joined("Halloween"), keptForItsTheme}};
+             {"an event of another theme joined", holdsTheManager, joined("Halloween"), keptForItsTheme},
+             {"an event of another theme joined, the record written over by the build before", holdsTheManager,
+              joined("Halloween"), keptForItsTheme, writtenOverByTheBuildBefore}};
   HoldWhatIsOnSale();
   movedOn.clear();
   eventSpaRuns = false;
@@ -306,6 +315,9 @@ TEST_F(WhatAProductSellsTest, AnOrderWhoseRecordIsLostBringsWhatItsRecordWould) 
              G::liveEventManager->IsScheduledOfferProductAvailableToPurchase(ShopData::ShortId(record.ProductId)))
              << "the next run's product";
        }}};
+  movedOn.push_back(movedOn.front());
+  movedOn.back().name = "the sale's next run, the record written over by a build from before sales kept their run";
+  movedOn.back().keptAs = [](Purchase& record) { record.SaleRun.clear(); };
   StartAt(game, 141);
   Play("until playButton\nwait 2\nrestart\nuntil playButton\nwait 2");
   HoldWhatIsOnSale();

@@ -336,7 +336,10 @@ void IAPHandler::AddIAPData(Purchase record) { G::userData->IapData.Purchases.pu
 std::optional<Purchase> IAPHandler::GetIAPData(std::string_view productId, std::string_view requestId) const {
   const auto& records = G::userData->IapData.Purchases;
   const auto found = FindRecord(records, productId, requestId);
-  return found == records.end() ? std::nullopt : std::optional(*found);
+  if (found == records.end()) return std::nullopt;
+  Purchase record = *found;
+  ProductSales::CountForWhatTheIdCarries(record, record.RequestId);
+  return record;
 }
 
 void IAPHandler::RemoveIAPData(std::string_view productId, std::string_view requestId) {
@@ -390,9 +393,11 @@ void IAPHandler::MarkAwaitingApproval(std::string_view productId, std::string_vi
 
 std::vector<Purchase> IAPHandler::Awaited(bool approvalOnly) const {
   std::vector<Purchase> awaited;
-  std::ranges::copy_if(G::userData->IapData.Purchases, std::back_inserter(awaited), [&](const Purchase& record) {
-    return record.AwaitsApproval || (!approvalOnly && AnswersAReportedOrder(record));
-  });
+  for (Purchase record : G::userData->IapData.Purchases) {
+    if (!record.AwaitsApproval && (approvalOnly || !AnswersAReportedOrder(record))) continue;
+    ProductSales::CountForWhatTheIdCarries(record, record.RequestId);
+    awaited.push_back(std::move(record));
+  }
   for (const auto& [productId, requestId] : toldAwaiting) {
     if (GetIAPData(productId, requestId)) continue;
     for (Purchase sold : ProductSales::WhatItMaySell(productId)) {

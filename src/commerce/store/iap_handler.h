@@ -54,7 +54,8 @@ class IAPHandler {
   // A record as it stands, as that of an order whose own record was lost.
   void AddIAPData(Purchase record);
   // The record of the request that the order answers. An order of an earlier version, which carries no request id,
-  // takes the first record of its product that has none either.
+  // takes the first record of its product that has none either. A record that names no sale's run or event counts
+  // for what its request's id carries (ProductSales::CountForWhatTheIdCarries).
   std::optional<Purchase> GetIAPData(std::string_view productId, std::string_view requestId) const;
   // The record of the order delivered.
   void RemoveIAPData(std::string_view productId, std::string_view requestId);

@@ -176,8 +176,8 @@ void CountForWhatTheIdCarries(Purchase& sold, std::string_view requestId) {
   sold.RequestId = requestId;
   const std::string_view carried = CarriedBy(requestId);
   if (sold.Source == IapSourceReason::SCHEDULED_OFFER) {
-    sold.SaleRun = carried;
-  } else if (HoldsTheEventSpasManager(sold.Items)) {
+    if (sold.SaleRun.empty()) sold.SaleRun = carried;
+  } else if (HoldsTheEventSpasManager(sold.Items) && sold.Event.empty()) {
     sold.Event = carried;
   }
 }

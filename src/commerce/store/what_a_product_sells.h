@@ -31,7 +31,9 @@ void NameWhatItCountsFor(Purchase& record);
 // The request's id, carrying what its record counts for beyond its product, so that an order whose record is lost
 // still counts for it. An id of an earlier version carries nothing.
 std::string IdCarrying(std::string requestId, const Purchase& record);
-// Counts what an order of the product may have been asked for (WhatItMaySell) for what the request's id carries.
+// Counts what an order of the product may have been asked for (WhatItMaySell), or a record that names neither its
+// sale's run nor its event, for what the request's id carries. A record that a build knowing neither wrote over keeps
+// its id whole, and with it what its order counts for.
 void CountForWhatTheIdCarries(Purchase& sold, std::string_view requestId);
 // The request's own id, without what it carries.
 std::string_view OwnId(std::string_view requestId);
