@@ -24,6 +24,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
 #include "events/spa_pass/spa_pass_service.h"
+#include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
 #include "local_server/embedded_server.h"
@@ -255,6 +256,29 @@ TEST_F(ShopPurchaseTest, APurchaseAwaitingApprovalFreesThePlayerAndArrivesOnceAp
   EXPECT_TRUE(G::userData->IapData.Purchases.empty());
   Play("restart\nwait 5");
   EXPECT_EQ(Gems(), before + 100);
+}
+
+// A pack bought again in the second between a parent's approval of its first order, which the store has handed over,
+// and that order's delivery: the first is delivered as the player asks, and the second then comes in the same run,
+// where it came behind the first and the player was told that it would arrive with the next start.
+TEST_F(ShopPurchaseTest, APackBoughtAgainAsItsFirstOrderIsApprovedComesInThatRun) {
+  Boot();
+  G::userData->IapData.doubleGemsPurchased = true;
+  const int64_t before = Gems();
+  std::ofstream(tempFolder / "soon.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 5}})";
+  Settings::Load(tempFolder / "soon.json");
+  OpenShop();
+  Play("tap FirstPack\nuntil StoreSheet\nwait 1\ntap buyButton\nwait 1");
+  Settings::Load({});
+  ASSERT_TRUE(StepUntil([] { return Store::DeferredOrders().empty(); }, 10)) << "approved";
+  ASSERT_EQ(Gems(), before) << "handed over, not delivered yet";
+  Play("tap FirstPack\nuntil StoreSheet\ntap buyButton");
+  const std::string later = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Later"));
+  EXPECT_FALSE(StepUntil([&] { return Sees(later); }, 4)) << "told that it comes with the next start";
+  EXPECT_EQ(Gems(), before + 200);
+  EXPECT_TRUE(Store::PendingOrders().empty());
+  Play("restart\nwait 5");
+  EXPECT_EQ(Gems(), before + 200);
 }
 
 // The store is told of an order only once every save that may stand in holds it: the store's own, the save kept to

@@ -6,14 +6,19 @@
 #include <fmt/ranges.h>
 
 #include "app/game_support.h"
+#include "app/signals/f.h"
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_data.h"
+#include "commerce/shop/shop_opening.h"
 #include "commerce/store/iap_handler.h"
+#include "commerce/store/iap_manager.h"
 #include "data/config/entry_or_last.h"
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
+#include "data/save/iap_data.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
+#include "engine/core/date_time.h"
 #include "events/spa_pass/spa_pass_service.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -45,6 +50,7 @@ class SoldOnceTest : public GameTest {
     std::function<void()> pay;
     bool whileAwaitingApprovalOnly = false;
     bool toldWhileAwaitingApproval = true;
+    bool inTheGame = false;  // paid in the game's currency or given, not asked of the store
   };
   // A product sold once, on sale at its level once set up, and set up again after each start where a start forgets it.
   // Its first way makes the order.
@@ -95,6 +101,23 @@ class SoldOnceTest : public GameTest {
     ASSERT_TRUE(Preferences::WaitForCopy());
   }
 
+  // Its order: the product set up at its level, with 1000 gems, and its first way asked of the store under those
+  // settings, up to the Buy of the store's sheet, with the orders delivered before it. The settings stay for the caller
+  // to put back.
+  void Order(const Product& product, std::string_view settings, int32_t& bought) {
+    StartAt(game, product.level);
+    Play("until playButton\nwait 1");
+    if (product.setUp) product.setUp();
+    G::userData->Currencies.Gems = 1000;
+    bought = G::userData->IapData.iapBoughtTotal;
+    std::ofstream(tempFolder / "ask.json") << settings;
+    Settings::Load(tempFolder / "ask.json");
+    product.ways.front().pay();
+    ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the product asked of the store";
+    paidProduct = G::userData->IapData.Purchases.back().ProductId;
+    Play("wait 1\ntap buyButton");
+  }
+
   void Restart(const Product& product, std::string_view script) {
     Play(std::string(script));
     if (product.again) product.again();
@@ -140,6 +163,10 @@ class SoldOnceTest : public GameTest {
     const auto offer = [](std::string_view name, int64_t id, int tier, bool fromCollectionBook = false) {
       return Way{name, [=] { G::offerHandler->TryPurchaseSpecialOffer(id, tier, fromCollectionBook); }};
     };
+    const auto inTheGame = [](std::string_view name, int64_t id, int tier) {
+      return Way{
+          .name = name, .pay = [=] { G::offerHandler->TryPurchaseSpecialOffer(id, tier, false); }, .inTheGame = true};
+    };
     return {
         {"the spa pass",
          60,
@@ -152,7 +179,7 @@ class SoldOnceTest : public GameTest {
          60,
          {},
          {},
-         {offer("the store, alone", kManager2Offer, kStoreTier), offer("gems", kManager2Offer, kGemTier),
+         {offer("the store, alone", kManager2Offer, kStoreTier), inTheGame("gems", kManager2Offer, kGemTier),
           offer("the store, in a pack", kManager2Offer, kPackTier),
           offer("the store, from the collection book", kManager2Offer, kStoreTier, true)}},
         {"the starter offer", 60, {}, {}, {offer("the store", kStarterOffer, 0)}},
@@ -166,7 +193,7 @@ class SoldOnceTest : public GameTest {
              std::vector<PlayerCurrency> rewards;
              G::ChainedOfferManager->TryClaimFreeTier(rewards);
            },
-           true, false},
+           true, false, true},
           byItsProductAlone}},
         {"the piggy bank's pot",
          31,
@@ -194,8 +221,8 @@ class SoldOnceTest : public GameTest {
          60,
          limitedOffer,
          limitedOffer,
-         {offer("the store", kLimitedOffer, 0), offer("gems", kLimitedOffer, 1),
-          offer("a free tier", kLimitedOffer, 2)}},
+         {offer("the store", kLimitedOffer, 0), inTheGame("gems", kLimitedOffer, 1),
+          inTheGame("a free tier", kLimitedOffer, 2)}},
     };
   }
 };
@@ -219,18 +246,11 @@ TEST_F(SoldOnceTest, NoWayToPayHasWhatIsSoldOnceTwiceOrPaysForItTwice) {
   for (const Product& product : Products()) {
     for (const Case& c : cases) {
       SCOPED_TRACE(fmt::format("{}, {}", product.name, c.name));
-      StartAt(game, product.level);
-      Play("until playButton\nwait 1");
+      int32_t bought = 0;
+      Order(product, c.settings, bought);
+      if (HasFatalFailure()) return;
       const std::string awaits = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Postponed"));
-      if (product.setUp) product.setUp();
-      G::userData->Currencies.Gems = 1000;
-      const int32_t bought = G::userData->IapData.iapBoughtTotal;
-      std::ofstream(tempFolder / "ask.json") << c.settings;
-      Settings::Load(tempFolder / "ask.json");
-      product.ways.front().pay();
-      ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the product asked of the store";
-      paidProduct = G::userData->IapData.Purchases.back().ProductId;
-      Play("wait 1\ntap buyButton\nwait 4");
+      Play("wait 4");
       Settings::Load({});
       if (c.state == State::WaitingBehindAnother) OrderTwice();
       if (!c.untilYetToCome.empty()) Restart(product, c.untilYetToCome);
@@ -351,6 +371,125 @@ TEST_F(SoldOnceTest, WhatItsOwnerDoesNotSellNowIsNotAskedOfTheStore) {
     if (asked) Play("wait 1\ntap buyButton\nwait 4");
     Play("wait 1");
     EXPECT_EQ(Holdings(), held) << "had or paid for";
+  }
+}
+
+// Every way to pay, asked again for a product whose first order a parent has just answered: approved a moment ago, the
+// store having handed the order over a second before its delivery; declined; let expire; or approved as the store tells
+// again which orders await, which the product's mark has it do. An approved order is delivered as the player asks,
+// once, and what sells once is then not had again, where the player was told that it comes with the next start; a
+// declined or expired one charged nothing, and the product is on sale again in that run. The player is never told that
+// it awaits approval or comes with the next start.
+TEST_F(SoldOnceTest, AProductAskedForAgainAsItsOrderIsAnsweredIsHadOnceInThatRun) {
+  enum class Answer { ApprovedAMomentAgo, Declined, Expired, ApprovedAsTheStoreTellsAgain };
+  struct Case {
+    Answer answer;
+    std::string_view name, settings;
+  };
+  // Past the answer of the last case, with the look that the store takes each second at what parents answered not yet
+  // taken: the store's telling is what hands the order over.
+  constexpr int64_t kPastTheLateAnswer = 601;
+  const Case cases[] = {
+      {Answer::ApprovedAMomentAgo, "approved a moment ago", R"({"store": {"askToBuy": true, "approvalSeconds": 5}})"},
+      {Answer::Declined, "declined",
+       R"({"store": {"askToBuy": true, "approvalSeconds": 5, "parentAnswer": "decline"}})"},
+      {Answer::Expired, "expired", R"({"store": {"askToBuy": true, "approvalSeconds": 5, "parentAnswer": "expire"}})"},
+      {Answer::ApprovedAsTheStoreTellsAgain, "approved as the store tells again",
+       R"({"store": {"askToBuy": true, "approvalSeconds": 600}})"},
+  };
+  std::vector<Product> products = Products();
+  // A pack sells again and again, and holds nothing back while its order awaits: it has the store tell nothing.
+  // The shop stays open once a request of the pack is made: the tap that asks again comes within the second that the
+  // order handed over waits for its delivery.
+  const auto askForAPack = [this] {
+    if (!Sees("ShopWindow")) {
+      F::OpenShop(ShopTab::Gems, ShopSource::Gem, TrackingShopOpenSource::top_bar, OpenShopReason::None);
+      Play("until ShopWindow\nwait 1");
+    }
+    Play("tap FirstPack");
+  };
+  products.push_back({"a pack", 23, {}, {}, {{"the store, from the shop", askForAPack}}});
+
+  // Up to the answer: the product's first order asked of the store, deferred, and answered.
+  const auto answered = [&](const Product& product, const Case& c) {
+    int32_t bought = 0;
+    Order(product, c.settings, bought);
+    if (HasFatalFailure()) return;
+    Play("wait 1");
+    Settings::Load({});
+    ASSERT_EQ(Store::DeferredOrders().size(), 1u);
+    if (c.answer == Answer::ApprovedAsTheStoreTellsAgain) {
+      Play("wait 4");  // the notice that the purchase awaits approval, gone
+      return WallClock::Skip(TimeSpan::FromSeconds(kPastTheLateAnswer));
+    }
+    ASSERT_TRUE(StepUntil([] { return Store::DeferredOrders().empty(); }, 10)) << "answered";
+    ASSERT_EQ(G::userData->IapData.iapBoughtTotal, bought) << "handed over, not delivered yet";
+  };
+
+  for (const Product& product : products) {
+    const bool soldOnce = product.name != "a pack";
+    for (const Case& c : cases) {
+      if (!soldOnce && c.answer == Answer::ApprovedAsTheStoreTellsAgain) continue;
+      const bool approved = c.answer == Answer::ApprovedAMomentAgo || c.answer == Answer::ApprovedAsTheStoreTellsAgain;
+      // What the player holds once the approved order has come, asked for nothing more.
+      std::string delivered;
+      if (approved) {
+        SCOPED_TRACE(fmt::format("{}, {}, asked for nothing more", product.name, c.name));
+        answered(product, c);
+        if (HasFatalFailure()) return;
+        Play("wait 4");
+        delivered = Holdings();
+      }
+      for (const Way& way : product.ways) {
+        if (way.whileAwaitingApprovalOnly) continue;
+        SCOPED_TRACE(fmt::format("{}, {}, asked again {}", product.name, c.name, way.name));
+        answered(product, c);
+        if (HasFatalFailure()) return;
+        const std::string later = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Later"));
+        const std::string awaits = Quoted(Zoq::Copy()->GetCopy("FloatingText_Purchase_Postponed"));
+        const int32_t bought = G::userData->IapData.iapBoughtTotal;
+        const std::string before = Holdings();
+        // Where the store tells again, the order comes in its telling and is not delivered by its end.
+        int retold = 0;
+        bool handedOverInTheTelling = false;
+        auto& told = Zoq::IAP()->onIAPAwaitingApprovalTold;
+        told = [&, then = told] {
+          ++retold;
+          handedOverInTheTelling = Store::DeferredOrders().empty() && G::userData->IapData.iapBoughtTotal == bought;
+          then();
+        };
+        way.pay();
+        bool toldLater = false, toldAwaits = false, asked = false;
+        StepUntil(
+            [&] {
+              toldLater |= Sees(later);
+              toldAwaits |= Sees(awaits);
+              asked |= Store::IsAsking();
+              return false;
+            },
+            4);
+        if (asked) Play("tap cancelButton\nwait 2");
+        EXPECT_FALSE(toldLater) << "told that it comes with the next start";
+        EXPECT_FALSE(toldAwaits) << "told that it awaits approval";
+        EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, approved ? 1 : 0) << "orders delivered";
+        EXPECT_EQ(asked, !way.inTheGame && (!approved || !soldOnce)) << "asked of the store";
+        if (c.answer == Answer::ApprovedAsTheStoreTellsAgain) {
+          EXPECT_EQ(retold, 1) << "times the store told again which orders await";
+          EXPECT_TRUE(handedOverInTheTelling) << "the order, handed over as the store told again";
+        }
+        if (approved) {
+          EXPECT_EQ(Holdings(), delivered) << "had or paid for again";
+        } else if (way.inTheGame) {
+          EXPECT_NE(Holdings(), before) << "not had in the game";
+        } else {
+          EXPECT_EQ(Holdings(), before) << "the store's sheet cancelled, yet something taken or given";
+        }
+        // A record unmarked as its order expired is dropped at the next try of its product through the store. A pack's
+        // mark holds nothing back, so nothing has the store tell again before the next start.
+        if (soldOnce) EXPECT_TRUE(std::ranges::none_of(G::userData->IapData.Purchases, &Purchase::AwaitsApproval));
+        EXPECT_FALSE(G::shopData->IsPurchaseInProgress());
+      }
+    }
   }
 }
 

@@ -69,9 +69,13 @@ void ShopData::AskTheStore(const std::string& productId, const IapSourceReason& 
     case Owned: Log::Info("{} is owned or sold out already", productId); return OnPurchaseFailed(productId);
     case AwaitingApproval:
       // The request that holds it back may have expired unanswered as the game ran: the store tells whether its order
-      // still awaits, and the product is asked for again once it has.
+      // still awaits, and the product is asked for again once it has. An order that a parent approved by then is
+      // delivered first and takes the offer purchase standing where it is of its offer: this request's is put back.
       if (mayAskWhatAwaits) {
-        return store.AskWhatStillAwaitsApproval([this, productId, context] { AskTheStore(productId, context, false); });
+        return store.AskWhatStillAwaitsApproval([this, productId, context, offer] {
+          if (!offer.ProductId.empty()) G::userData->IapData.CurrentOfferPurchase = offer;
+          AskTheStore(productId, context, false);
+        });
       }
       Log::Info("{} awaits a parent's approval already", productId);
       return OnPurchasePostponed(productId);

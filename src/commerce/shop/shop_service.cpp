@@ -64,6 +64,9 @@ std::optional<ShopButtonData> ShopService::GetGemsPopupViewData(std::string_view
 }
 
 Task<> ShopService::PurchaseItem(CommerceTarget target) {
+  // An order that a parent approved a moment ago, which the store has handed over, is delivered first: a new order
+  // of its pack would wait behind it for the next start.
+  G::gameSupport->iapHandler->DeliverWhatHasCome();
   const auto reason = CurrencyOperationContext::Iap(EnumName(target.type));
   const auto price = G::commerceService->GetCost(target);
   // The store's road saves before it asks, and must not be held back.

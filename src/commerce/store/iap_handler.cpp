@@ -449,7 +449,10 @@ void IAPHandler::WaitForTheRetelling(float dtSec) {
   AfterRetelling();
 }
 
+// The orders that parents approved by then, which the store hands over first, are delivered before the asks are
+// answered: asked again, their product is had already rather than told to come with the next start.
 void IAPHandler::AfterRetelling() {
+  DeliverWhatHasCome();
   for (const std::function<void()>& then : std::exchange(afterRetelling, {})) then();
 }
 

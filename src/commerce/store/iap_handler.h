@@ -76,7 +76,8 @@ class IAPHandler {
   // A mark holds its product back only while the store says so, and a request may expire while the game runs: the
   // store is asked to tell again of the orders that still await approval, and `then` runs once it has told them all
   // and the others are unmarked. At once where the store cannot be asked; with the marks as they were where it has not
-  // told them all within a few seconds. Asked again meanwhile, the store is not asked twice.
+  // told them all within a few seconds. Asked again meanwhile, the store is not asked twice. The orders that parents
+  // approved by then are delivered before `then` runs.
   void AskWhatStillAwaitsApproval(std::function<void()> then);
   // A parent declined the request: its record goes, its product is on sale again, and the player is told.
   void OnPurchaseDeclined(std::string_view productId, std::string_view requestId);
