@@ -7,14 +7,15 @@ them, the starts that follow must deliver each order that the store charged exac
 does not hold as delivered is delivered again, and one that it holds never is.
 
 Then, where a parent approves purchases, orders asked for in one run (one pack twice, a pack and a manager, a manager,
-owned once, twice) come with the next start: that start is killed at steps spread from before the store hands them over
-to past the last one told, and the starts that follow must deliver each order charged exactly once, what is owned once
-charged once. And a manager's and the spa pass's purchase is killed at every step from the store's write of its deferred
-order to past the saves of its record's mark, which must follow that write within a few steps: after a start, the
-product asked for again must not go to the store while its order awaits, and the parent's approval, a while later, must
-bring the goods asked for once. And the start at which the store tells of a parent's decline of a manager or the spa
-pass is killed at every step from before the store drops the order to past the save that drops its record: after a
-start, the product tried again must go to the store, with nothing charged.
+owned once, twice, the piggy bank's pot twice, a weekly sale twice) come with the next start: that start is killed at
+steps spread from before the store hands them over to past the last one told, and the starts that follow must deliver
+each order charged exactly once, what is owned once charged once. And a manager's and the spa pass's purchase is killed
+at every step from the store's write of its deferred order to past the saves of its record's mark, which must follow
+that write within a few steps: after a start, the product asked for again must not go to the store while its order
+awaits, and the parent's approval, a while later, must bring the goods asked for once. And the start at which the store
+tells of a parent's decline of a manager or the spa pass is killed at every step from before the store drops the order
+to past the save that drops its record: after a start, the product tried again must go to the store, with nothing
+charged.
 
 A step is the start of a frame or a write asked of the game's stores, as in the other kill tests. Kills that leave the
 same files are damaged once: a start reads only the files."""
@@ -37,9 +38,11 @@ from kill_harness import (KILLED, PLAYERS, SETTLE, STORE_RECORDS, ScratchCopies,
 
 BUY = 'until shopButton\ntap shopButton\nuntil ShopWindow\ntap FirstPack\nuntil StoreSheet\n'
 # Twelve wins fill the first pot to what it sells for; an hour on, the next win opens it.
+PIGGY_SETUP = 'start-at 31\nuntil playButton\nwait 2\nplay-to 43\n'
 PIGGY = ('until playButton\nwait 2\nskip 3700\nwait 2\nplay-to 44\nuntil PiggyWindow\nwait 1\ntap canBuyButton\n'
          'until StoreSheet\n')
 # The weekly sale that runs at level 80 on the driver's calendar: two packs of gems and boosts for the price of one.
+SALE_SETUP = 'start-at 80\nuntil playButton\nwait 3\n'
 SALE = 'tap BuyOneGetTwoBadge\nuntil BuyButton0\nwait 1\ntap BuyButton0\nuntil StoreSheet\n'
 SALE_GEMS = 600
 PASS = ('until spaPassBadge\ntap spaPassBadge\nuntil CollectButton\nwait 2\ntap purchaseButton\n'
@@ -118,7 +121,7 @@ class Order:
 
 ORDERS = [
     Order('a shop pack', 'start-at 23\nwait 3\n', BUY, packs),
-    Order('the piggy bank', 'start-at 31\nuntil playButton\nwait 2\nplay-to 43\n', PIGGY, pots),
+    Order('the piggy bank', PIGGY_SETUP, PIGGY, pots),
     # Bought, the pass is marked paid and claims its first premium tier by the purchase's signal.
     Order('the spa pass', 'start-at 400\nuntil playButton\nwait 2\n', PASS, passes),
     # The chain moves on to its next step by the purchase's signal.
@@ -127,7 +130,7 @@ ORDERS = [
     # An offer's items, here a manager, are those that the record of the request holds.
     Order('a premium manager', 'start-at 31\nwait 3\n', MANAGER, managers),
     # Its record of the sale bought is the sale's own, where the offers' is a count by offer.
-    Order('a weekly sale', 'start-at 80\nuntil playButton\nwait 3\n', SALE, sales),
+    Order('a weekly sale', SALE_SETUP, SALE, sales),
 ]
 
 
@@ -250,6 +253,11 @@ LEAVE_SHOP = 'tap ShopWindow/closeButton\nuntil-gone ShopWindow\nwait 1\n'
 ASK_MANAGER = f'{MANAGER}tap buyButton\nwait 3\n'
 # Asked for again while its order awaits approval, the manager is not sold again: the store's sheet never comes.
 ASK_MANAGER_AGAIN = 'tap singleMoneyButton\nwait 3\n'
+# So are the pot and the sale, whose windows stay open on the notice that the purchase awaits approval.
+ASK_PIGGY = f'{PIGGY}tap buyButton\nwait 3\n'
+ASK_PIGGY_AGAIN = 'tap canBuyButton\nwait 3\n'
+ASK_SALE = f'{SALE}tap buyButton\nwait 3\n'
+ASK_SALE_AGAIN = 'tap BuyButton0\nwait 3\n'
 # Kills spread over the approving start, each settled by as many starts as an order that waits behind another of its
 # product takes.
 APPROVAL_KILLS = 14
@@ -268,12 +276,16 @@ class Approval:
     asks: str
     # How many deliveries the save holds, read from the goods themselves.
     delivered: Callable[[dict, dict], int]
+    # Up to where the asks begin, as a player gets there.
+    setup: str = APPROVAL_SETUP
 
 
 APPROVALS = [
     Approval('one pack twice', f'{ASK_PACK}{ASK_PACK_AGAIN}', lambda base, now: PACKS_GEMS.get(gems(base, now), -1)),
     Approval('a pack and a manager', f'{ASK_PACK}{LEAVE_SHOP}{ASK_MANAGER}', pack_and_manager),
     Approval('a manager owned once twice', f'{ASK_MANAGER}{ASK_MANAGER_AGAIN}', managers),
+    Approval('the piggy bank twice', f'{ASK_PIGGY}{ASK_PIGGY_AGAIN}', pots, PIGGY_SETUP),
+    Approval('a weekly sale twice', f'{ASK_SALE}{ASK_SALE_AGAIN}', sales, SALE_SETUP),
 ]
 
 
@@ -286,7 +298,7 @@ class ApprovalSweep(ScratchCopies):
         settings = self.root / 'ask.json'
         self.root.mkdir(parents=True, exist_ok=True)
         settings.write_text(json.dumps(ASK_SETTINGS))
-        play(self.driver, self.root / 'setup', APPROVAL_SETUP)
+        play(self.driver, self.root / 'setup', self.approval.setup)
         self.base = save_on_disk(self.root / 'setup')
         play(self.driver, self.root / 'setup', self.approval.asks, settings)
         self.paid = len(orders_deferred(self.root / 'setup'))
