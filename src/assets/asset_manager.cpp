@@ -205,13 +205,27 @@ void AssetManager::LoadAudioAsync(const std::string& bundleName, AudioType type)
 
 void AssetManager::TakeAgainWhatCameFrom(const std::string& bundleName) {
   for (const auto& [atlasName, asked] : std::map(askedAtlases)) {
-    if (asked.bundle == bundleName) LoadSprites(asked.global, bundleName, atlasName);
+    if (asked.bundle != bundleName) continue;
+    const Ref<SpriteAtlas> before = FindAtlas(atlasName);
+    LoadSprites(asked.global, bundleName, atlasName);
+    if (before) DrawAgainWhatDrewAsNothing(*before, FindAtlas(atlasName));
   }
   if (bundleName != kAudio || globalAudioMap.empty()) return;
   for (int32_t sound = 0; sound < ToInt(AudioType::AudioType_Count); ++sound) {
     const std::string name = EnumName(AudioType{sound});
     globalAudioMap[name] = Zoq::Asset()->GetAudioClip(bundleName, name);
     awaitingFetch.erase(name);
+  }
+}
+
+// A picture found damaged as it was first drawn is held by whatever drew it, the lobby or a station on screen, which
+// takes its pictures once, as it is built: it draws the one taken in its place from now on, where it stayed blank until
+// it was built again.
+void AssetManager::DrawAgainWhatDrewAsNothing(const SpriteAtlas& before, const Ref<SpriteAtlas>& now) {
+  if (!now || now.Get() == &before) return;
+  for (const Ref<Sprite>& sprite : before.Sprites()) {
+    if (!sprite || !sprite->FoundDamaged()) continue;
+    if (const Ref<Sprite> taken = now->GetSprite(sprite->name)) sprite->DrawAs(*taken);
   }
 }
 

@@ -209,6 +209,7 @@ class AssetManager {
 
   void ReportMissing(std::string_view kind, std::string_view name) const;
   void LeaveOutWhatIsDamaged(const std::string& bundleName);
+  static void DrawAgainWhatDrewAsNothing(const SpriteAtlas& before, const Ref<SpriteAtlas>& now);
   template <class T>
   static Ref<T> ComponentOrDestroy(const Ref<SceneObject>& clone) {
     const Ref<T> component = clone ? clone->GetComponent<T>() : nullptr;

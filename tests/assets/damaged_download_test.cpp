@@ -347,11 +347,14 @@ TEST_F(DamagedDownloadTest, APictureOrASoundOfADamagedDownloadIsFetchedAgain) {
         if (sound) return G::asset->GetAudio(c.asset);
         return c.global ? G::asset->GetSprite(c.asset) : G::asset->GetWorldSprite(c.asset);
       };
-      // Whether the game has it now, and sound: a damaged one tells so as it is first read.
+      // A damaged one tells so as it is first read.
+      const auto isDamaged = [&](const Ref<Asset>& asset) {
+        return sound ? asset.As<AudioClip>()->Damaged() : asset.As<Sprite>()->Damaged();
+      };
+      // Whether the game has it now, and sound.
       const auto has = [&] {
         const Ref<Asset> asset = lookUp();
-        if (!asset) return false;
-        return sound ? !asset.As<AudioClip>()->Damaged() : !asset.As<Sprite>()->Damaged();
+        return asset && !isDamaged(asset);
       };
       game.Quit();
       fs::remove_all(game.Options().dataFolder);
@@ -369,6 +372,8 @@ TEST_F(DamagedDownloadTest, APictureOrASoundOfADamagedDownloadIsFetchedAgain) {
         file = DamagedOnceVouchedFor(c.bundle, entry);
       }
       Play("until playButton\nwait 1");
+      // What a window or a station on screen took before it first drew the picture, and so found it damaged.
+      const Ref<Asset> held = lookUp();
 
       if (befalls == Befalls::FullDisk) {
         const FullDisk full(1);
@@ -398,6 +403,8 @@ TEST_F(DamagedDownloadTest, APictureOrASoundOfADamagedDownloadIsFetchedAgain) {
       Play("wait 5");
       ExpectSetAsideAndFetchedAgain(file, damaged);
       EXPECT_TRUE(has()) << "brought by the download fetched again, or standing in still";
+      // A sound is looked up each time it plays, a picture only as what shows it is built.
+      if (!sound && held) EXPECT_FALSE(isDamaged(held)) << "what showed it still draws nothing";
       if (::testing::Test::HasFailure()) return;
     }
   }

@@ -110,6 +110,18 @@ const Sprite& Sprite::Read() const {
   return *this;
 }
 
+void Sprite::DrawAs(const Sprite& other) {
+  other.Read();
+  svg_ = other.svg_;
+  texture_ = other.texture_;
+  size_ = other.size_;
+  border_ = other.border_;
+  sharpest_ = other.sharpest_;
+  damaged_ = other.damaged_;
+  margins_ = other.margins_;
+  rasters_.clear();
+}
+
 void Sprite::Parse() {
   const pugi::xml_document document = ParseRootTag(svg_);
   const pugi::xml_node root = document.first_child();

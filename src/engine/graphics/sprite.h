@@ -20,6 +20,11 @@ class Sprite : public Asset {
 
   // Whether its entry turned out damaged as it was read, or its picture without a size: it is drawn as nothing.
   bool Damaged() const { return Read().damaged_; }
+  // The same, without reading it: whether it was read and found damaged.
+  bool FoundDamaged() const { return !read_ && damaged_; }
+  // Draws that picture from now on, for whatever holds this one: a damaged picture on screen, as another is taken in
+  // its place.
+  void DrawAs(const Sprite& other);
   // In the picture's own units.
   Vec2 Size() const { return Read().size_; }
   // The nine-slice borders in the same units: left, bottom, right, top.

@@ -150,6 +150,21 @@ TEST_F(DrawingTest, ASpriteComesBackAfterTheAtlasOutgrewItsBudget) {
   EXPECT_FALSE(before);
 }
 
+// A picture whose entry turned out damaged as it was first drawn, and was drawn as nothing, draws the one taken in its
+// place, for whatever holds it, from the next frame on.
+TEST_F(DrawingTest, ADamagedPictureDrawsTheOneTakenInItsPlace) {
+  const auto damaged = New<Sprite>(EntryReader([] { return std::optional<std::string>(); }));
+  AddOverlay([&](DrawList& list) { list.AddSprite(*damaged, {{0, 0}, {100, 100}}, {}); });
+  EXPECT_EQ(PixelAt(80, 80), kBlack);
+  ASSERT_TRUE(damaged->FoundDamaged());
+
+  damaged->DrawAs(*flag);
+  EXPECT_FALSE(damaged->FoundDamaged());
+  EXPECT_EQ(damaged->Size(), flag->Size());
+  EXPECT_EQ(PixelAt(80, 80), kRed);
+  EXPECT_EQ(PixelAt(80, 20), kBlue);
+}
+
 // Pictures of 600 pixels square stand three to a shelf and three shelves to a page.
 void FillAtlasPages(int pages) {
   for (int i = 0; i < 9 * pages; ++i) TextureAtlas::Add(Bitmap(600, 600));
