@@ -30,6 +30,8 @@ class Sprite : public Asset {
   // The nine-slice borders in the same units: left, bottom, right, top.
   Vec4 Border() const { return Read().border_; }
   bool HasBorder() const { return Border() != Vec4(0); }
+  // Whether its picture has been read, so that its size and borders cost nothing to ask.
+  bool IsRead() const { return !read_; }
   // How far within each of its edges the picture begins to draw, in the same units and order: a window's paper that
   // leaves room round it for its shadow ends that far within its rectangle. Read off a raster of its own, of a pixel to
   // a unit or so, the first time it is asked, or, for a sliced picture, as the workers first make it for a frame (see

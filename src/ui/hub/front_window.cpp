@@ -76,11 +76,12 @@ std::vector<Rect> FrontWindowsShows(const std::optional<Rect>& paper) {
   for (const Ref<Text>& text : front->Owner()->GetComponentsInChildren<Text>()) {
     if (const std::optional<Rect> ink = InkOf(*text)) shown.push_back(*ink);
   }
-  // Whether a picture shows is asked before its borders, which read its sprite: a window holds many a hidden one, as
-  // the pages and states it is not on, that has never been read.
+  // Whether a picture shows is asked before the borders of a sprite not yet read, which would read it: a window holds
+  // many a hidden picture, as the pages and states it is not on, that has never been read. A panel already read is
+  // passed over at once, as where it stands on the screen costs more to find.
   for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) {
     const Ref<Sprite>& sprite = image->sprite;
-    if (!sprite || IsLight(*sprite)) continue;
+    if (!sprite || IsLight(*sprite) || (sprite->IsRead() && sprite->HasBorder())) continue;
     const std::optional<Rect> rect = ScreenSpace::VisibleRectOf(image->Owner());
     if (!rect || sprite->HasBorder()) continue;
     if (rect->Width() > paper->Width() * 0.6f && rect->Height() > paper->Height() * 0.6f) continue;
