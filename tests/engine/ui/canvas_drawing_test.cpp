@@ -93,7 +93,7 @@ TEST_F(CanvasDrawingTest, AnImageDrawsItsPictureWhereItsDrawnRectStands) {
 // that they are read at, else off one of their own. Any other picture reads them when asked. Either way they are
 // those of the same picture measured alone, at whatever size it was first drawn, and a picture read from its bundle
 // as it is first drawn measures what was read. An image given another sprite after it was drawn draws where the new
-// one's margins say.
+// one's margins say, and a sprite drawn as another picture in its place answers for that picture.
 TEST_F(CanvasDrawingTest, APicturesMarginsReadAsItIsFirstDrawnAreThoseMeasuredAlone) {
   // A paper with a soft shadow at its foot, as the kit's windows have.
   const auto paper = [](int side) {
@@ -139,6 +139,9 @@ TEST_F(CanvasDrawingTest, APicturesMarginsReadAsItIsFirstDrawnAreThoseMeasuredAl
     EXPECT_NE(image->DrawnRect(), drawn);
     image->sprite = New<Sprite>(row.svg);
     EXPECT_EQ(image->DrawnRect(), drawn);
+    // Drawn as another picture in its place, as one found damaged draws its sound copy, it answers for that one.
+    sprite->DrawAs(*New<Sprite>(whole));
+    EXPECT_EQ(text(sprite->ClearMargins()), text(Vec4(0)));
     DestroyNow(shown.Get());
   }
 }
