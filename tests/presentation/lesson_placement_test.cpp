@@ -127,9 +127,53 @@ TEST(LessonPlacementTest, WordsAreDrawnSmallerOnlyAsFarAsTheLeastSize) {
   }
 }
 
+// All of the screen but one room and her figure tiled with small pictures that must stay in sight, hundreds of them as
+// in a window's list of upgrades: her words find the room, beside her or away from her, and cover none of them.
+TEST(LessonPlacementTest, AmongHundredsOfPicturesHerWordsFindTheOneRoomLeft) {
+  for (const Rect& room : {Rect{{604, 280}, {840, 400}}, Rect{{40, 140}, {300, 260}}}) {
+    KeptClear kept;
+    constexpr float kTile = 40, kMargin = 4;
+    for (float x = 0; x < kScreen.x; x += kTile) {
+      for (float y = 0; y < kScreen.y; y += kTile) {
+        const Rect tile{{x + kMargin, y + kMargin}, {x + kTile - kMargin, y + kTile - kMargin}};
+        if (!Overlap(tile, room) && !Overlap(tile, kHer)) kept.must.push_back({tile, kTarget});
+      }
+    }
+    const WordsQuestion question = Words(kept, std::nullopt, 1);
+    const Rect there = Answer(question);
+    EXPECT_EQ(CoveredBy(there, question.kept), Covered{}) << "at " << Text(there) << " for " << Text(room);
+    EXPECT_TRUE(WholeOnTheScreen(there)) << "at " << Text(there);
+  }
+}
+
 FigureQuestion Figure(const KeptClear& kept) {
   const WordsQuestion words = Words(KeptClearByWords(kept, std::nullopt));
   return {kHer, kHer, true, kScreen, kept, words};
+}
+
+// Of her own places that leave all in sight, with no words to say, she takes the largest, then the nearest to the
+// template's across, then the lowest: over what stands at her feet she rises rather than stepping aside, and under
+// what stands over her head she steps aside rather than being drawn smaller.
+TEST(LessonPlacementTest, SheTakesHerLargestThenNearestThenLowestPlace) {
+  struct Row {
+    const char* what;
+    Rect must;
+    float scale, aside, lift;
+  };
+  const Row rows[] = {
+      {"at her feet", {{400, 0}, {600, 150}}, 1, 0, 74},
+      {"over her head", {{400, 420}, {600, 600}}, 1, 204, 0},
+  };
+  for (const Row& row : rows) {
+    KeptClear kept;
+    kept.must.push_back({row.must, kSubject});
+    const std::optional<FigurePlace> place = SearchForFigure({kHer, kHer, true, kScreen, kept, std::nullopt});
+    ASSERT_TRUE(place) << row.what;
+    EXPECT_EQ(place->covered, Covered{}) << row.what << ": at " << Text(place->rect);
+    EXPECT_FLOAT_EQ(place->scale, row.scale) << row.what;
+    EXPECT_FLOAT_EQ(std::abs(place->aside), row.aside) << row.what;
+    EXPECT_FLOAT_EQ(place->lift, row.lift) << row.what;
+  }
 }
 
 // Her figure steps off what she must leave in sight, whole on the screen, no smaller than seven tenths of her size,

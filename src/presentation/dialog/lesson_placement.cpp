@@ -1,6 +1,7 @@
 #include "presentation/dialog/lesson_placement.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -195,11 +196,56 @@ struct KeptInOrder {
                      shortOf(lefts, [&](float left) { return left < column.max.x + kTouch; }));
   }
 
+  // Of the feet or the tops in order, those whose left edges stand short of a height across and those whose right
+  // edges stand past one: for each count of them, which they are, as a set of their places in that order. What meets
+  // a column across is then found by halving twice and going over a few words, where each column asks.
+  struct AcrossSets {
+    size_t words = 0;
+    std::vector<float> lefts, rights;  // in order
+    // The first so many by their left edges, and those from so many on by their right: one set for each count.
+    std::vector<uint64_t> leftOf, rightOf;
+  };
+  const AcrossSets& SetsAcross(bool ofTops) const {
+    std::optional<AcrossSets>& sets = ofTops ? topsAcross : feetAcross;
+    if (!sets) sets = SetsOf(ofTops ? tops : feet);
+    return *sets;
+  }
+
   const KeptClear& kept;
   bool upright;
   std::vector<Height> feet, tops;
   std::vector<float> lefts, rights;
   std::vector<float> mins[2], maxes[2];  // of what must and had better stay in sight
+
+ private:
+  static AcrossSets SetsOf(const std::vector<Height>& order) {
+    AcrossSets sets;
+    const size_t all = order.size();
+    sets.words = (all + 63) / 64;
+    std::vector<uint32_t> byLeft(all), byRight(all);
+    std::iota(byLeft.begin(), byLeft.end(), 0);
+    std::iota(byRight.begin(), byRight.end(), 0);
+    std::ranges::sort(byLeft, {}, [&](uint32_t index) { return order[index].left; });
+    std::ranges::sort(byRight, {}, [&](uint32_t index) { return order[index].right; });
+    const size_t words = sets.words;
+    sets.leftOf.assign((all + 1) * words, 0);
+    sets.rightOf.assign((all + 1) * words, 0);
+    for (size_t count = 0; count < all; ++count) {
+      sets.lefts.push_back(order[byLeft[count]].left);
+      sets.rights.push_back(order[byRight[count]].right);
+      std::copy_n(sets.leftOf.begin() + static_cast<std::ptrdiff_t>(count * words), words,
+                  sets.leftOf.begin() + static_cast<std::ptrdiff_t>((count + 1) * words));
+      sets.leftOf[(count + 1) * words + byLeft[count] / 64] |= uint64_t{1} << (byLeft[count] % 64);
+    }
+    for (size_t count = all; count-- > 0;) {
+      std::copy_n(sets.rightOf.begin() + static_cast<std::ptrdiff_t>((count + 1) * words), words,
+                  sets.rightOf.begin() + static_cast<std::ptrdiff_t>(count * words));
+      sets.rightOf[count * words + byRight[count] / 64] |= uint64_t{1} << (byRight[count] % 64);
+    }
+    return sets;
+  }
+
+  mutable std::optional<AcrossSets> feetAcross, topsAcross;
 };
 
 // How much a place covers at any height in a column of the screen: of what stands beside the column, what meets it
@@ -228,23 +274,44 @@ class CoveredAlong {
       return edge.left < nearRight && nearLeft < edge.right && column.min.x < edge.right + kTouch && edge.left < right;
     };
     const size_t all = kept_.feet.size();
+    // Where all of it stands upright, what meets the column across is found from the sets of those that stand short
+    // of it and past it, in the same order; where there is so much of it that the sets would take megabytes, by
+    // meeting each.
+    constexpr size_t kMostBySets = 2048;
+    const bool bySets = kept_.upright && Upright(column) && Upright(near) && all <= kMostBySets;
     // Written in place rather than pushed, into the room that the first count made, as this runs for each of
     // thousands of columns.
-    const auto keep = [&](const std::vector<KeptInOrder::Height>& edges, std::vector<float>& heights,
+    const auto keep = [&](const std::vector<KeptInOrder::Height>& edges, bool ofTops, std::vector<float>& heights,
                           std::vector<Tally>& tallies, size_t& count, const auto& also) {
       heights.resize(all);
       tallies.resize(all + 1);
       count = 0;
-      for (const KeptInOrder::Height& edge : edges) {
-        if (!meets(edge)) continue;
+      const auto add = [&](const KeptInOrder::Height& edge) {
         heights[count] = edge.height;
         tallies[count + 1] = tallies[count] + edge.tally;
         ++count;
         also(edge);
+      };
+      if (!bySets) {
+        for (const KeptInOrder::Height& edge : edges) {
+          if (meets(edge)) add(edge);
+        }
+        return;
+      }
+      const KeptInOrder::AcrossSets& sets = kept_.SetsAcross(ofTops);
+      const auto shortOfRight =
+          std::ranges::partition_point(sets.lefts, [&](float left) { return left < nearRight && left < right; });
+      const auto pastLeft = std::ranges::partition_point(
+          sets.rights, [&](float right_) { return !(nearLeft < right_ && column.min.x < right_ + kTouch); });
+      const uint64_t* shortOf = &sets.leftOf[static_cast<size_t>(shortOfRight - sets.lefts.begin()) * sets.words];
+      const uint64_t* past = &sets.rightOf[static_cast<size_t>(pastLeft - sets.rights.begin()) * sets.words];
+      for (size_t word = 0; word < sets.words; ++word) {
+        for (uint64_t bits = shortOf[word] & past[word]; bits != 0; bits &= bits - 1)
+          add(edges[word * 64 + static_cast<size_t>(std::countr_zero(bits))]);
       }
     };
-    keep(kept_.feet, feet_, feetTallies_, feetCount_, [](const KeptInOrder::Height&) {});
-    keep(kept_.tops, tops_, topsTallies_, topsCount_, [&](const KeptInOrder::Height& top) {
+    keep(kept_.feet, false, feet_, feetTallies_, feetCount_, [](const KeptInOrder::Height&) {});
+    keep(kept_.tops, true, tops_, topsTallies_, topsCount_, [&](const KeptInOrder::Height& top) {
       if (top.tally.covered.must > 0) mustTops_.emplace_back(top.height, top.rect->min.y);
       mustWeighsUp_ = mustWeighsUp_ && top.tally.covered.must >= 0;
     });
@@ -506,7 +573,11 @@ bool Tight(const Rect& rect, const KeptClear& kept) {
 // once a place asks.
 class MetAlong {
  public:
-  MetAlong(const Rect& column, const Rect& near, const KeptInOrder& kept) : column_(column), near_(near), kept_(kept) {}
+  // The stretches of heights that surely cover some of what must stay in sight, where they are worked out, are kept
+  // in `mustCovered`, for every column that meets the same across.
+  using Stretches = std::optional<std::vector<std::pair<float, float>>>;
+  MetAlong(const Rect& column, const Rect& near, const KeptInOrder& kept, Stretches& mustCovered)
+      : column_(column), near_(near), kept_(kept), mustCovered_(mustCovered) {}
 
   // What a place there meets, counted on from the place asked before it, as most are asked from the lowest up.
   Tally Rising(const Rect& there) const {
@@ -563,7 +634,7 @@ class MetAlong {
   Rect column_, near_;
   const KeptInOrder& kept_;
   mutable std::optional<CoveredAlong> covers_, crowds_;
-  mutable std::optional<std::vector<std::pair<float, float>>> mustCovered_;
+  Stretches& mustCovered_;
 };
 
 bool MeetsAny(const Rect& rect, const MetAlong& column) { return column.Rising(rect).all > 0; }
@@ -737,6 +808,8 @@ class Columns {
     float from, to;  // where the left edges of its places may stand
     std::optional<KeptClear> near;
     std::optional<std::vector<std::pair<float, float>>> clear;
+    // The heights at which a place in it surely covers some of what must stay in sight.
+    MetAlong::Stretches mustCovered;
   };
 
   Columns(Vec2 size, const KeptInOrder& inOrder, const Room& room)
@@ -775,8 +848,8 @@ class Columns {
   }
 
   // The same, counted in order for the places in that column with their left edge at x.
-  MetAlong Along(const Column& column, float x) const {
-    return MetAlong({{x, 0}, {x + size_.x, size_.y}}, Around(column), inOrder_);
+  MetAlong Along(Column& column, float x) const {
+    return MetAlong({{x, 0}, {x + size_.x, size_.y}}, Around(column), inOrder_, column.mustCovered);
   }
 
   // The stretches of heights at which the foot of a place in that column, with its left edge at x, meets nothing.
@@ -819,7 +892,7 @@ struct WordsSizes {
       return *acrossColumns[index];
     }
     // What places with their left edge at x meet, counted in order, kept for the places of hers that ask again.
-    const MetAlong& AlongAt(const Columns::Column& column, float x) const {
+    const MetAlong& AlongAt(Columns::Column& column, float x) const {
       auto found = along.find(x);
       if (found == along.end()) found = along.emplace(x, columns.Along(column, x)).first;
       return found->second;
@@ -923,7 +996,8 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
       // Where a place that covers nothing is found, only another such can do better.
       const bool clearAlone = clearOnly || (best && best->covered == Covered{}) || (bar && bar->figure == bar->best);
       if (clearAlone && MeetsAny(there, near)) return;
-      const Covered covered = CoveredBy(there, near);
+      // Meeting none of it, it covers none of it.
+      const Covered covered = clearAlone ? Covered{} : CoveredBy(there, near);
       if ((best && best->covered < covered) || (bar && bar->best < bar->figure + covered)) return;
       const Vec2 off = there.min - template_.min;
       const WordsSpot spot{
@@ -1068,20 +1142,67 @@ std::vector<float> StepsAcross(const FigureQuestion& question, const Rect& her) 
   return steps;
 }
 
+// A place's own key, what it covers, then her size, how far she steps aside and how far up, packed into three words
+// that compare just as the key does, places of alike keys alike, and far more cheaply. None where a step is not a
+// number, which compares with nothing.
+struct PackedKey {
+  uint64_t high, middle, low;
+  bool operator<(const PackedKey& other) const {
+    if (high != other.high) return high < other.high;
+    if (middle != other.middle) return middle < other.middle;
+    return low < other.low;
+  }
+};
+
+uint64_t InOrder(int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; }
+
+// In the order of the numbers, each zero alike.
+uint64_t InOrder(float value) {
+  const auto bits = std::bit_cast<uint32_t>(value + 0.0f);
+  return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
+std::optional<PackedKey> PackedAlone(const FigurePlace& place) {
+  const float aside = std::abs(place.aside);
+  if (std::isnan(place.scale) || std::isnan(aside) || std::isnan(place.lift)) return std::nullopt;
+  return PackedKey{InOrder(place.covered.must) << 32 | InOrder(place.covered.should),
+                   InOrder(place.covered.spare) << 32 | InOrder(-place.scale),
+                   InOrder(aside) << 32 | InOrder(place.lift)};
+}
+
 // Sorts her places by a key, in the order that sorting the places themselves leaves them in, places of alike keys
-// too: the sort makes the same comparisons, and moves only the places' numbers, over their keys worked out once,
-// rather than each whole place.
-void SortBy(std::vector<FigurePlace>& places, const auto& key) {
-  std::vector<decltype(key(places.front()))> keys;
-  keys.reserve(places.size());
-  for (const FigurePlace& place : places) keys.push_back(key(place));
-  std::vector<uint32_t> order(places.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+// too: the sort makes the same comparisons, and moves only the places' keys and numbers, rather than each whole place.
+template <typename Key>
+void SortBy(std::vector<FigurePlace>& places, const std::vector<Key>& keys) {
+  struct Keyed {
+    Key key;
+    uint32_t index;
+  };
+  std::vector<Keyed> order(places.size());
+  for (uint32_t index = 0; index < order.size(); ++index) order[index] = {keys[index], index};
+  std::ranges::sort(order, [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
   std::vector<FigurePlace> sorted;
   sorted.reserve(places.size());
-  for (const uint32_t index : order) sorted.push_back(std::move(places[index]));
+  for (const Keyed& keyed : order) sorted.push_back(std::move(places[keyed.index]));
   places = std::move(sorted);
+}
+
+// Sorts her places by their own key, as `alone` gives it: packed where every place's is.
+void SortAlone(std::vector<FigurePlace>& places, const auto& alone) {
+  std::vector<PackedKey> packed;
+  packed.reserve(places.size());
+  for (const FigurePlace& place : places) {
+    const std::optional<PackedKey> key = PackedAlone(place);
+    if (!key) {
+      std::vector<decltype(alone(place))> keys;
+      keys.reserve(places.size());
+      for (const FigurePlace& each : places) keys.push_back(alone(each));
+      SortBy(places, keys);
+      return;
+    }
+    packed.push_back(*key);
+  }
+  SortBy(places, packed);
 }
 
 }  // namespace
@@ -1130,7 +1251,7 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
     if (std::ranges::count_if(places, [&](const FigurePlace& place) { return !(alone(*first) < alone(place)); }) == 1)
       return *first;
   }
-  SortBy(places, alone);
+  SortAlone(places, alone);
   if (!question.words || places.front().covered.must > 0) return places.front();
   const auto together = [](const FigurePlace& a) {
     return std::tuple(a.total, a.words->offLevel, -a.scale, -a.words->scale, a.words->shape, std::abs(a.aside), a.lift,
