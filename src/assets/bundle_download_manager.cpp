@@ -21,7 +21,6 @@
 #include "meta/saga/saga_map_service.h"
 #include "services/tracking/tracking_handler.h"
 #include "ui/lobby/lobby_ui.h"
-#include "ui/popups/no_internet_reason.h"
 
 namespace fs = std::filesystem;
 
@@ -193,8 +192,6 @@ Task<bool> BundleDownloadManager::FetchBatch(Batch batch, TaskList* activeDownlo
   co_return true;
 }
 
-// A file that came and found no room to be kept is told as the device's want of room, which the player can cure, and
-// not as a fault of the connection.
 // A damaged download that the game still reads while it is fetched again gives way to the one fetched as soon as it
 // has come, whichever run brought it, rather than at the next template asked of it: the damaged file is then removed.
 void BundleDownloadManager::TakeWhatCameInPlaceOfTheDamaged(const Batch& batch) {
@@ -207,10 +204,7 @@ void BundleDownloadManager::TakeWhatCameInPlaceOfTheDamaged(const Batch& batch) 
 
 void BundleDownloadManager::OfferRetry(const HeaderData& headerData, const Batch& batch, const std::string& caller,
                                        std::function<void()> retry) const {
-  if (!G::sceneLoader->IsLoading) return;
-  const NoInternetReason reason = AnyFailedForWantOfRoom(batch.handles) ? NoInternetReason::NoRoomForDownload
-                                                                        : NoInternetReason::FailedDownloadBundle;
-  F::OpenNoInternet(reason, headerData.url, retry, caller);
+  if (G::sceneLoader->IsLoading) F::OpenNoInternet(WhyTheDownloadFailed(batch.handles), headerData.url, retry, caller);
 }
 
 void BundleDownloadManager::EnqueueDownload(DownloadQueue& downloadQueue, DownloadHandlesPtr handle,

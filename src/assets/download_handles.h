@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/fields.h"
+#include "ui/popups/no_internet_reason.h"
 
 class CustomWebClient;
 
@@ -31,9 +32,9 @@ struct DownloadHandles {
   bool failedForWantOfRoom = false;  // With ERROR: the device had no room to keep the file.
 };
 
-// Whether any of the files failed for want of room on the device, which the player is then told rather than of the
-// connection.
-bool AnyFailedForWantOfRoom(const std::vector<std::shared_ptr<DownloadHandles>>& handles);
+// What the player is told of files that did not all come: where any came and found no room on the device to be kept,
+// the want of room, which the player can cure, rather than a fault of the connection.
+NoInternetReason WhyTheDownloadFailed(const std::vector<std::shared_ptr<DownloadHandles>>& handles);
 
 using DownloadHandlesPtr = std::shared_ptr<DownloadHandles>;
 using DownloadProgressCallback = std::function<void(const DownloadHandlesPtr&, int64_t received, int64_t expected)>;

@@ -7,10 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
-bool AnyFailedForWantOfRoom(const std::vector<DownloadHandlesPtr>& handles) {
-  return std::ranges::any_of(handles, [](const DownloadHandlesPtr& handle) {
+NoInternetReason WhyTheDownloadFailed(const std::vector<DownloadHandlesPtr>& handles) {
+  const bool forWantOfRoom = std::ranges::any_of(handles, [](const DownloadHandlesPtr& handle) {
     return handle->status == DownloadStatus::ERROR && handle->failedForWantOfRoom;
   });
+  return forWantOfRoom ? NoInternetReason::NoRoomForDownload : NoInternetReason::FailedDownloadBundle;
 }
 
 // There is no certificate check to install: the platform's web requests always verify the server's chain and name.

@@ -48,11 +48,9 @@ void ContentCheck::RetryDownloadHeaderData() {
 }
 
 Task<> ContentCheck::DownloadBundles() {
-  // A file that came and found no room to be kept is told as the device's want of room, not as the connection's fault.
   const auto offerRetry = [](const Handles& handles, std::function<void()> retry) {
-    const NoInternetReason reason =
-        AnyFailedForWantOfRoom(handles) ? NoInternetReason::NoRoomForDownload : NoInternetReason::FailedDownloadBundle;
-    F::OpenNoInternet(reason, Zoq::Download()->headerData->url, std::move(retry), "DownloadBundles");
+    F::OpenNoInternet(WhyTheDownloadFailed(handles), Zoq::Download()->headerData->url, std::move(retry),
+                      "DownloadBundles");
   };
   G::bundleDownloadManager->CheckSimilarExistingBundles();
   const Handles dataAndCopy = PlanDataAndCopy();
