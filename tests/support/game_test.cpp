@@ -110,7 +110,8 @@ bool GameTest::Sees(std::string_view name) {
 }
 
 std::vector<std::string> GameTest::TextsTooSmall(const Ref<SceneObject>& root,
-                                                 const std::function<bool(const Ref<SceneObject>&)>& passOver) {
+                                                 const std::function<bool(const Ref<SceneObject>&)>& passOver,
+                                                 float leastHeight) {
   std::vector<std::string> found;
   for (const auto& label : root->GetComponentsInChildren<Text>()) {
     const Ref<SceneObject> object = label->Owner();
@@ -118,7 +119,7 @@ std::vector<std::string> GameTest::TextsTooSmall(const Ref<SceneObject>& root,
     if (passOver && passOver(object)) continue;
     const float pixelsPerUnit = ScreenSpace::RectOf(object).Height() / object->Size().y;
     const float pixels = label->DrawnFontSize() * pixelsPerUnit;
-    if (pixels + 0.05f < WindowLimits::kLeastTextHeight)
+    if (pixels + 0.05f < leastHeight)
       found.push_back(fmt::format("\"{}\" ({:.1f}) in {}", label->PlainText(), pixels, object->Path()));
   }
   return found;

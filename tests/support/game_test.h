@@ -3,6 +3,7 @@
 
 #include "app/g.h"
 #include "drive/driven_game.h"
+#include "engine/host/window_limits.h"
 #include "support/engine_test.h"
 
 class Text;
@@ -31,9 +32,11 @@ class GameTest : public EngineTest {
   static bool SeesWhole(std::string_view name);
   static bool SeesWhole(const Ref<SceneObject>& object);
   // The visible texts on and below that object drawn less tall than the least text height of the smallest windows,
-  // too small to read, each as "text (pixels) in path"; but for those that `passOver` says to leave.
+  // too small to read, each as "text (pixels) in path"; but for those that `passOver` says to leave. What reads on the
+  // screen's size, `WindowLimits::LeastTextHeightOn`, may be asked for in place of the smallest windows' least.
   static std::vector<std::string> TextsTooSmall(const Ref<SceneObject>& root,
-                                                const std::function<bool(const Ref<SceneObject>&)>& passOver = nullptr);
+                                                const std::function<bool(const Ref<SceneObject>&)>& passOver = nullptr,
+                                                float leastHeight = WindowLimits::kLeastTextHeight);
   // A text on the screen as a driver command names it: in double quotes, its line breaks written as \n.
   static std::string Quoted(std::string_view text);
 

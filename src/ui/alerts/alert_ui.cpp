@@ -414,11 +414,13 @@ LessonPlacement::KeptClear AlertUi::WhatTheLobbyLeavesInSight() {
 float AlertUi::LeastReadableScale() const {
   const Ref<SceneObject> layer = Owner();
   const Ref<SceneObject> parent = layer->Parent();
-  const float pixelsPerUnit = ScreenSpace::RectOf(parent).Height() / parent->Size().y;
+  const Rect screen = ScreenSpace::RectOf(parent);
+  const float pixelsPerUnit = screen.Height() / parent->Size().y;
+  const float leastHeight = WindowLimits::LeastTextHeightOn(screen.Width(), screen.Height());
   float least = 0;
   for (const auto& label : layer->GetComponentsInChildren<Text>()) {
     if (const float pixels = label->DrawnFontSize() * pixelsPerUnit; pixels > 0)
-      least = std::max(least, WindowLimits::kLeastTextHeight / pixels);
+      least = std::max(least, leastHeight / pixels);
   }
   return std::min(least, 1.0f);
 }

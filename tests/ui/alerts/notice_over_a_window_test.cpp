@@ -252,7 +252,9 @@ class NoticeOverAWindow : public GameTest, public testing::WithParamInterface<st
         EXPECT_FALSE(Cover(*drawn, rect)) << "\"" << notice->Title() << "\" at " << Corners(*drawn) << " covers "
                                           << what << " at " << Corners(rect) << ", " << where;
     }
-    const auto small = TextsTooSmall(layer);
+    // Drawn no smaller than reads on this screen: 12 pixels on one of twice the smallest's density are too small.
+    const auto small =
+        TextsTooSmall(layer, nullptr, WindowLimits::LeastTextHeightOn(Screen::Width(), Screen::Height()));
     EXPECT_TRUE(small.empty()) << where << ": " << fmt::format("{}", fmt::join(small, ", "));
   }
 };
