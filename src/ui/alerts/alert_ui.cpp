@@ -46,6 +46,12 @@ constexpr float kSubtitleReach = 124;
 // where they stand: past it they are placed over it however it moves, as over one whose animation never ends.
 constexpr double kSettling = 0.1;
 constexpr double kLongestOpening = 1;
+// How many frames after a change of what they are placed for the alerts look for their place again, as the window in
+// front lays itself out again over the frames after it: a screen made smaller moves the settings' close button a frame
+// after its paper, however far apart a slow device's frames are.
+constexpr int kFramesOfSettling = 6;
+// And how many frames apart the alerts at rest look whether the window has come to show more under them.
+constexpr int kFramesBetweenLooks = 6;
 // How wide the stack may be wrapped over a window that leaves it no room at its own width, against that width.
 constexpr float kNarrower[] = {0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
 // And how wide each of them may stand in a row side by side, against the width of the one column.
@@ -80,27 +86,37 @@ void AlertUi::RemoveAlert(const std::string& text) {
   }
 }
 
-// Looking for a place takes a few milliseconds over a window, and what it looks at stands still while the window
+// Looking for a place takes a few milliseconds over a window, and what it looks at mostly stands still while the window
 // rests: laid out again in every frame, two notices over the spa pass took its median frame from 1.3 to 1.9 ms. A
-// change is followed for a moment, as the window in front lays itself out again in the frames after it: a screen made
-// smaller moves the settings' close button a frame after its paper.
+// change is followed for a few frames, as the window in front lays itself out again in the frames after it. A window at
+// rest may still change what it shows where the alerts stand, a button that appears, a row scrolled under them or a
+// timer's longer text: the alerts look again once they cover more of it than they did where they were placed.
 void AlertUi::OnUpdate() {
   WatchTheFrontWindow();
   DropAlertsOfClosedWindows();
   if (AlertsIn(Owner()).empty() && (!aside || AlertsIn(aside).empty())) return placedFor.reset();
-  Clearance now = WhatItKeepsClearOf();
+  Clearance now = WhatItIsPlacedFor();
   if (now.waits) return;
-  const double time = Frame::RealTime();
   if (now != placedFor) {
     placedFor = std::move(now);
-    changedAt = time;
-  } else if (time - changedAt > kSettling) {
-    return;
+    framesSinceChange = 0;
+  } else if (framesSinceChange >= kFramesOfSettling) {
+    // What they cover is read first in the frame after they were last placed, laid out there, and then every few
+    // frames: read in each, it took a fifth of the frame over the spa pass.
+    const bool looks = !coveredAtRest || (framesSinceChange - kFramesOfSettling) % kFramesBetweenLooks == 0;
+    ++framesSinceChange;
+    if (!looks) return;
+    const int covers = WhatItCovers().must;
+    if (!coveredAtRest) coveredAtRest = covers;
+    if (covers <= *coveredAtRest) return;
+    framesSinceChange = 0;
   }
+  ++framesSinceChange;
+  coveredAtRest.reset();
   Place();
 }
 
-AlertUi::Clearance AlertUi::WhatItKeepsClearOf() const {
+AlertUi::Clearance AlertUi::WhatItIsPlacedFor() const {
   Clearance clearance{ScreenSpace::RectOf(Owner()->Parent()).Size(),
                       frontWindow,
                       WaitsForTheFrontWindowToRest(),
@@ -197,17 +213,16 @@ void AlertUi::KeepOffWhatItLeavesInSight() {
   using namespace LessonPlacement;
   const Ref<SceneObject> layer = Owner();
   const Ref<SceneObject> parent = layer->Parent();
-  const Ref<UIPopup> front = FrontWindow();
-  const bool overTheLobby = !front && G::lobbyUI && G::lobbyUI->Owner()->ActiveInHierarchy();
-  if (!parent || parent->Size().y <= 0 || (!front && !overTheLobby) || AlertsIn(layer).empty()) return;
+  if (!parent || parent->Size().y <= 0 || AlertsIn(layer).empty()) return;
+  const std::optional<KeptClear> leftInSight = WhatItMustLeaveInSight();
+  if (!leftInSight) return;
+  const KeptClear& kept = *leftInSight;
   const Rect screen = ScreenSpace::RectOf(parent);
   const float pixelsPerUnit = screen.Height() / parent->Size().y;
   const float margin = kEdgeMargin * pixelsPerUnit;
-  const std::optional<Rect> paper = FrontWindowsPaper();
   const Room room{
       {{screen.min.x + margin, screen.min.y + margin}, {screen.max.x - margin, screen.max.y - kGap * pixelsPerUnit}},
-      paper};
-  const KeptClear kept = front ? WhatItLeavesInSight(front->Owner(), paper) : WhatTheLobbyLeavesInSight();
+      FrontWindowsPaper()};
   const Vec2 position = layer->AnchoredPosition();
   const float scale = layer->LocalScale().x;
   if (PlaceTheStack(room, kept).must == 0 || AlertsIn(layer).size() < 2) return;
@@ -346,6 +361,25 @@ std::optional<Rect> AlertUi::StackOnScreen(const Ref<SceneObject>& stack) {
     around = around ? Rect{glm::min(around->min, rect.min), glm::max(around->max, rect.max)} : rect;
   }
   return around;
+}
+
+// Over the window in front, all that it shows; over the lobby, its controls; over anything else, nothing.
+std::optional<LessonPlacement::KeptClear> AlertUi::WhatItMustLeaveInSight() const {
+  if (const Ref<UIPopup> front = FrontWindow()) return WhatItLeavesInSight(front->Owner(), FrontWindowsPaper());
+  if (G::lobbyUI && G::lobbyUI->Owner()->ActiveInHierarchy()) return WhatTheLobbyLeavesInSight();
+  return std::nullopt;
+}
+
+// What the alerts cover, both parts of the stack, as they stand now.
+LessonPlacement::Covered AlertUi::WhatItCovers() const {
+  const std::optional<LessonPlacement::KeptClear> kept = WhatItMustLeaveInSight();
+  LessonPlacement::Covered covered;
+  if (!kept) return covered;
+  for (const Ref<SceneObject>& stack : {Owner(), aside}) {
+    if (const std::optional<Rect> standing = stack ? StackOnScreen(stack) : std::nullopt)
+      covered = covered + LessonPlacement::CoveredBy(*standing, *kept);
+  }
+  return covered;
 }
 
 // Its texts, pictures, figures and buttons first, then its title and ribbons, which tell what the window is and what

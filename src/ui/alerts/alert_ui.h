@@ -22,17 +22,18 @@ class AlertUi : public Component {
   // Takes the alerts of that text away before their time.
   void RemoveAlert(const std::string& text);
   // How many times the alerts have looked for their place since the game began: in the frames just after each change
-  // of what they keep clear of, not in every frame.
+  // of what they are placed for, or once the window in front has come to show more under them, not in every frame.
   int Placings() const { return placings; }
 
  protected:
   void OnCreated() override;
-  // Places the alerts again once what they keep clear of has changed: an alert came or went, the window in front came,
-  // came to rest or moved, or the screen changed its size.
+  // Places the alerts again once what they are placed for has changed: an alert came or went, the window in front
+  // came, came to rest or moved, or the screen changed its size; or once, at rest, they cover more of what the window
+  // in front shows, or of the lobby's controls, than they did as they came to rest.
   void OnUpdate() override;
 
  private:
-  // What the alerts' place is worked out from, as it stands in a frame.
+  // What the alerts' place is worked out from, as it stands in a frame, but for what the window in front shows.
   struct Clearance {
     Vec2 screen{0};
     Ref<UIPopup> front;
@@ -41,7 +42,10 @@ class AlertUi : public Component {
     std::vector<Ref<SceneObject>> alerts;
     bool operator==(const Clearance&) const = default;
   };
-  Clearance WhatItKeepsClearOf() const;
+  Clearance WhatItIsPlacedFor() const;
+  // What the alerts leave in sight where they stand now: the window in front's, or the lobby's, or nothing.
+  std::optional<LessonPlacement::KeptClear> WhatItMustLeaveInSight() const;
+  LessonPlacement::Covered WhatItCovers() const;
   void Place();
   void StandAtRest();
   void WatchTheFrontWindow();
@@ -108,8 +112,10 @@ class AlertUi : public Component {
   Ref<UIPopup> frontWindow;
   double frontSince = 0;
   std::optional<double> frontRestingSince;
-  // What the alerts were last placed for, and since when it has stood so.
+  // What the alerts were last placed for, how many frames it has stood so, and how much of it they covered once they
+  // came to rest there.
   std::optional<Clearance> placedFor;
-  double changedAt = 0;
+  int framesSinceChange = 0;
+  std::optional<int> coveredAtRest;
   int placings = 0;
 };

@@ -352,6 +352,18 @@ class NoticeAsAWindowOpens : public GameTest, public testing::WithParamInterface
     EXPECT_TRUE(Sees(window)) << where;
     EXPECT_LE(places.size(), 1u) << where << ": " << fmt::format("{}", fmt::join(places, "; "));
   }
+
+  // Two notices told at once over the spa pass at rest, as a purchase awaiting a parent's approval is told.
+  Ref<AlertUi> TellTwoOverThePassAtRest() {
+    const auto [width, height] = GetParam();
+    Screen::Resize(width, height);
+    Play("start-at 60\nuntil playButton\nwait 2\ntap spaPassBadge\nuntil SpaPassWindow\nwait 3");
+    const Ref<AlertUi> alerts = G::uiRoot->AlertUi.GetWindow();
+    for (const char* key : {"FloatingText_Purchase_Postponed", "FloatingText_Purchase_Declined"})
+      Detach(alerts->CreateAlert(Zoq::Copy()->GetCopy(key), AlertType::Normal, kShowSeconds,
+                                 AlertUi::Speaks::OfTheDevice));
+    return alerts;
+  }
 };
 
 TEST_P(NoticeAsAWindowOpens, MovesOnceToItsPlaceOverTheWindowAtRest) {
@@ -377,12 +389,7 @@ TEST_P(NoticeAsAWindowOpens, MovesOnceToItsPlaceOverTheWindowAtRest) {
 // that moves at rest has them look again, and they keep clear of it where it stands then.
 TEST_P(NoticeAsAWindowOpens, LooksForItsPlaceAgainOnlyAsTheWindowMoves) {
   const auto [width, height] = GetParam();
-  Screen::Resize(width, height);
-  Play("start-at 60\nuntil playButton\nwait 2\ntap spaPassBadge\nuntil SpaPassWindow\nwait 3");
-  const Ref<AlertUi> alerts = G::uiRoot->AlertUi.GetWindow();
-  for (const char* key : {"FloatingText_Purchase_Postponed", "FloatingText_Purchase_Declined"})
-    Detach(
-        alerts->CreateAlert(Zoq::Copy()->GetCopy(key), AlertType::Normal, kShowSeconds, AlertUi::Speaks::OfTheDevice));
+  const Ref<AlertUi> alerts = TellTwoOverThePassAtRest();
   Play("wait 0.5");
   const std::string size = fmt::format(" at {}x{}", width, height);
   const int placed = alerts->Placings();
@@ -408,6 +415,35 @@ TEST_P(NoticeAsAWindowOpens, LooksForItsPlaceAgainOnlyAsTheWindowMoves) {
   const int moved = alerts->Placings();
   Play("wait 1");
   EXPECT_EQ(alerts->Placings(), moved) << "over the pass moved and at rest" << size;
+}
+
+// A window at rest may change what it shows without moving, as a button that appears where the notices stand: they
+// look for their place again and keep clear of it, where they stood stale over it while the window stood still.
+TEST_P(NoticeAsAWindowOpens, KeepsClearOfWhatAWindowAtRestComesToShowUnderIt) {
+  const auto [width, height] = GetParam();
+  const Ref<AlertUi> alerts = TellTwoOverThePassAtRest();
+  Play("wait 1");
+  const std::string size = fmt::format(" at {}x{}", width, height);
+  const std::vector<Rect> notices = NoticesOnScreen();
+  ASSERT_EQ(notices.size(), 2u) << size;
+  // The pass's button comes to stand under the first notice, its paper where it was.
+  const Ref<SceneObject> window = OnScreen::Find("SpaPassWindow");
+  const Ref<SceneObject> button = OnScreen::Find("SpaPassWindow/purchaseButton");
+  ASSERT_TRUE(window && button) << size;
+  const auto paper = OnScreen::RectOf(window->FindDescendant("Frame"));
+  const auto pressed = OnScreen::RectOf(button);
+  ASSERT_TRUE(paper && pressed) << size;
+  const Ref<SceneObject> holder = button->Parent();
+  const float pixelsPerUnit = ScreenSpace::RectOf(holder).Height() / holder->Size().y;
+  const Vec2 by = (notices.front().Center() - pressed->Center()) / pixelsPerUnit;
+  button->SetLocalPosition(button->LocalPosition() + Vec3(by, 0));
+  Play("wait 0.5");
+  const auto moved = OnScreen::RectOf(button);
+  ASSERT_TRUE(moved) << size;
+  EXPECT_EQ(OnScreen::RectOf(window->FindDescendant("Frame"))->min, paper->min) << size;
+  for (const Rect& notice : NoticesOnScreen())
+    EXPECT_FALSE(Cover(notice, *moved)) << "a notice at " << Corners(notice) << " covers the button come to "
+                                        << Corners(*moved) << " over the pass at rest" << size;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NoticeAsAWindowOpens, testing::ValuesIn(kSizes),
