@@ -457,8 +457,13 @@ bool SpecialOfferService::MayOfferBeHad(int64_t offerId, const std::vector<Purch
 
 bool SpecialOfferService::MayManagersBeHad(const std::vector<PlayerCurrency>& goods,
                                            const std::vector<Purchase>& awaited) {
+  // The event spa's manager of an order asked in an event of another theme is kept for that theme, and is not this
+  // event's; one whose record names no event comes into the event joined.
+  const std::string& joined = TimeLimitedSpaManager::Data().bundleId;
+  const auto ofTheEventJoined = [&](const Purchase& record) { return record.Event.empty() || record.Event == joined; };
   return std::ranges::none_of(goods, [&](const PlayerCurrency& item) {
     const auto yetToCome = [&](const Purchase& record) {
+      if (item.type == CurrencyType::PremiumManagerTLS && !ofTheEventJoined(record)) return false;
       return std::ranges::any_of(record.Items, [&](const SerializablePlayerCurrency& awaited) {
         return awaited.Type == item.type && awaited.TargetId == item.id;
       });

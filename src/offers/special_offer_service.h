@@ -73,7 +73,7 @@ class SpecialOfferService {
   // from no offer (0), as a pack of the shop, always, and from an offer not known, never.
   bool MayOfferBeHad(int64_t offerId, const std::vector<Purchase>& awaited) const;
   // A manager is owned once: goods that bring one may not be had while it is owned, or an order that brings it is
-  // yet to come.
+  // yet to come, the event spa's an order asked in the event joined.
   static bool MayManagersBeHad(const std::vector<PlayerCurrency>& goods, const std::vector<Purchase>& awaited);
 
   std::shared_ptr<OutOfCustomers> outOfCustomers;

@@ -8,10 +8,12 @@
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/store/iap_handler.h"
 #include "commerce/store/sold_once.h"
+#include "data/config/game_config.h"
 #include "data/liveevents/live_event_manager.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "events/spa_pass/spa_pass_service.h"
+#include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/time_manager.h"
 #include "offers/chained_offer/chained_offer_manager.h"
 #include "offers/offer_handler.h"
@@ -30,6 +32,9 @@ using enum CurrencyType;
 constexpr int64_t kADay = 86400;
 // A ladder of four steps that runs two days: the store, gems, the store and gems.
 constexpr int64_t kLadder = 2001;
+// The event spa's manager, for 300 gems or from the store.
+constexpr int64_t kEventManagerOffer = 985;
+constexpr int kGemTier = 0, kStoreTier = 1;
 
 // What the player is to have once an order has come.
 using Check = std::function<void()>;
@@ -47,6 +52,18 @@ class AwaitedOrderTest : public GameTest {
   static int64_t Count(CurrencyType type) { return G::playerCurrencyService->GetCount(type); }
   static ChainedOfferUserData& Chain() { return G::userData->chainedOfferUserData; }
   static LiveEventManager& Sales() { return *G::liveEventManager; }
+  // Joins an event spa of the theme as far as the level that opens its offers.
+  void JoinTheEventSpa(std::string theme) {
+    G::timeLimitedSpaManager->DEBUGStartTLS(std::move(theme), 7 * kADay);
+    Play("wait 3");
+    TimeLimitedSpaManager::Data().currentLevel = G::gameConfig->timeLimitedSpaConfig.offerUnlockLevel;
+    G::timeLimitedSpaManager->CheckTlsOffer();
+    Play("wait 1");
+  }
+  static int32_t KeptFor(const std::string& theme) {
+    return std::ranges::count(G::userData->Currencies.TLSManagerPurchasedIndexList,
+                              G::timeLimitedSpaManager->GetTLSManagerIndexFrom(theme));
+  }
 };
 
 // Each row asks for its product where a parent approves purchases, moves on what moves while the order awaits, and
@@ -128,6 +145,24 @@ TEST_F(AwaitedOrderTest, WhatMovesOnWhileAnOrderAwaitsIsNeitherLostNorHadTwice) 
            TieredOfferViewData view;
            ASSERT_TRUE(G::offerHandler->GetTieredOfferViewData(ladder, view));
            EXPECT_EQ(view.CurrentTierIndex, 1) << "the step after the one paid";
+         };
+       }},
+      {"the event spa's next event is of another theme", 141, "",
+       [this] {
+         JoinTheEventSpa("General1");
+         ASSERT_EQ(Count(PremiumManagerTLS), 0);
+         G::offerHandler->TryPurchaseSpecialOffer(kEventManagerOffer, kStoreTier, false);
+       },
+       [this] {
+         JoinTheEventSpa("Halloween");
+         // The order brings the manager of the event that it was asked in, so this event's is not held back by it.
+         G::userData->Currencies.Gems = 300;
+         G::offerHandler->TryPurchaseSpecialOffer(kEventManagerOffer, kGemTier, false);
+         Play("wait 2");
+         EXPECT_EQ(Count(Gems), 0) << "this event's manager, for gems while the order of another event's awaits";
+         return [] {
+           EXPECT_EQ(KeptFor("General1"), 1) << "the manager of the event that the order was asked in";
+           EXPECT_EQ(KeptFor("Halloween"), 1) << "this event's manager";
          };
        }},
       {"the pass's season ends", 60, "", askForThePass,
