@@ -42,7 +42,7 @@ bool AssetManager::TakeWhatWasFetchedAgain(const std::string& bundleName) {
   Zoq::Asset()->UnloadBundle(bundleName, false);  // What was taken from it stays in use until it is replaced.
   const bool taken = Zoq::Asset()->LoadBundle(bundleName, AssetUtil::GetBundlePath(bundleName));
   if (taken) G::asset->TakeAgainWhatCameFrom(bundleName);
-  AssetUtil::FetchedAgain(bundleName);
+  AssetUtil::RemoveSetAsideUnlessRead(bundleName);
   return taken;
 }
 

@@ -215,7 +215,7 @@ bool AssetUtil::SetAsideDamagedBundle(std::string_view bundleName) {
   return !error;
 }
 
-void AssetUtil::FetchedAgain(std::string_view bundleName) {
+void AssetUtil::RemoveSetAsideUnlessRead(std::string_view bundleName) {
   if (!inUseWhileFetched.contains(bundleName) && FileExists(SetAsidePath(bundleName))) {
     DeleteFile(SetAsidePath(bundleName));
   }

@@ -47,9 +47,10 @@ class AssetUtil {
   static Ref<Bundle> OpenBundle(std::string_view bundleName);
   // Moves a damaged download aside, so that it is fetched again. False when there is no such download.
   static bool SetAsideDamagedBundle(std::string_view bundleName);
-  // The download has been fetched again: the damaged one set aside goes, but while the game still reads what of it
-  // reads (inUseWhileFetched), until the one fetched takes its place. A start removes those of earlier runs.
-  static void FetchedAgain(std::string_view bundleName);
+  // The damaged one set aside goes as the download is fetched again, to which it gives its room, but while the game
+  // still reads what of it reads (inUseWhileFetched), once the one fetched has taken its place. A start removes those
+  // of earlier runs.
+  static void RemoveSetAsideUnlessRead(std::string_view bundleName);
   // For a download that lacks what the game asked of it. A start does not read again a download that it found sound
   // before and whose file is unchanged since by its size, time and place, but a disk's damage can change its bytes and
   // keep all three: it is read whole again, and its entries are held to those that its manifest names. A damaged one

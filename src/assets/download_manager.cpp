@@ -76,6 +76,9 @@ Task<> DownloadManager::DownloadFile(DownloadHandlesPtr handle, DownloadProgress
     if (onProgress) onProgress(handle, received, expected);
   };
 
+  // Nothing reads a damaged copy set aside once the shipped one stands in, or once a start set it aside: on a full
+  // device it held the very room that its replacement wants.
+  AssetUtil::RemoveSetAsideUnlessRead(handle->savePath.filename().string());
   std::optional<std::string> failure;
   handle->failedForWantOfRoom = false;
   try {
@@ -111,7 +114,6 @@ void DownloadManager::RecordCRC(const DownloadHandles& handle) {
   const std::string fileName = handle.url.substr(handle.url.rfind('/') + 1);
   if (handle.status != DownloadStatus::FINISHED || Contains(fileName, ".manifest")) return;
   AssetUtil::currentBundleCRC.Set(fileName, handle.crc);
-  AssetUtil::FetchedAgain(fileName);
 
   // Whoever runs a batch saves once more at its end.
   const auto now = static_cast<int64_t>(static_cast<float>(Frame::RealTime()) * 1000);

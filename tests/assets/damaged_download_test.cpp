@@ -380,7 +380,8 @@ TEST_F(DamagedDownloadTest, APictureOrASoundOfADamagedDownloadIsFetchedAgain) {
         has();  // read as it is first measured, if the lobby has not drawn it yet
         Play("wait 5");
         EXPECT_FALSE(fs::exists(file)) << "what did not come whole stands in the download's place";
-        EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << "kept while it is not fetched again";
+        // Where the shipped copy stands in, nothing reads the damaged one, which gives its room to the fetch.
+        EXPECT_EQ(fs::exists(file.string() + ".damaged"), !c.shipped) << "kept only while it is read";
         for (const auto& left : fs::directory_iterator(file.parent_path())) {
           EXPECT_FALSE(left.path().string().find(".tmp") != std::string::npos ||
                        left.path().string().find(".part") != std::string::npos)

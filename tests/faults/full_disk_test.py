@@ -6,7 +6,8 @@ room left, where it shows what is wrong and what to do, in each language, and st
 has made room; and on one with a few pages' room left, where it either shows the same or starts with every store of
 its data folder on the disk. Last, a download that the game fetches from a spa-server on loopback as the player taps Play,
 on a full disk: the player is told in each language that the device has no room for it, not to check the connection,
-and once there is room Retry fetches it and the level plays.
+and once there is room Retry fetches it and the level plays; and a download that a start sets aside and fetches again
+on a disk with room for the one fetched only once the damaged copy, which nothing reads, has made way for it.
 
 The data folder lies on a small tmpfs of the test's own, mounted in a user and mount namespace, which needs no root.
 Where the system allows no such namespace, the test says so and is skipped."""
@@ -324,6 +325,32 @@ def fetch_on_a_full_disk(driver, url, disk, pictures, language):
     shutil.rmtree(folder)
 
 
+def set_aside_on_a_full_disk(driver, url, disk):
+    """The sounds' download, cut short, is set aside by a start, the shipped sounds standing in, and fetched again by it
+    on a disk with less room left than the download takes, but more than it takes beside the damaged copy, which
+    nothing reads: the copy gives its room to the one fetched, and the game comes to the lobby with its sounds."""
+    folder = disk / 'set_aside'
+    options = ['--size', '1218x562', '--server', url]
+    for script in ('start-at 30\nuntil playButton\nwait 20\n', 'until playButton\nwait 2\n'):
+        with contextmanager(playing)(driver, folder, *options) as game:
+            game.run(script)
+            game.end()
+    sounds = next(folder.glob('Bundle/*/audio'))
+    whole = sounds.read_bytes()
+    os.truncate(sounds, len(whole) // 2)
+    filler = fill(disk, leave_kb=(len(whole) * 3 // 4) >> 10)
+    with contextmanager(playing)(driver, folder, *options) as game:
+        game.run('until playButton\nwait 5\n')
+        assert not game.sees(english('Popup_NoRoom_Download_Title', 'scene/start_up.copy')), \
+            'the damaged copy that nothing reads kept the room of the one fetched in its place'
+        assert sounds.read_bytes() == whole, 'the sounds are not fetched again'
+        assert not sounds.with_name('audio.damaged').exists()
+        game.end()
+    filler.unlink()
+    shutil.rmtree(folder)
+    print('a damaged download set aside gives its room to the one fetched in its place')
+
+
 def main(driver, server):
     in_own_namespace()
     with tempfile.TemporaryDirectory() as scratch, tempfile.TemporaryDirectory() as own_pictures:
@@ -334,6 +361,8 @@ def main(driver, server):
             in_play(driver, disk, pictures)
             at_start(driver, disk, pictures)
             downloading(driver, server, disk, pictures)
+            with served(server) as (_, url):
+                set_aside_on_a_full_disk(driver, url, disk)
         finally:
             subprocess.run(['umount', str(disk)])
 
