@@ -929,8 +929,8 @@ WordsSizes SizesOf(const WordsQuestion& question, const KeptInOrder& kept, bool 
 
 // Heights to try within each clear stretch: the one nearest to where they would stand, its ends, and a gap within its
 // ends, each a little within, as a rounding lays a place on the edge of what it keeps clear of.
-std::vector<float> HeightsIn(const std::vector<std::pair<float, float>>& stretches, float wanted) {
-  std::vector<float> heights;
+void HeightsIn(const std::vector<std::pair<float, float>>& stretches, float wanted, std::vector<float>& heights) {
+  heights.clear();
   constexpr float kWithin = 0.5f;
   for (auto [from, to] : stretches) {
     if (to - from > 2 * kWithin) {
@@ -941,7 +941,6 @@ std::vector<float> HeightsIn(const std::vector<std::pair<float, float>>& stretch
     for (const float y : {from, to, from + (kGap - kLeastGap), to - (kGap - kLeastGap)})
       heights.push_back(std::clamp(y, from, to));
   }
-  return heights;
 }
 
 // What her words beside a place of hers must come up to, to make it better than the best place found for her so far:
@@ -977,6 +976,10 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     return std::tuple(a.covered, a.offLevel, -a.scale, a.shape, a.snug, a.tight, a.distance) <
            std::tuple(b.covered, b.offLevel, -b.scale, b.shape, b.snug, b.tight, b.distance);
   };
+  // Where they may stand, for each of their sizes in turn: kept from size to size, in the room the first took.
+  std::vector<std::pair<float, Columns::Column*>> across, over;
+  std::vector<float> up, heights, inStretches;
+  std::vector<std::pair<float, float>> stretches;
   for (const WordsSizes::Size& at : sizes.sizes) {
     // Nothing smaller does better than a place level with her that covers nothing.
     if (best && best->covered == Covered{} && !best->offLevel && best->scale >= at.scale) continue;
@@ -1030,19 +1033,20 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
         return;
       }
       if (x < question.room.screen.min.x || x + size.x > question.room.screen.max.x) return;
-      std::vector<std::pair<float, float>> stretches;
+      stretches.clear();
       for (const auto& [from, to] : at.columns.Clear(column, x)) {
         if (std::max(from, lowest) <= std::min(to, highest))
           stretches.emplace_back(std::max(from, lowest), std::min(to, highest));
       }
-      for (const float y : HeightsIn(stretches, wanted)) tryAt(at.columns.Near(column), y);
+      HeightsIn(stretches, wanted, inStretches);
+      for (const float y : inStretches) tryAt(at.columns.Near(column), y);
     };
 
     // Level with her, to her left or to her right.
     const auto gapTo = [&](float x) { return std::max(her.min.x - (x + size.x), x - her.max.x); };
     // Where their left edge may stand: a gap, the least gap or their tail's reach from her, then where the sizes' steps
     // across take it, to her left and to her right, within a rounding of that reach.
-    std::vector<std::pair<float, Columns::Column*>> across;
+    across.clear();
     for (const float gap : {kGap, kLeastGap, reach}) {
       for (const float x : {her.min.x - gap - size.x, her.max.x + gap}) across.emplace_back(x, &at.columns.At(x));
     }
@@ -1058,7 +1062,7 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     // Their middle within her height: from her feet to her head.
     const float lowest = her.min.y - size.y / 2 + 1, highest = her.max.y - size.y / 2 - 1;
     if (highest >= lowest) {
-      std::vector<float> up;
+      up.clear();
       size_t inOrder = 0;
       if (!clearOnly) {
         up = {lowest, highest, std::clamp(template_.min.y, lowest, highest),
@@ -1079,7 +1083,7 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     const float quarter = her.Width() / 4, middle = her.Center().x;
     const float leftmost = middle + quarter - size.x, rightmost = middle - quarter;
     if (leftmost > rightmost || belowTheBar(true)) continue;
-    std::vector<std::pair<float, Columns::Column*>> over;
+    over.clear();
     for (const float x : {leftmost, rightmost, std::clamp(middle - size.x / 2, leftmost, rightmost),
                           std::clamp(template_.min.x, leftmost, rightmost)})
       over.emplace_back(x, &at.columns.At(x));
@@ -1090,7 +1094,7 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
       const float from = above ? her.max.y + clear : her.min.y - far - size.y;
       const float to = above ? her.max.y + far : her.min.y - clear - size.y;
       const float wanted = above ? her.max.y + question.tail + kGap : her.min.y - question.tail - kGap - size.y;
-      std::vector<float> heights;
+      heights.clear();
       size_t inOrder = 0;
       if (!clearOnly) {
         heights = {from, to, wanted};
