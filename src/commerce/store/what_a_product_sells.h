@@ -28,8 +28,9 @@ Purchase WhatItSells(const std::string& productId, std::string_view requestId = 
 // Names in a request's record what its order counts for beyond its product, as the game stands while it is asked
 // for: a weekly sale's run, and the event spa whose manager it brings.
 void NameWhatItCountsFor(Purchase& record);
-// The request's id, carrying what its record counts for beyond its product, so that an order whose record is lost
-// still counts for it. An id of an earlier version carries nothing.
+// The request's id, carrying what its record counts for beyond its product, its sale's run or else the event whose
+// manager it brings, so that an order whose record is lost still counts for it. An id of an earlier version carries
+// nothing.
 std::string IdCarrying(std::string requestId, const Purchase& record);
 // Counts what an order of the product may have been asked for (WhatItMaySell), or a record that names neither its
 // sale's run nor its event, for what the request's id carries. A record that a build knowing neither wrote over keeps
