@@ -7,7 +7,8 @@ has made room; and on one with a few pages' room left, where it either shows the
 its data folder on the disk. Last, a download that the game fetches from a spa-server on loopback as the player taps Play,
 on a full disk: the player is told in each language that the device has no room for it, not to check the connection,
 and once there is room Retry fetches it and the level plays; and a download that a start sets aside and fetches again
-on a disk with room for the one fetched only once the damaged copy, which nothing reads, has made way for it.
+on a disk with room for the one fetched only once the damaged copy, which nothing reads, has made way for it; and a
+download on a disk with room for its bytes but no file left to make, which is as full.
 
 The data folder lies on a small tmpfs of the test's own, mounted in a user and mount namespace, which needs no root.
 Where the system allows no such namespace, the test says so and is skipped."""
@@ -31,6 +32,8 @@ from served_games import served  # noqa: E402
 SKIPPED = 77
 INSIDE = 'SPA_FULL_DISK_NAMESPACE'
 DISK_MB = 64
+# Files enough for a game's data folder, on the disk that has given out all its files.
+FILES_ON_A_SMALL_DISK = 1000
 CONTENT = Path(__file__).resolve().parents[2] / 'content'
 # The driver answers each batch of commands with the save record, a line of JSON, after whatever else it printed.
 SYNC = 'record\n'
@@ -351,6 +354,44 @@ def set_aside_on_a_full_disk(driver, url, disk):
     print('a damaged download set aside gives its room to the one fetched in its place')
 
 
+def no_file_left(driver, url, disk):
+    """The room of level 30, damaged in place, fetched again as Play is tapped on a disk with room left for its bytes
+    but none for another file, as when a disk has given out all its files: the player is told that the device is full,
+    not to check the connection, and once a file can be made Retry brings the room and the level plays."""
+    few = disk / 'few_files'
+    few.mkdir()
+    subprocess.run(['mount', '-t', 'tmpfs', '-o', f'size={DISK_MB}m,nr_inodes={FILES_ON_A_SMALL_DISK}', 'spa-few-files',
+                    str(few)], check=True)
+    try:
+        folder = few / 'data'
+        options = ['--size', '1218x562', '--server', url]
+        for script in ('start-at 30\nuntil playButton\nwait 20\n', 'until playButton\nwait 2\n'):
+            with contextmanager(playing)(driver, folder, *options) as game:
+                game.run(script)
+                game.end()
+        damage_in_place(next(folder.glob('Bundle/*/location_1')), 'Xml/main_location')
+        with contextmanager(playing)(driver, folder, *options) as game:
+            game.run('until playButton\nwait 3\n')
+            fillers = few / 'fillers'
+            fillers.mkdir()
+            try:
+                for count in range(FILES_ON_A_SMALL_DISK):
+                    (fillers / str(count)).touch()
+            except OSError as error:
+                assert error.errno == errno.ENOSPC, error
+            game.run(f'{INTO_LEVEL}until NoInternetWindow\nwait 1\n')
+            assert game.sees(english('Popup_NoRoom_Download_Title', 'scene/start_up.copy')), \
+                'a disk with no file left to make is not told as full'
+            shutil.rmtree(fillers)
+            game.run('tap NoInternetWindow/closeButton\nuntil-gone NoInternetWindow\nuntil playButton\nwait 5\n')
+            game.run(f'{INTO_LEVEL}until LevelIntro\n')
+            game.end()
+    finally:
+        subprocess.run(['umount', str(few)])
+    few.rmdir()
+    print('a disk with no file left to make is told as full; once one can be made the level plays')
+
+
 def main(driver, server):
     in_own_namespace()
     with tempfile.TemporaryDirectory() as scratch, tempfile.TemporaryDirectory() as own_pictures:
@@ -363,6 +404,7 @@ def main(driver, server):
             downloading(driver, server, disk, pictures)
             with served(server) as (_, url):
                 set_aside_on_a_full_disk(driver, url, disk)
+                no_file_left(driver, url, disk)
         finally:
             subprocess.run(['umount', str(disk)])
 

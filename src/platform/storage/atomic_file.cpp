@@ -19,6 +19,8 @@ AtomicFile::AtomicFile(std::filesystem::path file) : file_(std::move(file)), par
   std::filesystem::create_directories(file_.parent_path(), reportedOnOpening);
   descriptor_ = mkostemp(partial_.data(), O_CLOEXEC);
   sound_ = descriptor_ >= 0;
+  // A disk with no file left to make, or no room for its folder, is as full as one with no byte left to write.
+  noRoom_ = !sound_ && (IsWantOfRoom(errno) || IsWantOfRoom(reportedOnOpening.value()));
 }
 
 AtomicFile::~AtomicFile() {
