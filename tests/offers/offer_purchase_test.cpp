@@ -567,6 +567,33 @@ TEST_F(OfferPurchaseTest, AManagerWhoseOrderIsYetToComeIsNotSoldForGemsMeanwhile
   }
 }
 
+// A manager whose request expired unanswered while the game ran is still held back by its mark: asked of the store
+// again, it has the store tell again which orders await, and its tier for gems, tapped before the store has told them,
+// waits for the same telling. The expired request frees the manager, the store's sheet asks for him, and the gems do
+// not buy him meanwhile: the order, paid in the sheet, would then bring nothing for the money.
+TEST_F(OfferPurchaseTest, AManagerAskedOfTheStoreIsNotSoldForGemsAsTheStoreTellsAgain) {
+  StartAt(game, 60);
+  Play("until playButton\nwait 1");
+  const int32_t bought = G::userData->IapData.iapBoughtTotal;
+  std::ofstream(tempFolder / "ask.json") << R"({"store": {"askToBuy": true, "approvalSeconds": 3,
+                                                "parentAnswer": "expire"}})";
+  Settings::Load(tempFolder / "ask.json");
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+  Play("until StoreSheet\nwait 1\ntap buyButton\nwait 8");
+  Settings::Load({});
+  ASSERT_TRUE(Store::DeferredOrders().empty()) << "the request, expired";
+  ASSERT_EQ(Manager(2), 0);
+  SetGems(300);
+  ASSERT_TRUE(Handler().TryPurchaseSpecialOffer(kManager2Offer, kStoreTier, false));
+  Handler().TryPurchaseSpecialOffer(kManager2Offer, kGemTier, false);
+  ASSERT_TRUE(StepUntil([] { return Store::IsAsking(); }, 3)) << "the manager, freed, asked of the store";
+  EXPECT_EQ(Count(Gems), 300) << "gems taken for a manager that the store's sheet asks for";
+  Play("wait 1\ntap buyButton\nwait 4");
+  EXPECT_EQ(Manager(2), 1);
+  EXPECT_EQ(G::userData->IapData.iapBoughtTotal - bought, 1);
+  EXPECT_EQ(Count(Gems), 300) << "the manager, paid for with gems and in the store";
+}
+
 // A parent's approval of an earlier request may come while the store's sheet asks the player for another product. The
 // order approved is delivered, and the request under way stands until its own answer: no other request starts behind
 // the sheet, and the player's answer to it is heard.

@@ -67,6 +67,7 @@ void ShopData::AskTheStore(const std::string& productId, const IapSourceReason& 
   switch (SoldOnce::WhatHoldsItBack({productId, offer.OfferId, contents})) {
     case Nothing: break;
     case Owned: Log::Info("{} is owned or sold out already", productId); return OnPurchaseFailed(productId);
+    case AskedOfTheStore: Log::Info("{} is asked of the store already", productId); return OnPurchaseFailed(productId);
     case AwaitingApproval:
       // The request that holds it back may have expired unanswered as the game ran: the store tells whether its order
       // still awaits, and the product is asked for again once it has. An order that a parent approved by then is

@@ -409,6 +409,16 @@ std::vector<Purchase> IAPHandler::Awaited(bool approvalOnly) const {
   return awaited;
 }
 
+std::vector<Purchase> IAPHandler::AwaitedOrAskedFor() const {
+  std::vector<Purchase> awaited = Awaited();
+  for (Purchase record : G::userData->IapData.Purchases) {
+    if (!G::shopData->IsAnsweredBy(record.RequestId)) continue;
+    ProductSales::CountForWhatTheIdCarries(record, record.RequestId);
+    awaited.push_back(std::move(record));
+  }
+  return awaited;
+}
+
 // A record whose mark came with a save that the store knows nothing of, as a backup put back, another device's cloud
 // save or a store that lost its deferred order leaves, would hold its product back for good. Unmarked, it is dropped at
 // the next try of its product unless an order answers it, as one that a parent approved while the game was away does.

@@ -70,6 +70,8 @@ class IAPHandler {
   // approval whose record no save holds, as after a backup from before its request was put back, may bring whatever
   // its product sells, and each of those is awaited.
   std::vector<Purchase> Awaited(bool approvalOnly = false) const;
+  // Those, and the record of the request that the store asks the player for now, whose order, once paid, brings it.
+  std::vector<Purchase> AwaitedOrAskedFor() const;
   // As the store comes up, once it has told of every order that still awaits approval: a record marked so whose order
   // it did not tell of awaits nothing any more, and its product is on sale again.
   void UnmarkTheUntold();

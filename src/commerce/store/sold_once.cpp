@@ -66,6 +66,7 @@ HeldBack WhatHoldsItBack(const Wanted& wanted) {
   if (!MayBeHad(wanted, {})) return HeldBack::Owned;
   if (!MayBeHad(wanted, store.Awaited(true))) return HeldBack::AwaitingApproval;
   if (!MayBeHad(wanted, store.Awaited())) return HeldBack::ComingNextStart;
+  if (!MayBeHad(wanted, store.AwaitedOrAskedFor())) return HeldBack::AskedOfTheStore;
   return HeldBack::Nothing;
 }
 

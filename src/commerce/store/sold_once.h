@@ -23,8 +23,10 @@ struct Wanted {
 };
 
 // What holds it back, the owner's answer first: what is owned or sold out already is so whatever comes, and an order
-// awaiting a parent's approval is told before one that is paid and waits for the next start.
-enum class HeldBack { Nothing, Owned, AwaitingApproval, ComingNextStart };
+// awaiting a parent's approval is told before one that is paid and waits for the next start. Last, the request that the
+// store asks the player for now, whose order, paid in its sheet, would bring it: the way asked meanwhile, as one that
+// waited for the same telling of what awaits approval, does not go through.
+enum class HeldBack { Nothing, Owned, AwaitingApproval, ComingNextStart, AskedOfTheStore };
 
 // Whether it may be had, counting those orders as yet to come.
 bool MayBeHad(const Wanted& wanted, const std::vector<Purchase>& awaited);
