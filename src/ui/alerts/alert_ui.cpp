@@ -72,6 +72,8 @@ void AlertUi::OnCreated() { aside = Owner()->Find("Aside"); }
 Task<> AlertUi::CreateAlert(std::string text, AlertType type, float showTime, Speaks about) {
   const auto alert = Clone(type == AlertType::Error ? errorAlertObject : normalAlertObject, Owner());
   alert->GetComponent<AlertView>()->SetTitle(std::move(text));
+  std::erase_if(told, [](const Ref<SceneObject>& earlier) { return !earlier; });
+  told.push_back(alert);
   if (G::popupHandler && about == Speaks::OfWhatIsOnShow) {
     const auto& open = G::popupHandler->OpenPopups();
     raisedOverWindows.push_back({alert, open.empty() ? nullptr : open.back()});
@@ -331,10 +333,16 @@ LessonPlacement::Covered AlertUi::PlaceTheStack(const LessonPlacement::Room& roo
   return CoveredBy(Placed(question, place), kept);
 }
 
-// The alerts that stand apart join the stack again, in the order they were told.
+// The alerts that stand apart join the stack again, in the order they were told: put back after one told since they
+// parted, the third of three would stand apart again, where the fourth is the last.
 void AlertUi::GatherTheStack() {
   if (!aside) return;
-  for (const Ref<SceneObject>& alert : AlertsIn(aside)) alert->SetParent(Owner(), false);
+  if (const std::vector<Ref<SceneObject>> apart = AlertsIn(aside); !apart.empty()) {
+    for (const Ref<SceneObject>& alert : apart) alert->SetParent(Owner(), false);
+    for (const Ref<SceneObject>& alert : told) {
+      if (alert && alert->Parent() == Owner()) alert->SetAsLastSibling();
+    }
+  }
   aside->SetAnchoredPosition(Vec2(0));
   aside->SetLocalScale(Vec3(1));
 }

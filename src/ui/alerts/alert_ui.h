@@ -85,8 +85,10 @@ class AlertUi : public Component {
   Ref<SceneObject> normalAlertObject;
   Ref<SceneObject> errorAlertObject;
   FIELDS(normalAlertObject, errorAlertObject)
-  // Where the last alerts stand apart from the rest, when no place of the stack leaves all in sight.
+  // Where the last alerts stand apart from the rest, when no place of the stack leaves all in sight, and the alerts in
+  // the order they were told.
   Ref<SceneObject> aside;
+  std::vector<Ref<SceneObject>> told;
   std::optional<Vec2> restingPosition;
   std::optional<float> restingWidth;
   std::vector<RaisedAlert> raisedOverWindows;

@@ -299,6 +299,37 @@ TEST_P(NoticeOverAWindow, LeavesAllThatTheWindowShowsInSight) {
   }
 }
 
+// The notices that stand apart from the rest are the last told, in the order they were told, the earlier above, also
+// once another is told: over the smallest screen's chained offer in English the third of three stands apart, and of
+// four the fourth, where the third stood apart still and the fourth took its place in the column.
+TEST_F(GameTest, TheNoticesApartAreTheLastTold) {
+  Screen::Resize(1218, 562);
+  Play(
+      "start-at 42\nuntil playButton\nwait 1\nuntil chainedOfferBadge\nwait 2\ntap chainedOfferBadge\nuntil "
+      "ChainedOfferPopup/Slot0\nwait 1");
+  const Ref<AlertUi> alerts = G::uiRoot->AlertUi.GetWindow();
+  std::vector<std::string> told;
+  size_t parted = 0;
+  for (const char* key : {STORE_NOTICES}) {
+    told.push_back(Zoq::Copy()->GetCopy(key));
+    Detach(alerts->CreateAlert(told.back(), AlertType::Normal, kShowSeconds, AlertUi::Speaks::OfTheDevice));
+    Play("wait 0.5");
+    std::vector<std::pair<float, std::string>> apart;
+    for (const auto& notice : alerts->Owner()->GetComponentsInChildren<AlertView>()) {
+      const auto rim = OnScreen::RectOf(notice->Owner()->FindDescendant("Rim"));
+      if (rim && notice->Owner()->Parent()->name == "Aside") apart.emplace_back(-rim->max.y, notice->Title());
+    }
+    std::ranges::sort(apart);
+    std::vector<std::string> standing;
+    for (const auto& [top, text] : apart) standing.push_back(text);
+    const std::vector<std::string> last(told.end() - static_cast<std::ptrdiff_t>(standing.size()), told.end());
+    EXPECT_EQ(standing, last) << told.size() << " told";
+    parted = std::max(parted, standing.size());
+  }
+  EXPECT_GT(parted, 0u) << "no notice stood apart";
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, NoticeOverAWindow,
                          testing::Combine(testing::ValuesIn(WindowsToldOver()),
                                           testing::Values(LangSupport::EN, LangSupport::FR, LangSupport::JA)),
