@@ -18,8 +18,10 @@ std::string NoInternetReasonText(NoInternetReason reason) {
   switch (reason) {
     case NoInternetReason::FailedGetTime: return "Failed get time";
     case NoInternetReason::FailedDownloadHeader: return "Failed download header data";
-    case NoInternetReason::FailedDownloadBundle: return "Failed download asset bundle";
-    case NoInternetReason::NoRoomForDownload: return "No room for asset bundle";
+    // A download that found no room to be kept failed as a download: the analytics know four reasons, and a fifth
+    // text would be one that nothing reading them expects.
+    case NoInternetReason::FailedDownloadBundle:
+    case NoInternetReason::NoRoomForDownload: return "Failed download asset bundle";
     default: return "No internet connection";
   }
 }

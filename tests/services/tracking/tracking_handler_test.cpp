@@ -17,6 +17,7 @@
 #include "simulation/level/level_progress.h"
 #include "simulation/stations/station_type.h"
 #include "support/game_test.h"
+#include "ui/popups/no_internet_reason.h"
 
 namespace {
 
@@ -240,6 +241,25 @@ TEST_F(TrackingHandlerTest, EconomyEventsNameWhatWasBoughtAndWhere) {
   Handler().TrackCompleteSpa(4);
   Handler().TrackCompleteSpa(4);
   EXPECT_EQ(NewEvents("attribution", "spa_complete_4").size(), 1);
+}
+
+TEST_F(TrackingHandlerTest, TheNoInternetWindowIsToldByOneOfItsFourReasons) {
+  Forget();
+  const struct {
+    NoInternetReason reason;
+    const char* told;
+  } rows[] = {{NoInternetReason::NoInternet, "No internet connection"},
+              {NoInternetReason::FailedGetTime, "Failed get time"},
+              {NoInternetReason::FailedDownloadHeader, "Failed download header data"},
+              {NoInternetReason::FailedDownloadBundle, "Failed download asset bundle"},
+              {NoInternetReason::NoRoomForDownload, "Failed download asset bundle"}};
+  for (const auto& [reason, told] : rows) {
+    Handler().TrackNoInternetPopup(reason, "https://content.example/bundle");
+    const auto sent = NewEvents("publisher", "ui_interaction");
+    ASSERT_EQ(sent.size(), 1) << told;
+    EXPECT_EQ(sent[0]["ui_name"].AsString(), "no_internet");
+    EXPECT_EQ(sent[0]["data"]["ftue_data"]["no_internet_reason"].AsString(), told);
+  }
 }
 
 TEST_F(TrackingHandlerTest, ALevelMilestoneGoesOutOnceAndTheHundredthHasNone) {
