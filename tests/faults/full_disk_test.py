@@ -304,13 +304,19 @@ def downloading(driver, server, disk, pictures):
     print('a download on a full disk is told as the want of room; with room it is fetched and the level plays')
 
 
+def downloaded_and_vouched(driver, folder, options):
+    """Two starts of a player at level 30: the first brings the downloads, the second reads them whole and vouches for
+    them."""
+    for script in ('start-at 30\nuntil playButton\nwait 20\n', 'until playButton\nwait 2\n'):
+        with contextmanager(playing)(driver, folder, *options) as game:
+            game.run(script)
+            game.end()
+
+
 def fetch_on_a_full_disk(driver, url, disk, pictures, language):
     folder = disk / f'download_{language}'
     options = ['--settings', str(settings_for(language, pictures)), '--size', '1218x562', '--server', url]
-    for script in ('start-at 30\nuntil playButton\nwait 20\n', 'until playButton\nwait 2\n'):
-        with contextmanager(playing)(driver, folder, *options) as game:
-            game.run(script)  # the second start reads the downloads whole, and vouches for them
-            game.end()
+    downloaded_and_vouched(driver, folder, options)
     damage_in_place(next(folder.glob('Bundle/*/location_1')), 'Xml/main_location')
     no_room = copy_text('Popup_NoRoom_Download_Title', 'scene/start_up.copy', language)
     no_connection = copy_text('Popup_Failed_Download_Title', 'scene/start_up.copy', language)
@@ -334,10 +340,7 @@ def set_aside_on_a_full_disk(driver, url, disk):
     nothing reads: the copy gives its room to the one fetched, and the game comes to the lobby with its sounds."""
     folder = disk / 'set_aside'
     options = ['--size', '1218x562', '--server', url]
-    for script in ('start-at 30\nuntil playButton\nwait 20\n', 'until playButton\nwait 2\n'):
-        with contextmanager(playing)(driver, folder, *options) as game:
-            game.run(script)
-            game.end()
+    downloaded_and_vouched(driver, folder, options)
     sounds = next(folder.glob('Bundle/*/audio'))
     whole = sounds.read_bytes()
     os.truncate(sounds, len(whole) // 2)
@@ -365,10 +368,7 @@ def no_file_left(driver, url, disk):
     try:
         folder = few / 'data'
         options = ['--size', '1218x562', '--server', url]
-        for script in ('start-at 30\nuntil playButton\nwait 20\n', 'until playButton\nwait 2\n'):
-            with contextmanager(playing)(driver, folder, *options) as game:
-                game.run(script)
-                game.end()
+        downloaded_and_vouched(driver, folder, options)
         damage_in_place(next(folder.glob('Bundle/*/location_1')), 'Xml/main_location')
         with contextmanager(playing)(driver, folder, *options) as game:
             game.run('until playButton\nwait 3\n')

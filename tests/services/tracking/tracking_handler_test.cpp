@@ -37,6 +37,12 @@ class TrackingHandlerTest : public GameTest {
     return EventsNamed(fresh, kit, event);
   }
   void Forget() { NewEvents("", ""); }
+  // The one line of an event written since the last call; an empty one, and a failure, where there are more or none.
+  Json OneNewEvent(std::string_view kit, std::string_view event) {
+    const std::vector<Json> sent = NewEvents(kit, event);
+    EXPECT_EQ(sent.size(), 1) << event;
+    return sent.size() == 1 ? sent[0] : Json();
+  }
 
   size_t seen = 0;
 };
@@ -221,9 +227,7 @@ TEST_F(TrackingHandlerTest, EconomyEventsNameWhatWasBoughtAndWhere) {
                    {OpenedFrom::Level, "exchange_upgrade"}};
   for (const auto& [from, location] : exchanges) {
     Handler().TrackCurrencyExchangeEconomyEvent(PlayerCurrency::Gems(5), PlayerCurrency::Coins(500), from);
-    const auto sent = NewEvents("publisher", "economy");
-    ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent[0]["purchase_location"].AsString(), location);
+    EXPECT_EQ(OneNewEvent("publisher", "economy")["purchase_location"].AsString(), location);
   }
 
   Handler().TrackBuyExtraCustomer(9, WinType::TimeSpent);
@@ -255,10 +259,9 @@ TEST_F(TrackingHandlerTest, TheNoInternetWindowIsToldByOneOfItsFourReasons) {
               {NoInternetReason::NoRoomForDownload, "Failed download asset bundle"}};
   for (const auto& [reason, told] : rows) {
     Handler().TrackNoInternetPopup(reason, "https://content.example/bundle");
-    const auto sent = NewEvents("publisher", "ui_interaction");
-    ASSERT_EQ(sent.size(), 1) << told;
-    EXPECT_EQ(sent[0]["ui_name"].AsString(), "no_internet");
-    EXPECT_EQ(sent[0]["data"]["ftue_data"]["no_internet_reason"].AsString(), told);
+    const Json sent = OneNewEvent("publisher", "ui_interaction");
+    EXPECT_EQ(sent["ui_name"].AsString(), "no_internet") << told;
+    EXPECT_EQ(sent["data"]["ftue_data"]["no_internet_reason"].AsString(), told);
   }
 }
 
