@@ -20,6 +20,7 @@
 #include "drive/on_screen.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
+#include "engine/core/worker_pool.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/screenshot.h"
 #include "engine/ui/screen_space.h"
@@ -80,8 +81,11 @@ void OpenTheWindow(DrivenGame& game, const LessonMet& told) {
 // has been read and rasterised by then; here every eighth frame is drawn until the lesson starts, as between the
 // windows' openings, and the one just before it, and each of the lesson's. The floor is drawn a few times after each
 // line, so that the lines and the floor meet the same moments of a busy machine.
+// Its time is the main thread's processor time and the wall time that the thread waited for the workers, as they
+// rasterised the pictures and glyphs that the frame lacked or did other work handed to them: the player waits for
+// both.
 struct LineFrame {
-  double ms = 0, beforeDrawingMs = 0;
+  double ms = 0, beforeDrawingMs = 0, waitingMs = 0;
 };
 
 LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optional<FloorPicture>& floor,
@@ -122,13 +126,16 @@ LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::op
   const auto step = [&] {
     const double start = ThreadMs(), wallStart = WallMs();
     game.Step();
-    const double drawingStart = ThreadMs();
+    const double drawingStart = ThreadMs(), waitedBeforeDrawing = WorkerPool::WaitedThisFrameMs();
     DrawOffscreen();
-    const LineFrame frame{ThreadMs() - start, drawingStart - start};
+    const double waited = WorkerPool::WaitedThisFrameMs();
+    const LineFrame frame{ThreadMs() - start + waited, drawingStart - start + waitedBeforeDrawing, waited};
     if (frame.ms > longest.ms) longest = frame;
     if (frame.ms > SlowMs())
-      fmt::print(stderr, "slow frame of {} from {:.6f} to {:.6f} s: {:.3f} ms, {:.3f} of them before drawing\n",
-                 told.tutorial, wallStart / 1e3, WallMs() / 1e3, frame.ms, frame.beforeDrawingMs);
+      fmt::print(stderr,
+                 "slow frame of {} from {:.6f} to {:.6f} s: {:.3f} ms, {:.3f} of them before drawing, {:.3f} waiting "
+                 "for the workers\n",
+                 told.tutorial, wallStart / 1e3, WallMs() / 1e3, frame.ms, frame.beforeDrawingMs, frame.waitingMs);
   };
   constexpr int kFramesToShow = 600, kFramesShown = 30;
   int frame = 0;
@@ -152,6 +159,7 @@ void MeasureLessonLines(const std::string& only) {
   Series overWindows, inLobby, floors;
   std::optional<FloorPicture> floor;
   std::vector<double> lines;
+  double longestWait = 0;
   std::pair<double, std::string> slowest;
   std::vector<LessonMet> lessons(std::begin(kWindowLessonsMet), std::end(kWindowLessonsMet));
   // The spa rating's lesson waits for a rating that only its test gives the lobby.
@@ -165,9 +173,11 @@ void MeasureLessonLines(const std::string& only) {
       const LineFrame frame = LongestFrameAsItShows(told, look, floor, floors);
       const double ms = frame.ms;
       lines.push_back(ms);
+      longestWait = std::max(longestWait, frame.waitingMs);
       const std::string at = fmt::format("{} {} at {}x{} in language {}", lobby ? "lobby" : "window", told.tutorial,
                                          look.width, look.height, static_cast<int>(look.language));
-      fmt::print(stderr, "  {}: {:.1f} ms, {:.1f} of them before drawing\n", at, ms, frame.beforeDrawingMs);
+      fmt::print(stderr, "  {}: {:.1f} ms, {:.1f} of them before drawing, {:.1f} waiting for the workers\n", at, ms,
+                 frame.beforeDrawingMs, frame.waitingMs);
       (lobby ? inLobby : overWindows).Add(ms);
       slowest = std::max(slowest, {ms, at});
     }
@@ -181,6 +191,7 @@ void MeasureLessonLines(const std::string& only) {
     Report("lesson_line_lobby_ms_max", inLobby.Max());
   }
   fmt::print("lesson_line_slowest {}\n", slowest.second);
+  Report("lesson_line_waiting_ms_max", longestWait);
   if (floors.Count() == 0) return;
   Report("lesson_floor_ms", floors);
   Report("lesson_lines_over_floor",

@@ -1,6 +1,9 @@
 #include "engine/core/worker_pool.h"
 
+#include "engine/core/frame.h"
+
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -57,6 +60,13 @@ class Pool {
   std::vector<std::jthread> threads_;  // last, so that they stop before what they use goes
 };
 
+// The caller's wait, kept for the frame that it came in.
+struct Wait {
+  int64_t frame = 0;
+  double ms = 0;
+} wait;
+const ResetHook kResetWait = ResetHook::For(wait);
+
 // Made on first use and kept for the process: it holds no game state, so a new boot can share it.
 Pool& Workers() {
   static Pool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostWorkers));
@@ -71,7 +81,14 @@ void WorkerPool::ForEach(size_t count, const std::function<void(size_t)>& work) 
     for (size_t i = 0; i < count; ++i) work(i);
     return;
   }
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
   Workers().ForEach(count, work);
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  if (wait.frame != Frame::Count()) wait = {Frame::Count(), 0};
+  wait.ms += ms;
 }
 
 int WorkerPool::Size() { return Workers().Size(); }
+
+double WorkerPool::WaitedThisFrameMs() { return wait.frame == Frame::Count() ? wait.ms : 0; }

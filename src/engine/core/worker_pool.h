@@ -17,4 +17,8 @@ void ForEach(size_t count, const std::function<void(size_t)>& work);
 // theirs.
 int Size();
 
+// The wall time that the caller has waited in ForEach during this frame, its steps and the drawing after them, in
+// milliseconds. The caller's own processor time leaves that wait out, though the player's frame lasts it.
+double WaitedThisFrameMs();
+
 }  // namespace WorkerPool

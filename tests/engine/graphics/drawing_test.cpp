@@ -1,4 +1,6 @@
 // Draws through the offscreen context and looks at the pixels.
+#include <thread>
+
 #include "engine/core/worker_pool.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
@@ -388,5 +390,27 @@ TEST(WorkerPoolTest, EachPieceOfWorkRunsOnceAndAllAreDoneOnReturn) {
     WorkerPool::ForEach(count, [&](size_t i) { ++runs[i]; });
     EXPECT_TRUE(std::ranges::all_of(runs, [](const auto& times) { return times == 1; })) << count;
   }
+}
+
+// What the frame lasts beyond the main thread's processor time: each wait in this frame, and none of the last.
+using WorkerPoolFrameTest = EngineTest;
+
+TEST_F(WorkerPoolFrameTest, TheCallersWaitsAddUpForTheFrameTheyCameIn) {
+  if (WorkerPool::Size() == 0) GTEST_SKIP() << "no workers: the caller does the work itself and never waits";
+  constexpr int kWorkMs = 20;
+  const auto waitForWork = [&] {
+    WorkerPool::ForEach(1, [&](size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(kWorkMs)); });
+  };
+  StepFrames();
+  EXPECT_EQ(WorkerPool::WaitedThisFrameMs(), 0);
+  waitForWork();
+  EXPECT_GE(WorkerPool::WaitedThisFrameMs(), kWorkMs);
+  waitForWork();
+  EXPECT_GE(WorkerPool::WaitedThisFrameMs(), 2 * kWorkMs);
+  StepFrames();
+  EXPECT_EQ(WorkerPool::WaitedThisFrameMs(), 0);
+  // Work that takes no time at all: far less than the last frame's waits, which are not counted again.
+  WorkerPool::ForEach(1, [](size_t) {});
+  EXPECT_LT(WorkerPool::WaitedThisFrameMs(), kWorkMs);
 }
 }  // namespace
