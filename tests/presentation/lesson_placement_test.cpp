@@ -153,7 +153,8 @@ FigureQuestion Figure(const KeptClear& kept) {
 
 // Of her own places that leave all in sight, with no words to say, she takes the largest, then the nearest to the
 // template's across, then the lowest: over what stands at her feet she rises rather than stepping aside, and under
-// what stands over her head she steps aside rather than being drawn smaller.
+// what stands over her head she steps aside rather than being drawn smaller. Of two places that mirror each other,
+// stepped as far to either side, she takes the one to the right, whichever of them her search comes to first.
 TEST(LessonPlacementTest, SheTakesHerLargestThenNearestThenLowestPlace) {
   struct Row {
     const char* what;
@@ -163,6 +164,7 @@ TEST(LessonPlacementTest, SheTakesHerLargestThenNearestThenLowestPlace) {
   const Row rows[] = {
       {"at her feet", {{400, 0}, {600, 150}}, 1, 0, 74},
       {"over her head", {{400, 420}, {600, 600}}, 1, 204, 0},
+      {"over her middle, the screen's height", {{440, 0}, {560, 600}}, 1, 164, 0},
   };
   for (const Row& row : rows) {
     KeptClear kept;
@@ -171,8 +173,51 @@ TEST(LessonPlacementTest, SheTakesHerLargestThenNearestThenLowestPlace) {
     ASSERT_TRUE(place) << row.what;
     EXPECT_EQ(place->covered, Covered{}) << row.what << ": at " << Text(place->rect);
     EXPECT_FLOAT_EQ(place->scale, row.scale) << row.what;
-    EXPECT_FLOAT_EQ(std::abs(place->aside), row.aside) << row.what;
+    EXPECT_FLOAT_EQ(place->aside, row.aside) << row.what;
     EXPECT_FLOAT_EQ(place->lift, row.lift) << row.what;
+  }
+}
+
+// What is kept clear far off the screen, beside none of her places, changes none of them, however much of it there is:
+// her search, which reads what stands beside each of her places from sets of it made once where it is not too much,
+// finds what it finds by looking at each of it where it is.
+TEST(LessonPlacementTest, WhatStandsFarOffTheScreenChangesNoneOfHerPlaces) {
+  const auto same = [](const std::optional<FigurePlace>& a, const std::optional<FigurePlace>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return a->covered == b->covered && a->scale == b->scale && a->aside == b->aside && a->lift == b->lift &&
+           a->rect == b->rect && a->words.has_value() == b->words.has_value() &&
+           (!a->words || a->words->rect == b->words->rect);
+  };
+  // Over a window, its texts and pictures strewn about it, as many and as unlike in size as a list of upgrades'.
+  const auto strewn = [](uint32_t seed) {
+    KeptClear kept;
+    kept.window = Rect{{0, 0}, kScreen};
+    const auto next = [&](float from, float to) {
+      seed = seed * 1664525u + 1013904223u;
+      return from + (to - from) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int index = 0; index < 40; ++index) {
+      const Vec2 at{next(0, kScreen.x), next(0, kScreen.y)};
+      kept.shown.push_back({at, at + Vec2{next(20, 120), next(10, 80)}});
+    }
+    return KeptClearByFigure(kept);
+  };
+  for (const KeptClear& kept : {KeptClear{{{{{450, 200}, {550, 300}}, kSubject}}},
+                                KeptClear{{{{{300, 0}, {600, 200}}, kSubject}, {{{0, 0}, {580, 300}}, kPlay}}},
+                                strewn(1), strewn(2), strewn(3)}) {
+    for (const bool words : {false, true}) {
+      FigureQuestion question = Figure(kept);
+      if (!words) question.words.reset();
+      const std::optional<FigurePlace> near = SearchForFigure(question);
+      // Some thousands of marks, a screen to the right.
+      for (int index = 0; index < 2100; ++index) {
+        const float x = kScreen.x * 2 + static_cast<float>(index % 100) * 20;
+        const float y = static_cast<float>(index / 100) * 25;
+        question.kept.should.push_back({{x, y}, {x + 10, y + 10}});
+      }
+      EXPECT_TRUE(same(SearchForFigure(question), near))
+          << (words ? "with" : "without") << " her words, alone at " << (near ? Text(near->rect) : "none");
+    }
   }
 }
 

@@ -80,29 +80,24 @@ Covered CoveredBy(const Rect& rect, const KeptClear& kept) {
 
 namespace {
 
-// The steps that would take a rectangle a gap past each of the others, or of those of them that `near` keeps: across
-// (x) to either side of each, or upwards (y) past it: none at all, and each that moves it that way.
-std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis, const auto& near) {
+// The steps across that would take a rectangle a gap past each of the others, to either side of each: none at all,
+// and each that moves it that way, and one onto the screen where it reaches past its left edge.
+std::vector<float> StepsAcrossPast(const Rect& rect, const KeptClear& kept) {
   std::vector<float> steps{0};
-  // And up onto the screen, for a figure whose legs reach below its foot, by a little more, as her figure sways.
-  constexpr float kAboveTheFoot = 4;
-  if (rect.min[axis] < 0) steps.push_back(kAboveTheFoot - rect.min[axis]);
+  // By a little more, as her figure sways.
+  constexpr float kOntoTheScreen = 4;
+  if (rect.min.x < 0) steps.push_back(kOntoTheScreen - rect.min.x);
   const auto past = [&](const Rect& other) {
-    if (!near(other)) return;
-    const float step = other.max[axis] + kGap - rect.min[axis];
+    const float step = other.max.x + kGap - rect.min.x;
     if (step > 0) steps.push_back(step);
     // A speaker who stands at the right steps leftwards past what she would cover.
-    const float back = other.min[axis] - kGap - rect.max[axis];
-    if (axis == 0 && back < 0) steps.push_back(back);
+    const float back = other.min.x - kGap - rect.max.x;
+    if (back < 0) steps.push_back(back);
   };
   for (const auto& must : kept.must) past(must.rect);
   std::ranges::for_each(kept.should, past);
   std::ranges::for_each(kept.spare, past);
   return steps;
-}
-
-std::vector<float> StepsPast(const Rect& rect, const KeptClear& kept, int axis) {
-  return StepsPast(rect, kept, axis, [](const Rect&) { return true; });
 }
 
 // Whether a rectangle stands within a gap of a column of the screen.
@@ -317,14 +312,8 @@ class CoveredAlong {
     });
   }
 
-  // What a place in the column covers there: the column moved up or down.
-  Covered At(const Rect& there) const {
-    if (!Counted(there)) return CoveredBy(there, Met());
-    return Met(there).covered;
-  }
-
-  // The same, and how many it meets, for places asked of it from the lowest up: each count goes on from where the last
-  // one stopped, rather than halving anew.
+  // What a place in the column covers there, the column moved up or down, and how many it meets, for places asked of it
+  // from the lowest up: each count goes on from where the last one stopped, rather than halving anew.
   Tally Rising(const Rect& there) {
     if (!Counted(there)) {
       const KeptClear met = Met();
@@ -441,25 +430,8 @@ void CountAlong(std::optional<CoveredAlong>& along, const Rect& column, const Re
   }
 }
 
-// A rise a gap past something, or, where the room above it is too short for the gap, just past it.
-struct Rise {
-  float lift;
-  Covered covered;
-  Rect rect;
-};
-
 // The lift a least gap past, rather than a gap.
 float CloserBy(float lift) { return std::max(lift - (kGap - kLeastGap), 0.0f); }
-
-Rise RiseBy(const Rect& rect, float lift, const CoveredAlong& column) {
-  const Rect there = Shifted(rect, {0, lift});
-  Rise rise{lift, column.At(there), there};
-  if (lift <= 0) return rise;
-  const float closer = CloserBy(lift);
-  const Rect nearer = Shifted(rect, {0, closer});
-  if (const Covered covered = column.At(nearer); covered < rise.covered) rise = {closer, covered, nearer};
-  return rise;
-}
 
 bool WholeOn(const Rect& rect, const Rect& room) {
   return rect.min.x >= room.min.x && rect.min.y >= room.min.y && rect.max.x <= room.max.x && rect.max.y <= room.max.y;
@@ -1127,7 +1099,7 @@ std::optional<WordsSpot> WordsThere(const FigureQuestion& question, const WordsS
 // her for her words, at their own size and at their least, between her and the edge of something they keep clear of
 // or of the screen.
 std::vector<float> StepsAcross(const FigureQuestion& question, const Rect& her) {
-  std::vector<float> steps = StepsPast(her, question.kept, 0);
+  std::vector<float> steps = StepsAcrossPast(her, question.kept);
   if (!question.words) return steps;
   const WordsQuestion& words = *question.words;
   for (const float scale : {1.0f, words.leastScale}) {
@@ -1146,67 +1118,149 @@ std::vector<float> StepsAcross(const FigureQuestion& question, const Rect& her) 
   return steps;
 }
 
-// A place's own key, what it covers, then her size, how far she steps aside and how far up, packed into three words
-// that compare just as the key does, places of alike keys alike, and far more cheaply. None where a step is not a
-// number, which compares with nothing.
-struct PackedKey {
-  uint64_t high, middle, low;
-  bool operator<(const PackedKey& other) const {
-    if (high != other.high) return high < other.high;
-    if (middle != other.middle) return middle < other.middle;
-    return low < other.low;
-  }
+// One of her own places, as her search first finds it, before her words are looked for beside it.
+struct Found {
+  Covered covered;
+  float scale, aside, lift;
+  Rect rect;
 };
 
-uint64_t InOrder(int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; }
-
-// In the order of the numbers, each zero alike.
-uint64_t InOrder(float value) {
-  const auto bits = std::bit_cast<uint32_t>(value + 0.0f);
-  return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-}
-
-std::optional<PackedKey> PackedAlone(const FigurePlace& place) {
-  const float aside = std::abs(place.aside);
-  if (std::isnan(place.scale) || std::isnan(aside) || std::isnan(place.lift)) return std::nullopt;
-  return PackedKey{InOrder(place.covered.must) << 32 | InOrder(place.covered.should),
-                   InOrder(place.covered.spare) << 32 | InOrder(-place.scale),
-                   InOrder(aside) << 32 | InOrder(place.lift)};
-}
-
-// Sorts her places by a key, in the order that sorting the places themselves leaves them in, places of alike keys
-// too: the sort makes the same comparisons, and moves only the places' keys and numbers, rather than each whole place.
-template <typename Key>
-void SortBy(std::vector<FigurePlace>& places, const std::vector<Key>& keys) {
-  struct Keyed {
-    Key key;
-    uint32_t index;
+// The steps up that take a place in a column a gap past each of what is kept clear that stands within a gap of the
+// column, and up onto the screen for a figure whose legs reach below its foot, by a little more, as her figure sways:
+// none at all, and each of those, in order and each once, as alike steps find alike places.
+void StepsUpPast(const Rect& column, const KeptInOrder& kept, std::vector<float>& steps) {
+  steps.assign(1, 0);
+  const auto past = [&](const Rect& other) {
+    if (const float step = other.max.y + kGap - column.min.y; step > 0) steps.push_back(step);
   };
-  std::vector<Keyed> order(places.size());
-  for (uint32_t index = 0; index < order.size(); ++index) order[index] = {keys[index], index};
-  std::ranges::sort(order, [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-  std::vector<FigurePlace> sorted;
-  sorted.reserve(places.size());
-  for (const Keyed& keyed : order) sorted.push_back(std::move(places[keyed.index]));
-  places = std::move(sorted);
+  // Of what stands short of a gap past the column's right edge, what reaches past a gap short of its left: from the
+  // sets of either, as the columns are many and what stands beside each is a few of all. Taken in the order of their
+  // tops, the steps come in order but where a rounding of a top ties two.
+  constexpr size_t kMostBySets = 2048;
+  if (kept.upright && Upright(column) && kept.tops.size() <= kMostBySets) {
+    const KeptInOrder::AcrossSets& sets = kept.SetsAcross(true);
+    const float right = column.max.x + kGap, left = column.min.x - kGap;
+    const auto shortOf = std::ranges::partition_point(sets.lefts, [&](float edge) { return edge < right; });
+    const auto pastLeft = std::ranges::partition_point(sets.rights, [&](float edge) { return !(left < edge); });
+    const uint64_t* shortOfRight = &sets.leftOf[static_cast<size_t>(shortOf - sets.lefts.begin()) * sets.words];
+    const uint64_t* reachesLeft = &sets.rightOf[static_cast<size_t>(pastLeft - sets.rights.begin()) * sets.words];
+    for (size_t word = 0; word < sets.words; ++word) {
+      for (uint64_t bits = shortOfRight[word] & reachesLeft[word]; bits != 0; bits &= bits - 1)
+        past(*kept.tops[word * 64 + static_cast<size_t>(std::countr_zero(bits))].rect);
+    }
+  } else {
+    for (const KeptInOrder::Height& top : kept.tops) {
+      if (StandsBeside(*top.rect, column)) past(*top.rect);
+    }
+  }
+  // Each of those that a rounding left out of order is put back in it, as a few are.
+  for (auto step = steps.begin() + 1; step != steps.end(); ++step) {
+    if (*step < *std::prev(step)) std::rotate(std::upper_bound(steps.begin(), step, *step), step, step + 1);
+  }
+  constexpr float kAboveTheFoot = 4;
+  if (column.min.y < 0) {
+    const float onto = kAboveTheFoot - column.min.y;
+    steps.insert(std::ranges::upper_bound(steps, onto), onto);
+  }
+  steps.erase(std::ranges::unique(steps).begin(), steps.end());
 }
 
-// Sorts her places by their own key, as `alone` gives it: packed where every place's is.
-void SortAlone(std::vector<FigurePlace>& places, const auto& alone) {
-  std::vector<PackedKey> packed;
-  packed.reserve(places.size());
-  for (const FigurePlace& place : places) {
-    const std::optional<PackedKey> key = PackedAlone(place);
-    if (!key) {
-      std::vector<decltype(alone(place))> keys;
-      keys.reserve(places.size());
-      for (const FigurePlace& each : places) keys.push_back(alone(each));
-      SortBy(places, keys);
-      return;
+// Her places in a column of the screen, at one of her sizes: a gap past each of what stands beside it, or, where the
+// room above is too short for the gap, just past it, whole on the screen. What each covers is counted as the places
+// rise, first at each step and then a least gap short of it.
+class RisesInAColumn {
+ public:
+  void Find(const Rect& column, float scale, float aside, Vec2 screen, const KeptInOrder& kept, CoveredAlong& along,
+            std::vector<Found>& found) {
+    StepsUpPast(column, kept, steps_);
+    // Where both the rise and the one a least gap past stand off the screen, neither is counted.
+    std::erase_if(steps_, [&](float step) {
+      return Shifted(column, {0, step > 0 ? CloserBy(step) : step}).max.y > screen.y ||
+             Shifted(column, {0, step}).min.y < 0;
+    });
+    atSteps_.clear();
+    for (const float step : steps_) atSteps_.push_back(along.Rising(Shifted(column, {0, step})).covered);
+    for (size_t index = 0; index < steps_.size(); ++index) {
+      const float step = steps_[index];
+      Found rise{atSteps_[index], scale, aside, step, Shifted(column, {0, step})};
+      if (step > 0) {
+        const float closer = CloserBy(step);
+        const Rect nearer = Shifted(column, {0, closer});
+        if (const Covered covered = along.Rising(nearer).covered; covered < rise.covered)
+          rise = {covered, scale, aside, closer, nearer};
+      }
+      if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
+      found.push_back(rise);
     }
-    packed.push_back(*key);
   }
-  SortBy(places, packed);
+
+ private:
+  std::vector<float> steps_;
+  std::vector<Covered> atSteps_;
+};
+
+// Her places in order of their own key: what they cover, then her size, how far she steps aside and how far up, and
+// of two places alike in all that, mirror images of each other, the one stepped to the right first. The first is
+// found alone, as it is often all that is asked for, and the rest are taken from a heap one by one as they are asked
+// for, since the search beside them seldom goes past the first few dozen of thousands, rather than all sorted first.
+class InOrderOfTheirKeys {
+ public:
+  explicit InOrderOfTheirKeys(std::vector<Found> found) : found_(std::move(found)) {
+    keys_.reserve(found_.size());
+    for (uint32_t index = 0; index < found_.size(); ++index) keys_.push_back(KeyOf(found_[index], index));
+  }
+
+  // The place that stands so many on in the order, or none where there are no more.
+  const Found* At(size_t index) {
+    if (ordered_.empty() && !keys_.empty()) {
+      const auto first = std::ranges::min_element(keys_);
+      ordered_.push_back(first->index);
+      std::swap(*first, keys_.back());
+      keys_.pop_back();
+    }
+    if (ordered_.size() <= index && !heaped_) {
+      std::ranges::make_heap(keys_, std::greater<>{});
+      heaped_ = true;
+    }
+    while (ordered_.size() <= index && !keys_.empty()) {
+      std::ranges::pop_heap(keys_, std::greater<>{});
+      ordered_.push_back(keys_.back().index);
+      keys_.pop_back();
+    }
+    return index < ordered_.size() ? &found_[ordered_[index]] : nullptr;
+  }
+
+ private:
+  // The key packed into words that compare just as it does, and far more cheaply; the places found alike, which are
+  // the same place, in the order found.
+  struct Key {
+    uint64_t high, middle, low;
+    uint32_t leftwards, index;
+    auto operator<=>(const Key&) const = default;
+  };
+
+  static uint32_t InOrder(int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; }
+  // In the order of the numbers, each zero alike, and a step that is not a number past all that are.
+  static uint32_t InOrder(float value) {
+    const auto bits = std::bit_cast<uint32_t>(value + 0.0f);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+  }
+
+  static Key KeyOf(const Found& place, uint32_t index) {
+    const auto pair = [](uint32_t high, uint32_t low) { return uint64_t{high} << 32 | low; };
+    return {pair(InOrder(place.covered.must), InOrder(place.covered.should)),
+            pair(InOrder(place.covered.spare), InOrder(-place.scale)),
+            pair(InOrder(std::abs(place.aside)), InOrder(place.lift)), InOrder(-place.aside), index};
+  }
+
+  std::vector<Found> found_;
+  std::vector<Key> keys_;  // of those not yet taken, a heap once the second is asked for
+  bool heaped_ = false;
+  std::vector<uint32_t> ordered_;
+};
+
+FigurePlace PlaceOf(const Found& found) {
+  return {found.covered, found.scale, found.aside, found.lift, found.rect, std::nullopt, found.covered};
 }
 
 }  // namespace
@@ -1215,8 +1269,8 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   const KeptClear& kept = question.kept;
   const KeptInOrder inOrder(kept);
   const Vec2 screen = question.screen;
-  const auto alone = [](const FigurePlace& a) { return std::tuple(a.covered, -a.scale, std::abs(a.aside), a.lift); };
-  std::vector<FigurePlace> places;
+  std::vector<Found> found;
+  RisesInAColumn rises;
   for (const float scale : kFigureScales) {
     // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
     if (scale != 1 && !question.framed) break;
@@ -1233,30 +1287,15 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
         CountAlong(column, beside, beside, inOrder);
         columnMeets = meet;
       }
-      // Past all that a rise in this column may meet.
-      for (const float step :
-           StepsPast(beside, kept, 1, [&](const Rect& other) { return StandsBeside(other, beside); })) {
-        // Where both the rise and the one a least gap past stand off the screen, neither is counted.
-        if (Shifted(beside, {0, step > 0 ? CloserBy(step) : step}).max.y > screen.y ||
-            Shifted(beside, {0, step}).min.y < 0)
-          continue;
-        const Rise rise = RiseBy(beside, step, *column);
-        if (rise.rect.max.y > screen.y || rise.rect.min.y < 0 || rise.rect.min.x < 0) continue;
-        places.push_back({rise.covered, scale, right, rise.lift, rise.rect, std::nullopt, rise.covered});
-      }
+      rises.Find(beside, scale, right, screen, inOrder, *column, found);
     }
   }
-  if (places.empty()) return std::nullopt;
+  InOrderOfTheirKeys places(std::move(found));
+  const Found* first = places.At(0);
+  if (!first) return std::nullopt;
   // Where her least covering place hides some of what must stay in sight, no place of hers is taken with her words,
-  // which must leave all of it: they look for their place alone, and she may step out of the way. Only that place is
-  // hers then, found without sorting the rest where no other comes as early.
-  const auto first = std::ranges::min_element(places, {}, alone);
-  if (!question.words || first->covered.must > 0) {
-    if (std::ranges::count_if(places, [&](const FigurePlace& place) { return !(alone(*first) < alone(place)); }) == 1)
-      return *first;
-  }
-  SortAlone(places, alone);
-  if (!question.words || places.front().covered.must > 0) return places.front();
+  // which must leave all of it: they look for their place alone, and she may step out of the way.
+  if (!question.words || first->covered.must > 0) return PlaceOf(*first);
   const auto together = [](const FigurePlace& a) {
     return std::tuple(a.total, a.words->offLevel, -a.scale, -a.words->scale, a.words->shape, std::abs(a.aside), a.lift,
                       a.words->snug, a.words->distance);
@@ -1270,22 +1309,22 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   constexpr int kClearPlacesTriedAtASize = 160;
   constexpr float kAlike = 6;
   const auto search = [&](const WordsSizes& sizes, bool clearOnly) {
-    std::map<float, std::vector<const FigurePlace*>> tried;  // at each of her sizes
+    std::map<float, std::vector<Rect>> tried;  // at each of her sizes
     std::optional<FigurePlace> best;
-    for (FigurePlace& place : places) {
+    for (size_t index = 0; const Found* next = places.At(index); ++index) {
       // Her words can only add to what she covers, and her smaller places come after her larger ones that cover alike.
       // Nor is a place hers, with her words, unless they leave all that must stay in sight: past her first place that
       // covers some of it by herself, none is, and her words look for theirs alone.
-      if (place.covered.must > 0) break;
-      if (best && (best->total < place.covered || (best->total == place.covered && best->total == Covered{} &&
-                                                   !best->words->offLevel && place.scale < best->scale)))
+      if (next->covered.must > 0) break;
+      if (best && (best->total < next->covered || (best->total == next->covered && best->total == Covered{} &&
+                                                   !best->words->offLevel && next->scale < best->scale)))
         break;
-      std::vector<const FigurePlace*>& atHerSize = tried[place.scale];
+      std::vector<Rect>& atHerSize = tried[next->scale];
       if (std::ssize(atHerSize) >= (clearOnly ? kClearPlacesTriedAtASize : kPlacesTriedAtASize)) continue;
-      if (std::ranges::any_of(atHerSize,
-                              [&](const FigurePlace* other) { return Within(other->rect, place.rect, kAlike); }))
+      if (std::ranges::any_of(atHerSize, [&](const Rect& other) { return Within(other, next->rect, kAlike); }))
         continue;
-      atHerSize.push_back(&place);
+      atHerSize.push_back(next->rect);
+      FigurePlace place = PlaceOf(*next);
       // Where only places of her words that cover nothing will do and this place covers as much as the best found,
       // which stands larger or nearer to the template's, her words do better beside her here only in a spot that does
       // better than beside her there, level with her where she is drawn smaller.
@@ -1318,10 +1357,7 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   }
   if (best && best->total.must == 0) return best;
   // Her words look for their place alone.
-  FigurePlace herAlone = places.front();
-  herAlone.words.reset();
-  herAlone.total = herAlone.covered;
-  return herAlone;
+  return PlaceOf(*first);
 }
 
 std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo) {

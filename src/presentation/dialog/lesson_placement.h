@@ -157,11 +157,12 @@ Rect Placed(const WordsQuestion& question, const WordsPlace& place);
 WordsPlace SearchForWords(const WordsQuestion& question);
 
 // Her figure's place, and her words' beside her where they have words to say. Of her own places, those that
-// cover least come first, and then the larger, the nearer to the template's and the lower; her words beside
-// each are looked for in that order, and the place where both together cover least is hers, the larger of her
-// sizes and then of her words' first. Where her words find no place beside her that leaves what must be in
-// sight, as wherever the place that covers least by itself hides some of it, her figure's place is that one, and her
-// words look for theirs anywhere; whether she then steps out of the way is the dialog's to say.
+// cover least come first, and then the larger, the nearer to the template's, the lower and, of two that mirror each
+// other, the one to the right; her words beside each are looked for in that order, and the place where both together
+// cover least is hers, the larger of her sizes and then of her words' first. Where her words find no place beside her
+// that leaves what must be in sight, as wherever the place that covers least by itself hides some of it, her figure's
+// place is that one, and her words look for theirs anywhere; whether she then steps out of the way is the dialog's to
+// say.
 std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question);
 
 // The search is long, and her figure sways, the hand bobs over the pin to play and the map drifts from frame to
