@@ -26,30 +26,42 @@ class Pool {
 
   int Size() const { return static_cast<int>(threads_.size()); }
 
-  void ForEach(size_t count, const std::function<void(size_t)>& work) {
+  // The caller takes pieces beside the workers, which a busy machine may be slow to wake, and then waits for those
+  // that they still have: the answer is how long it waited, in milliseconds.
+  double ForEach(size_t count, const std::function<void(size_t)>& work) {
     std::unique_lock lock(mutex_);
     work_ = &work;
     count_ = count;
     next_ = 0;
     unfinished_ = count;
     wake_.notify_all();
+    while (next_ < count_) RunNext(lock);
+    const Clock::time_point waitStart = Clock::now();
     done_.wait(lock, [this] { return unfinished_ == 0; });
     work_ = nullptr;
+    return std::chrono::duration<double, std::milli>(Clock::now() - waitStart).count();
   }
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   void Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (true) {
       wake_.wait(lock, stop, [this] { return work_ && next_ < count_; });
       if (stop.stop_requested()) return;
-      const size_t index = next_++;
-      const auto* work = work_;
-      lock.unlock();
-      (*work)(index);
-      lock.lock();
-      if (--unfinished_ == 0) done_.notify_one();
+      RunNext(lock);
     }
+  }
+
+  // With the lock held, as it is again on return.
+  void RunNext(std::unique_lock<std::mutex>& lock) {
+    const size_t index = next_++;
+    const auto* work = work_;
+    lock.unlock();
+    (*work)(index);
+    lock.lock();
+    if (--unfinished_ == 0) done_.notify_one();
   }
 
   std::mutex mutex_;
@@ -81,12 +93,9 @@ void WorkerPool::ForEach(size_t count, const std::function<void(size_t)>& work) 
     for (size_t i = 0; i < count; ++i) work(i);
     return;
   }
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point start = Clock::now();
-  Workers().ForEach(count, work);
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const double waited = Workers().ForEach(count, work);
   if (wait.frame != Frame::Count()) wait = {Frame::Count(), 0};
-  wait.ms += ms;
+  wait.ms += waited;
 }
 
 int WorkerPool::Size() { return Workers().Size(); }

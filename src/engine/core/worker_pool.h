@@ -8,17 +8,18 @@
 
 namespace WorkerPool {
 
-// Runs work(0) to work(count - 1) on the workers, in any order and several at once, and returns when all are done.
-// The caller waits meanwhile, so that its own frame's processor time is not spent; with no workers, it runs them
-// itself.
+// Runs work(0) to work(count - 1) on the workers and on the caller, in any order and several at once, and returns when
+// all are done. The caller takes pieces too, rather than wait for workers that a busy machine may be slow to wake: its
+// frame lasts until the last piece is done, wherever it runs. With no workers, the caller runs them all.
 void ForEach(size_t count, const std::function<void(size_t)>& work);
 
 // How many workers there are: a few, and fewer than the processors, so that the main thread and the drawing keep
 // theirs.
 int Size();
 
-// The wall time that the caller has waited in ForEach during this frame, its steps and the drawing after them, in
-// milliseconds. The caller's own processor time leaves that wait out, though the player's frame lasts it.
+// The wall time that the caller has waited in ForEach during this frame, its steps and the drawing after them, for the
+// pieces still on the workers once none was left to take, in milliseconds. The caller's own processor time leaves that
+// wait out, though the player's frame lasts it.
 double WaitedThisFrameMs();
 
 }  // namespace WorkerPool

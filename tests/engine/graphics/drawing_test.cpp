@@ -392,25 +392,56 @@ TEST(WorkerPoolTest, EachPieceOfWorkRunsOnceAndAllAreDoneOnReturn) {
   }
 }
 
-// What the frame lasts beyond the main thread's processor time: each wait in this frame, and none of the last.
+// With every worker held up, the caller makes the pieces left itself rather than wait for them.
+TEST(WorkerPoolTest, TheCallerTakesPiecesBesideTheWorkers) {
+  const auto caller = std::this_thread::get_id();
+  std::atomic<bool> callerWorked = false;
+  WorkerPool::ForEach(WorkerPool::Size() + 1, [&](size_t) {
+    if (std::this_thread::get_id() == caller) {
+      callerWorked = true;
+      return;
+    }
+    // Long enough for any caller to come, short enough not to hang the tests of one that never does.
+    for (int tries = 0; tries < 500 && !callerWorked; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
+  EXPECT_TRUE(callerWorked);
+}
+
+// What the frame lasts beyond the main thread's processor time: each wait in this frame for pieces that a worker has,
+// and none of the last frame's.
 using WorkerPoolFrameTest = EngineTest;
 
 TEST_F(WorkerPoolFrameTest, TheCallersWaitsAddUpForTheFrameTheyCameIn) {
   if (WorkerPool::Size() == 0) GTEST_SKIP() << "no workers: the caller does the work itself and never waits";
   constexpr int kWorkMs = 20;
-  const auto waitForWork = [&] {
-    WorkerPool::ForEach(1, [&](size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(kWorkMs)); });
+  const auto caller = std::this_thread::get_id();
+  // A piece on the caller returns as soon as a worker has begun one, which takes its time: the caller waits for it.
+  const auto waitForAWorker = [&] {
+    std::atomic<bool> workerBegan = false;
+    WorkerPool::ForEach(2, [&](size_t) {
+      if (std::this_thread::get_id() == caller) {
+        while (!workerBegan) std::this_thread::yield();
+        return;
+      }
+      workerBegan = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(kWorkMs));
+    });
   };
   StepFrames();
   EXPECT_EQ(WorkerPool::WaitedThisFrameMs(), 0);
-  waitForWork();
-  EXPECT_GE(WorkerPool::WaitedThisFrameMs(), kWorkMs);
-  waitForWork();
-  EXPECT_GE(WorkerPool::WaitedThisFrameMs(), 2 * kWorkMs);
+  waitForAWorker();
+  const double waited = WorkerPool::WaitedThisFrameMs();
+  EXPECT_GE(waited, kWorkMs / 2);
+  waitForAWorker();
+  EXPECT_GE(WorkerPool::WaitedThisFrameMs(), waited + kWorkMs / 2);
   StepFrames();
   EXPECT_EQ(WorkerPool::WaitedThisFrameMs(), 0);
-  // Work that takes no time at all: far less than the last frame's waits, which are not counted again.
-  WorkerPool::ForEach(1, [](size_t) {});
-  EXPECT_LT(WorkerPool::WaitedThisFrameMs(), kWorkMs);
+  // A piece that takes its time on the caller is the caller's own time, and the last frame's waits are not counted
+  // again.
+  WorkerPool::ForEach(1, [&](size_t) {
+    if (std::this_thread::get_id() == caller) std::this_thread::sleep_for(std::chrono::milliseconds(kWorkMs));
+  });
+  EXPECT_LT(WorkerPool::WaitedThisFrameMs(), kWorkMs / 2);
 }
 }  // namespace
