@@ -106,6 +106,28 @@ TEST(LessonPlacementTest, OverAWindowWordsStandWithinItsPaperOrClearOfIt) {
   }
 }
 
+// Where all of a window's paper but one room must stay in sight, or all of it, they find their place within that room
+// or clear of the paper, above it or below it.
+TEST(LessonPlacementTest, OverAWindowWordsFindTheirPlaceWithinItsPaperAboveItOrBelowIt) {
+  struct Row {
+    const char* what;
+    Rect paper;
+    KeptClear kept;
+  };
+  const Rect above{{0, 0}, {1000, 450}}, below{{0, 150}, {1000, 600}};
+  const Row rows[] = {
+      {"within", {{0, 0}, kScreen}, AllButOneRoomMustStayInSight({{600, 300}, {900, 450}})},
+      {"above", above, KeptClear{{{above, kTarget}}}},
+      {"below", below, KeptClear{{{below, kTarget}}}},
+  };
+  for (const Row& row : rows) {
+    const WordsQuestion question = Words(row.kept, row.paper);
+    const Rect there = Answer(question);
+    EXPECT_EQ(CoveredBy(there, question.kept), Covered{}) << row.what << ": at " << Text(there);
+    EXPECT_TRUE(Fits(there, question.room)) << row.what << ": at " << Text(there);
+  }
+}
+
 // Where nothing leaves them room at their own size, they are drawn smaller, but never below the least size asked: the
 // one gap left, 150 x 90 to her right, takes them at six tenths of their size, which a least of eight tenths forbids.
 TEST(LessonPlacementTest, WordsAreDrawnSmallerOnlyAsFarAsTheLeastSize) {
@@ -143,6 +165,55 @@ TEST(LessonPlacementTest, AmongHundredsOfPicturesHerWordsFindTheOneRoomLeft) {
     const Rect there = Answer(question);
     EXPECT_EQ(CoveredBy(there, question.kept), Covered{}) << "at " << Text(there) << " for " << Text(room);
     EXPECT_TRUE(WholeOnTheScreen(there)) << "at " << Text(there);
+  }
+}
+
+// All of the screen but a few rooms must stay in sight, cut along the rooms' edges into blocks that touch.
+KeptClear AllButRoomsMustStayInSight(std::initializer_list<Rect> rooms) {
+  std::vector<float> xs{0, kScreen.x}, ys{0, kScreen.y};
+  for (const Rect& room : rooms) {
+    xs.insert(xs.end(), {room.min.x, room.max.x});
+    ys.insert(ys.end(), {room.min.y, room.max.y});
+  }
+  std::ranges::sort(xs);
+  std::ranges::sort(ys);
+  KeptClear kept;
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+      const Rect block{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}};
+      if (block.Width() > 0 && block.Height() > 0 &&
+          std::ranges::none_of(rooms, [&](const Rect& room) { return Overlap(block, room); }))
+        kept.must.push_back({block, kTarget});
+    }
+  }
+  return kept;
+}
+
+// Words that stand less than a pixel short of what must stay in sight, as a rounding of where either is drawn lays one
+// over the other, cover it; a pixel and a half short, they leave it clear. Of two rooms, the one nearer the template's
+// place leaves them only that much on either side, across, a least gap past her, or upwards, a least gap above the
+// other room's top; the other, further off, leaves them clear.
+TEST(LessonPlacementTest, WordsLessThanAPixelShortOfWhatMustStayInSightCoverIt) {
+  constexpr Rect kClear{{100, 230}, {330, 370}};
+  struct Row {
+    const char* what;
+    Rect near;
+    bool nearIsClear;
+  };
+  const Row rows[] = {
+      {"half a pixel across", {{591.5f, 230}, {792.5f, 370}}, false},
+      {"half a pixel upwards", {{600, 381.5f}, {830, 482.5f}}, false},
+      {"a pixel and a half across", {{590.5f, 230}, {793.5f, 370}}, true},
+      {"a pixel and a half upwards", {{600, 380.5f}, {830, 483.5f}}, true},
+  };
+  for (const Row& row : rows) {
+    const WordsQuestion question = Words(AllButRoomsMustStayInSight({kClear, row.near}), std::nullopt, 1);
+    const Rect there = Answer(question);
+    const Rect& room = row.nearIsClear ? row.near : kClear;
+    EXPECT_TRUE(there.min.x >= room.min.x && there.max.x <= room.max.x && there.min.y >= room.min.y &&
+                there.max.y <= room.max.y)
+        << row.what << ": at " << Text(there);
+    EXPECT_EQ(CoveredBy(there, question.kept), Covered{}) << row.what << ": at " << Text(there);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/dialog/lesson_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -261,8 +262,6 @@ class CoveredAlong {
     counted_ = kept_.upright && Upright(column);
     entered_ = left_ = 0;
     last_ = {Vec2(-std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
-    mustTops_.clear();
-    mustWeighsUp_ = true;
     // As `StandsBeside` finds it, and meeting the column across.
     const float nearLeft = near.min.x - kGap, nearRight = near.max.x + kGap, right = column.max.x + kTouch;
     const auto meets = [&](const KeptInOrder::Height& edge) {
@@ -277,7 +276,7 @@ class CoveredAlong {
     // Written in place rather than pushed, into the room that the first count made, as this runs for each of
     // thousands of columns.
     const auto keep = [&](const std::vector<KeptInOrder::Height>& edges, bool ofTops, std::vector<float>& heights,
-                          std::vector<Tally>& tallies, size_t& count, const auto& also) {
+                          std::vector<Tally>& tallies, size_t& count) {
       heights.resize(all);
       tallies.resize(all + 1);
       count = 0;
@@ -285,7 +284,6 @@ class CoveredAlong {
         heights[count] = edge.height;
         tallies[count + 1] = tallies[count] + edge.tally;
         ++count;
-        also(edge);
       };
       if (!bySets) {
         for (const KeptInOrder::Height& edge : edges) {
@@ -305,11 +303,8 @@ class CoveredAlong {
           add(edges[word * 64 + static_cast<size_t>(std::countr_zero(bits))]);
       }
     };
-    keep(kept_.feet, false, feet_, feetTallies_, feetCount_, [](const KeptInOrder::Height&) {});
-    keep(kept_.tops, true, tops_, topsTallies_, topsCount_, [&](const KeptInOrder::Height& top) {
-      if (top.tally.covered.must > 0) mustTops_.emplace_back(top.height, top.rect->min.y);
-      mustWeighsUp_ = mustWeighsUp_ && top.tally.covered.must >= 0;
-    });
+    keep(kept_.feet, false, feet_, feetTallies_, feetCount_);
+    keep(kept_.tops, true, tops_, topsTallies_, topsCount_);
   }
 
   // What a place in the column covers there, the column moved up or down, and how many it meets, for places asked of it
@@ -325,22 +320,6 @@ class CoveredAlong {
     left_ = On(Tops(), left_, [&](float height) { return height <= there.min.y; });
     last_ = there;
     return feetTallies_[entered_] - topsTallies_[left_];
-  }
-
-  // How far a place rising from there, the last asked, goes on meeting all that it meets there of what must stay in
-  // sight: up to where it would rise past the lowest top of those, so that no place in the column below that covers
-  // less of it. None for a place that meets none of it, or that is not counted here.
-  float MeetsWhatMustStayUntil(const Rect& there) const {
-    constexpr float kNone = -std::numeric_limits<float>::infinity();
-    if (!Counted(there) || there != last_ || !mustWeighsUp_) return kNone;
-    const float foot = there.max.y + kTouch;
-    // As they stand in order of their tops, those at or below its foot's height come first.
-    const auto above =
-        std::ranges::partition_point(mustTops_, [&](const auto& must) { return must.first <= there.min.y; });
-    for (const auto& [top, bottom] : std::ranges::subrange(above, mustTops_.end())) {
-      if (bottom < foot) return top;
-    }
-    return kNone;
   }
 
   // Counts places in another column, which meets just what this one does across, as it stands beside itself: or,
@@ -412,10 +391,6 @@ class CoveredAlong {
   std::vector<float> feet_, tops_;
   std::vector<Tally> feetTallies_, topsTallies_;
   size_t feetCount_ = 0, topsCount_ = 0;
-  // Of what must stay in sight, the tops, in order, and the feet; and whether none of it weighs less than nothing,
-  // so that a place meeting more of it covers no less.
-  std::vector<std::pair<float, float>> mustTops_;
-  bool mustWeighsUp_ = true;
   // How far the last place asked, rising, had risen past their feet and their tops.
   size_t entered_ = 0, left_ = 0;
   Rect last_{Vec2(-std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
@@ -623,6 +598,128 @@ Rect Placed(const WordsQuestion& question, const WordsPlace& place) {
   return Shifted(sized, place.by);
 }
 
+namespace {
+
+// Of the heights in order that a place in a column may rise to, those at which it may fit its room: whole on the screen
+// and, over a window, within its paper or clear of it, below or above. As the place rises each of those holds from
+// one height on or up to one, so that the heights that may fit stand in a few runs found by halving, and the many
+// between, which stand across the paper's edge, are passed over at once. Each place in a run is still asked whether it
+// fits. Where the heights are not all numbers in order, they make one run.
+class RunsThatMayFit {
+ public:
+  RunsThatMayFit(const Rect& column, const std::vector<float>& heights, bool inOrder, const Room& room) {
+    const size_t all = heights.size();
+    if (!inOrder) {
+      Add(0, all);
+      return;
+    }
+    // The first height from which a place there holds to `holds`, or the first from which it no longer does.
+    const auto from = [&](const auto& holds) {
+      return static_cast<size_t>(
+          std::ranges::partition_point(heights, [&](float y) { return !holds(column.min.y + y, column.max.y + y); }) -
+          heights.begin());
+    };
+    const auto upTo = [&](const auto& holds) {
+      return static_cast<size_t>(
+          std::ranges::partition_point(heights, [&](float y) { return holds(column.min.y + y, column.max.y + y); }) -
+          heights.begin());
+    };
+    const Rect& screen = room.screen;
+    const size_t onFrom = from([&](float foot, float) { return foot >= screen.min.y; });
+    const size_t onTo = upTo([&](float, float top) { return top <= screen.max.y; });
+    const auto& paper = room.paper;
+    if (!paper || !(column.min.x < paper->max.x + kTouch && paper->min.x < column.max.x + kTouch)) {
+      Add(onFrom, onTo);
+      return;
+    }
+    // Clear of the paper below it, within it, and clear of it above it, as `Fits` and `Meet` find them.
+    Add(onFrom, std::min(onTo, upTo([&](float, float top) { return !(paper->min.y < top + kTouch); })));
+    if (column.min.x >= paper->min.x && column.max.x <= paper->max.x)
+      Add(std::max(onFrom, from([&](float foot, float) { return foot >= paper->min.y; })),
+          std::min(onTo, upTo([&](float, float top) { return top <= paper->max.y; })));
+    Add(std::max(onFrom, from([&](float foot, float) { return !(foot < paper->max.y + kTouch); })), onTo);
+  }
+
+  // Each from the first height that may fit to the first past it that does not, in order.
+  std::span<const std::pair<size_t, size_t>> Runs() const { return {runs_.data(), count_}; }
+
+  bool Empty() const { return count_ == 0; }
+
+ private:
+  // Keeps a run in order of the runs before it, joined to the last where they meet.
+  void Add(size_t first, size_t last) {
+    if (first >= last) return;
+    if (count_ > 0 && first <= runs_[count_ - 1].second) {
+      runs_[count_ - 1].second = std::max(runs_[count_ - 1].second, last);
+      return;
+    }
+    runs_[count_++] = {first, last};
+  }
+
+  std::array<std::pair<size_t, size_t>, 3> runs_{};
+  size_t count_ = 0;
+};
+
+// How much of what must stay in sight every place of one size covers, at each of a few columns and each of the heights
+// in them, worked out at once rather than place by place: each of it adds its weight to the block of columns and
+// heights at which a place meets it, and running sums over the blocks' corners count what each place meets. Along
+// steps in order a place meets it, as `Meet` finds it to the last rounding, from one step to another, so that each
+// block's edges are found by halving. The searches pass over at once each place that covers more of it than the best
+// found, the most of the many that they look at.
+class MustOnGrid {
+ public:
+  // For the columns with their left edges stepped by `across` from the rectangle's, and the heights stepped by `up`,
+  // each in order.
+  void Count(const Rect& sized, const std::vector<float>& across, const std::vector<float>& up,
+             const std::vector<KeptClear::Must>& must) {
+    rows_ = across.size();
+    width_ = up.size() + 1;
+    cells_.assign((rows_ + 1) * width_, 0);
+    for (const KeptClear::Must& one : must) {
+      const auto [firstRow, lastRow] = Meeting(across, sized.min.x, sized.max.x, one.rect.min.x, one.rect.max.x);
+      const auto [firstHeight, lastHeight] = Meeting(up, sized.min.y, sized.max.y, one.rect.min.y, one.rect.max.y);
+      if (firstRow == lastRow || firstHeight == lastHeight) continue;
+      cells_[firstRow * width_ + firstHeight] += one.weight;
+      cells_[firstRow * width_ + lastHeight] -= one.weight;
+      cells_[lastRow * width_ + firstHeight] -= one.weight;
+      cells_[lastRow * width_ + lastHeight] += one.weight;
+    }
+    for (size_t row = 1; row < rows_; ++row) {
+      int* cells = &cells_[row * width_];
+      const int* before = cells - width_;
+      for (size_t height = 0; height < width_; ++height) cells[height] += before[height];
+    }
+    for (size_t row = 0; row < rows_; ++row) std::partial_sum(Cells(row), Cells(row) + width_, Cells(row));
+  }
+
+  // What a place covers, in each of the columns by its step's place in order, at each of the heights.
+  const int* Row(size_t row) const { return &cells_[row * width_]; }
+
+ private:
+  int* Cells(size_t row) { return &cells_[row * width_]; }
+
+  // The steps from the first at which a place between `lower` and `upper`, moved by the step, meets what stands
+  // between `otherMin` and `otherMax` to the first past those, along one axis.
+  static std::pair<size_t, size_t> Meeting(const std::vector<float>& steps, float lower, float upper, float otherMin,
+                                           float otherMax) {
+    const float reach = otherMax + kTouch;
+    const auto first =
+        std::ranges::partition_point(steps, [&](float step) { return !(otherMin < upper + step + kTouch); });
+    const auto last = std::ranges::partition_point(steps, [&](float step) { return lower + step < reach; });
+    return {static_cast<size_t>(first - steps.begin()), static_cast<size_t>(std::max(first, last) - steps.begin())};
+  }
+
+  size_t rows_ = 0, width_ = 0;
+  std::vector<int> cells_;
+};
+
+// Whether steps are all numbers, in order.
+bool NumbersInOrder(const std::vector<float>& steps) {
+  return std::ranges::is_sorted(steps) && std::ranges::none_of(steps, [](float step) { return std::isnan(step); });
+}
+
+}  // namespace
+
 WordsPlace SearchForWords(const WordsQuestion& question) {
   const KeptClear& kept = question.kept;
   if (Fits(question.words, question.room) && CoveredBy(question.words, kept) == Covered{} &&
@@ -644,6 +741,9 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
   };
   std::optional<Candidate> best;
   const KeptInOrder inOrder(kept);
+  MustOnGrid grid;
+  std::vector<std::pair<size_t, RunsThatMayFit>> columns;
+  std::vector<float> steps;
   // As the template wraps them first, and only where that leaves nothing clear, narrower.
   const int shapes = 1 + static_cast<int>(question.narrower.size());
   for (int shape = 0; shape < shapes; ++shape) {
@@ -654,19 +754,41 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
       const Rect sized = Placed(question, {{0, 0}, scale, shape});
       const std::vector<float> across = StepsAlong(sized, inOrder, 0, question.room);
       const std::vector<float> up = StepsAlong(sized, inOrder, 1, question.room);
-      // What a place in a column covers, counted over what the column meets across, which the next column, a step
-      // further, mostly meets too; and so what stands less than a gap from a place in it, once a place there asks.
+      const bool inGrid = NumbersInOrder(across) && NumbersInOrder(up);
+      // The columns whole on the screen across, and the heights in each that may fit.
+      columns.clear();
+      steps.clear();
+      for (size_t index = 0; index < across.size(); ++index) {
+        const Rect column = Shifted(sized, {across[index], 0});
+        if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
+        const RunsThatMayFit mayFit(column, up, inGrid, question.room);
+        if (mayFit.Empty()) continue;
+        columns.emplace_back(index, mayFit);
+        steps.push_back(across[index]);
+      }
+      // What a place in a column covers of what must stay in sight, on the grid where the steps allow one; what it
+      // covers, counted over what the column meets across, which the next column, a step further, mostly meets too,
+      // once a place there may do better than the best found; and so what stands less than a gap from it.
+      if (inGrid) grid.Count(sized, steps, up, kept.must);
       std::optional<CoveredAlong> covers, crowds;
       std::optional<std::pair<size_t, size_t>> coversMeet, crowdsMeet;
-      for (const float x : across) {
+      for (size_t row = 0; row < columns.size(); ++row) {
+        const auto& [step, mayFit] = columns[row];
+        const float x = across[step];
         const Rect column = Shifted(sized, {x, 0});
-        if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
-        if (const auto meet = inOrder.Across(column); covers && meet && meet == coversMeet) {
-          covers->MoveTo(column);
-        } else {
-          CountAlong(covers, column, column, inOrder);
-          coversMeet = meet;
-        }
+        const int* mustCovered = inGrid ? grid.Row(row) : nullptr;
+        bool coversHere = false;
+        const auto covering = [&]() -> CoveredAlong& {
+          if (coversHere) return *covers;
+          coversHere = true;
+          if (const auto meet = inOrder.Across(column); covers && meet && meet == coversMeet) {
+            covers->MoveTo(column);
+          } else {
+            CountAlong(covers, column, column, inOrder);
+            coversMeet = meet;
+          }
+          return *covers;
+        };
         bool crowdsHere = false;
         const auto crowding = [&]() -> const CoveredAlong& {
           if (crowdsHere) return *crowds;
@@ -681,32 +803,30 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
           }
           return *crowds;
         };
-        // Below which each place in the column covers more than the best found of what must stay in sight: the
-        // heights up to there are passed over at once, as they stand in order.
-        const auto coversMoreUntil = [&](size_t from, float until) {
-          const auto below = [&](float y) { return column.min.y + y < until; };
-          return static_cast<size_t>(
-              std::partition_point(up.begin() + static_cast<std::ptrdiff_t>(from), up.end(), below) - up.begin());
-        };
-        for (size_t index = 0; index < up.size(); ++index) {
-          const float y = up[index];
-          const Rect there = Shifted(column, {0, y});
-          if (!Fits(there, question.room)) continue;
-          const Covered covered = covers->Rising(there).covered;
-          // In the lobby, where she never steps out of their way, her words stand over her only where every other
-          // place covers more of what must stay in sight: before level 24 they once stood over her legs, their tail
-          // turned away from her, where a place beside her head touched one picture's corner.
-          const bool overHer = !question.room.paper && question.speaker && Meet(there, *question.speaker);
-          if (best && std::tuple(best->covered.must, best->overHer, best->covered) <
-                          std::tuple(covered.must, overHer, covered)) {
-            if (covered.must > best->covered.must)
-              index = coversMoreUntil(index + 1, covers->MeetsWhatMustStayUntil(there)) - 1;
-            continue;
+        for (const auto& [first, last] : mayFit.Runs()) {
+          for (size_t index = first; index < last; ++index) {
+            // Of what must stay in sight, each covers more than the best found: none can do better.
+            if (best && mustCovered) {
+              const int most = best->covered.must;
+              while (index < last && mustCovered[index] > most) ++index;
+              if (index == last) break;
+            }
+            const float y = up[index];
+            const Rect there = Shifted(column, {0, y});
+            if (!Fits(there, question.room)) continue;
+            const Covered covered = covering().Rising(there).covered;
+            // In the lobby, where she never steps out of their way, her words stand over her only where every other
+            // place covers more of what must stay in sight: before level 24 they once stood over her legs, their tail
+            // turned away from her, where a place beside her head touched one picture's corner.
+            const bool overHer = !question.room.paper && question.speaker && Meet(there, *question.speaker);
+            if (best && std::tuple(best->covered.must, best->overHer, best->covered) <
+                            std::tuple(covered.must, overHer, covered))
+              continue;
+            const bool tight = crowding().MeetsMustOrShould(WithinAGapOf(there));
+            const Candidate candidate{covered, overHer, FarFrom(there, question.speaker), scale,
+                                      shape,   tight,   std::abs(x) + std::abs(y),        {x, y}};
+            if (!best || better(candidate, *best)) best = candidate;
           }
-          const bool tight = crowding().MeetsMustOrShould(WithinAGapOf(there));
-          const Candidate candidate{covered, overHer, FarFrom(there, question.speaker), scale,
-                                    shape,   tight,   std::abs(x) + std::abs(y),        {x, y}};
-          if (!best || better(candidate, *best)) best = candidate;
         }
       }
     }
