@@ -238,3 +238,88 @@ void DrawList::PopMask() {
   state_.maskBits >>= 1;
   state_.maskValue &= state_.maskBits;
 }
+
+DrawList::Mark DrawList::Here() const {
+  return {.commands = commands_.size(),
+          .worldSolids = worldSolids_.size(),
+          .vertices = vertices_.size(),
+          .indices = indices_.size(),
+          .held = heldPictures_.size(),
+          .clips = outerClips_.size(),
+          .lastIndexCount = commands_.empty() ? 0 : commands_.back().indexCount,
+          .state = state_,
+          .amongMeshes = amongMeshes_,
+          .inWorld = inWorld,
+          .transform = transform,
+          .style = style};
+}
+
+void DrawList::BeginStretch(const void* part) {
+  if (!Sprite::IsNoting()) return;
+  openStretches_.push_back(stretches_.size());
+  stretches_.push_back({.part = part, .from = Here(), .to = {}, .notedBefore = Sprite::NotedCount()});
+}
+
+void DrawList::EndStretch() {
+  if (!Sprite::IsNoting()) return;
+  Stretch& stretch = stretches_[openStretches_.back()];
+  openStretches_.pop_back();
+  stretch.to = Here();
+  stretch.lacked = Sprite::NotedCount() != stretch.notedBefore;
+  stretch.after = stretches_.size();
+}
+
+// The part's triangles join the last command, or not, as they did there, and its meshes clear the depth, or not.
+bool DrawList::StandsAsAt(const Mark& mark) const {
+  if (mark.state != state_ || mark.amongMeshes != amongMeshes_ || mark.inWorld != inWorld ||
+      mark.clips != outerClips_.size() || (mark.commands == 0) != commands_.empty())
+    return false;
+  if (mark.commands == 0) return true;
+  const Command &last = commands_.back(), &then = earlier->commands_[mark.commands - 1];
+  return last.operation == then.operation && last.state == then.state && last.texture == then.texture;
+}
+
+bool DrawList::TakeStretch(const void* part) {
+  if (!earlier) return false;
+  const auto& stretches = earlier->stretches_;
+  size_t found = nextStretch_;
+  while (found < stretches.size() && stretches[found].part != part) ++found;
+  if (found == stretches.size()) return false;
+  const Stretch& stretch = stretches[found];
+  if (stretch.lacked || stretch.to.clips != stretch.from.clips || !StandsAsAt(stretch.from)) {
+    nextStretch_ = found + 1;
+    return false;
+  }
+  Add(stretch);
+  nextStretch_ = stretch.after;
+  return true;
+}
+
+void DrawList::Add(const Stretch& stretch) {
+  const DrawList& from = *earlier;
+  const Mark &begin = stretch.from, &end = stretch.to;
+  const auto shiftIndices = static_cast<int>(indices_.size() - begin.indices);
+  const auto shiftVertices = static_cast<uint32_t>(vertices_.size() - begin.vertices);
+  // Its first triangles may have joined the command before it, which grew no more once the part began another.
+  if (begin.commands > 0) {
+    const int grown =
+        end.commands == begin.commands ? end.lastIndexCount : from.commands_[begin.commands - 1].indexCount;
+    commands_.back().indexCount += grown - begin.lastIndexCount;
+  }
+  for (size_t i = begin.commands; i < end.commands; ++i) {
+    Command command = from.commands_[i];
+    if (command.operation == Operation::Triangles) command.firstIndex += shiftIndices;
+    if (i + 1 == end.commands) command.indexCount = end.lastIndexCount;  // later parts may have joined it there
+    commands_.push_back(std::move(command));
+  }
+  worldSolids_.insert(worldSolids_.end(), from.worldSolids_.begin() + begin.worldSolids,
+                      from.worldSolids_.begin() + end.worldSolids);
+  vertices_.insert(vertices_.end(), from.vertices_.begin() + begin.vertices, from.vertices_.begin() + end.vertices);
+  for (size_t i = begin.indices; i < end.indices; ++i) indices_.push_back(from.indices_[i] + shiftVertices);
+  heldPictures_.insert(heldPictures_.end(), from.heldPictures_.begin() + begin.held,
+                       from.heldPictures_.begin() + end.held);
+  state_ = end.state;
+  amongMeshes_ = end.amongMeshes;
+  transform = end.transform;
+  style = end.style;
+}

@@ -116,6 +116,20 @@ class DrawList {
 
   // Set while the world's own renderers draw: their solid shapes then go before everything else.
   bool inWorld = false;
+
+  // A frame whose first recording lacked pictures is recorded again once they are made (see Sprite::RasteriseNoted).
+  // What a part of the scene added the first time without lacking any is taken over from the first recording then,
+  // rather than drawn again: the part adds the same to a list that stands as the first stood where the part began.
+  // The first recording keeps a stretch of its list for each part begun and ended, in the order they began; parts
+  // nest.
+  void BeginStretch(const void* part);
+  void EndStretch();
+  // On the second recording: the same view's first.
+  const DrawList* earlier = nullptr;
+  // Adds what the earlier list's stretch of that part holds, where the part lacked nothing there and this list stands
+  // as that one did, and says so. Otherwise it adds nothing, and the part is to be drawn. Parts are asked for in the
+  // order that they began in the first recording, each once, those within a part taken over left out.
+  bool TakeStretch(const void* part);
   const std::vector<Command>& WorldSolids() const { return worldSolids_; }
   const std::vector<Command>& Commands() const { return commands_; }
   const std::vector<Vertex>& Vertices() const { return vertices_; }
@@ -127,6 +141,26 @@ class DrawList {
   Command& BatchFor(const Ref<Texture>& texture);
   void AddShadow(const Shape& shadow, float opacity);
 
+  // Where the list stands between two parts of the scene.
+  struct Mark {
+    size_t commands, worldSolids, vertices, indices, held, clips;
+    int lastIndexCount;  // of the last command, which a part's first triangles may join
+    State state;
+    bool amongMeshes, inWorld;
+    Mat4 transform;
+    DrawStyle style;
+  };
+  struct Stretch {
+    const void* part;
+    Mark from, to;
+    uint64_t notedBefore;  // Sprite::NotedCount() as it began
+    bool lacked = false;
+    size_t after = 0;  // the first stretch that began after it ended
+  };
+  Mark Here() const;
+  bool StandsAsAt(const Mark& mark) const;
+  void Add(const Stretch& stretch);
+
   DrawView view_;
   // The most pixels that one unit may span anywhere in a view without perspective; none in one with.
   std::optional<float> unitPixels_;
@@ -137,4 +171,7 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<HeldPicture> heldPictures_;
+  std::vector<Stretch> stretches_;
+  std::vector<size_t> openStretches_;
+  size_t nextStretch_ = 0;  // where TakeStretch looks in the earlier list's
 };

@@ -38,21 +38,26 @@ void Collect(const SceneObject& object, bool belowCanvas, std::vector<std::pair<
   for (const auto& child : object.Children()) Collect(*child, belowCanvas, drawables);
 }
 
-DrawList Record(const DrawView& view, std::vector<Entry> entries) {
+// Recorded again, a list takes over from the earlier what each drawable that lacked nothing added there.
+DrawList Record(const DrawView& view, std::vector<Entry> entries, const DrawList* earlier) {
   std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
     return std::tuple(entry.placement.sortingOrder, entry.placement.space, !entry.isRenderer, -entry.distance);
   });
   DrawList list(view);
+  list.earlier = earlier;
   for (const Entry& entry : entries) {
     list.transform = Mat4(1);
     list.style = {};
     list.inWorld = entry.isRenderer;
+    if (list.TakeStretch(entry.drawable)) continue;
+    list.BeginStretch(entry.drawable);
     Guarded([&] { entry.drawable->Draw(list); });
+    list.EndStretch();
   }
   return list;
 }
 
-DrawList RecordCamera(const Camera& camera, const std::vector<Entry>& entries) {
+DrawList RecordCamera(const Camera& camera, const std::vector<Entry>& entries, const DrawList* earlier) {
   const Vec3 forward = camera.Owner()->Forward();
   std::vector<Entry> seen;
   for (Entry entry : entries) {
@@ -64,12 +69,13 @@ DrawList RecordCamera(const Camera& camera, const std::vector<Entry>& entries) {
       seen.push_back(entry);
     }
   }
-  return Record({camera.Projection() * camera.View(), camera.Owner()->Rotation(), camera.PixelSize()}, std::move(seen));
+  return Record({camera.Projection() * camera.View(), camera.Owner()->Rotation(), camera.PixelSize()}, std::move(seen),
+                earlier);
 }
 
-DrawList RecordOverlays(std::vector<Entry> entries) {
+DrawList RecordOverlays(std::vector<Entry> entries, const DrawList* earlier) {
   std::erase_if(entries, [](const Entry& entry) { return entry.placement.space != Space::Overlay; });
-  return Record(DrawView::Overlay(Screen::Size()), std::move(entries));
+  return Record(DrawView::Overlay(Screen::Size()), std::move(entries), earlier);
 }
 
 // What a frame draws, recorded before any of it is drawn, so that what it lacks can be made first.
@@ -82,22 +88,28 @@ struct Recording {
   std::vector<Picture> pictures;
 };
 
-// Textures come first, whatever their camera's depth, so that the screen shows them as they are in this frame.
-Recording Record(const std::vector<Entry>& entries) {
+// Textures come first, whatever their camera's depth, so that the screen shows them as they are in this frame. A
+// recording again pairs each of its pictures with the earlier recording's, which has the same view.
+Recording Record(const std::vector<Entry>& entries, const Recording* earlier = nullptr) {
   Recording recording;
+  const auto earlierList = [&]() -> const DrawList* {
+    const size_t next = recording.pictures.size();
+    return earlier && next < earlier->pictures.size() ? &earlier->pictures[next].list : nullptr;
+  };
   const auto cameras = Camera::All();
   for (const auto& camera : cameras) {
     if (!camera->targetTexture) continue;
-    recording.pictures.push_back({camera->targetTexture.Get(), RecordCamera(*camera, entries),
+    recording.pictures.push_back({camera->targetTexture.Get(), RecordCamera(*camera, entries, earlierList()),
                                   camera->backgroundColor.WithAlpha(camera->clears ? camera->backgroundColor.a : 0)});
   }
   std::optional<Color> background = kBackdrop;
   for (const auto& camera : cameras) {
     if (camera->targetTexture) continue;
     if (camera->clears) background = camera->backgroundColor.WithAlpha(1);
-    recording.pictures.push_back({nullptr, RecordCamera(*camera, entries), std::exchange(background, std::nullopt)});
+    recording.pictures.push_back(
+        {nullptr, RecordCamera(*camera, entries, earlierList()), std::exchange(background, std::nullopt)});
   }
-  recording.pictures.push_back({nullptr, RecordOverlays(entries), background});
+  recording.pictures.push_back({nullptr, RecordOverlays(entries, earlierList()), background});
   return recording;
 }
 
@@ -125,7 +137,11 @@ Texture& ScenePainter::Paint() {
   // The pictures that a newly opened window lacks are made together on the workers, between two recordings.
   Sprite::NoteWhatIsMissing();
   Recording recording = Record(entries);
-  if (Sprite::RasteriseNoted()) recording = Record(entries);
+  if (Sprite::RasteriseNoted()) {
+    Recording again = Record(entries, &recording);
+    for (auto& picture : again.pictures) picture.list.earlier = nullptr;
+    recording = std::move(again);
+  }
 
   if (!picture_ || picture_->Size() != Screen::Size()) picture_ = New<RenderTexture>(Screen::Width(), Screen::Height());
   std::vector<const DrawList*> lists;

@@ -81,6 +81,7 @@ struct Missing {
   bool operator==(const Missing&) const = default;
 };
 bool noting = false, missingElsewhere = false;
+uint64_t notedCount = 0;
 std::vector<Missing> missing;
 // Made by the workers, waiting to be taken into the atlas by the second recording.
 std::map<std::pair<const Sprite*, int>, Sprite::Raster> made;
@@ -151,6 +152,7 @@ TextureRegion Sprite::Region(float pixelsPerUnit) {
     if (raster->second && raster->first <= step + kLargerStepsAccepted) return raster->second;
   }
   if (noting) {
+    ++notedCount;
     const Missing wanted{this, step};
     if (std::ranges::find(missing, wanted) == missing.end()) missing.push_back(wanted);
     return {};
@@ -170,7 +172,12 @@ void Sprite::NoteWhatIsMissing() {
 
 bool Sprite::IsNoting() { return noting; }
 
-void Sprite::NoteMissingElsewhere() { missingElsewhere = true; }
+void Sprite::NoteMissingElsewhere() {
+  missingElsewhere = true;
+  ++notedCount;
+}
+
+uint64_t Sprite::NotedCount() { return notedCount; }
 
 bool Sprite::RasteriseNoted() {
   noting = false;

@@ -54,6 +54,9 @@ class Sprite : public Asset {
   static bool IsNoting();
   static void NoteMissingElsewhere();
   static bool RasteriseNoted();
+  // How many times a recording has found something missing since the process began: a part of the scene that left it
+  // as it was lacked nothing, and is taken over as it was recorded (see DrawList::TakeStretch).
+  static uint64_t NotedCount();
 
   // A picture made at one step of scale, cut for the atlas, and what went wrong making it.
   struct Raster {

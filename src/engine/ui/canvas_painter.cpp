@@ -16,11 +16,18 @@ namespace {
 
 // Outlines, shadows and overflowing text reach beyond a graphic's rectangle.
 constexpr float kCullingMargin = 200;
+// A frame recorded again for the pictures that it lacked takes over the branches this near the canvas that lacked
+// none, such as the windows behind a lesson's new words, from its first recording (see DrawList::TakeStretch).
+constexpr int kDeepestStretch = 4;
 
 class CanvasPainter {
  public:
-  CanvasPainter(Canvas& layer, DrawList& list)
-      : layer_(layer), list_(list), inWorld_(layer.Placement().space == DrawPlacement::Space::World) {}
+  // A held picture's list is recorded afresh each time, and keeps no stretches.
+  CanvasPainter(Canvas& layer, DrawList& list, bool keepsStretches = true)
+      : layer_(layer),
+        list_(list),
+        inWorld_(layer.Placement().space == DrawPlacement::Space::World),
+        keepsStretches_(keepsStretches) {}
 
   void Paint(const SceneObject& object, GroupEffect effect) {
     const CanvasNode node(object);
@@ -92,8 +99,9 @@ class CanvasPainter {
   void PaintStill(const SceneObject& object, StillPicture& still, const GroupEffect& effect) {
     if (effect.alpha <= 0) return;
     Prepare(object.LocalToWorld(), 1, false);
-    still.PaintHeld(list_, effect,
-                    [&](DrawList& list) { CanvasPainter(layer_, list).PaintChildren(object, false, effect, nullptr); });
+    still.PaintHeld(list_, effect, [&](DrawList& list) {
+      CanvasPainter(layer_, list, false).PaintChildren(object, false, effect, nullptr);
+    });
   }
 
   void PaintChildren(const SceneObject& object, bool clipped, const GroupEffect& effect, const ChildCulling* culling) {
@@ -102,18 +110,28 @@ class CanvasPainter {
       list_.PushClip(object.LocalRect());
     }
     const auto& children = object.Children();
+    ++depth_;
     if (culling) {
       const auto& glances = GlancesAt(object, *culling);
       for (size_t k = 0; k < children.size(); ++k) {
         const ChildCulling::Glance& glance = glances[k];
-        if (glance.active && list_.MayShowAround(glance.center, glance.radius)) Paint(*children[k], effect);
+        if (glance.active && list_.MayShowAround(glance.center, glance.radius)) PaintChild(*children[k], effect);
       }
     } else {
       for (const auto& child : children) {
-        if (child->ActiveSelf()) Paint(*child, effect);
+        if (child->ActiveSelf()) PaintChild(*child, effect);
       }
     }
+    --depth_;
     if (clipped) list_.PopClip();
+  }
+
+  void PaintChild(const SceneObject& child, const GroupEffect& effect) {
+    if (!keepsStretches_ || depth_ > kDeepestStretch) return Paint(child, effect);
+    if (list_.TakeStretch(&child)) return;
+    list_.BeginStretch(&child);
+    Paint(child, effect);
+    list_.EndStretch();
   }
 
   void PushMask(const Mask& mask, Graphic* own) {
@@ -141,7 +159,8 @@ class CanvasPainter {
 
   Canvas& layer_;
   DrawList& list_;
-  const bool inWorld_;
+  const bool inWorld_, keepsStretches_;
+  int depth_ = 0;
 };
 
 }  // namespace

@@ -292,6 +292,25 @@ TEST_F(DrawingTest, ManyPicturesNewInOneFrameAllShowInThatFrame) {
   EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
 }
 
+// Of a frame recorded again for the pictures that it lacked, a drawable that lacked none is drawn once: the second
+// recording takes over what it added to the first.
+TEST_F(DrawingTest, ADrawableThatLackedNoPictureIsDrawnOnceInAFrameRecordedAgain) {
+  int draws = 0;
+  AddOverlay([&](DrawList& list) {
+    ++draws;
+    list.AddSprite(*flag, {{0, 0}, {50, 100}}, {});
+  });
+  TakeScreenshot();
+  const Ref<Sprite> another = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
+      <path d="M0 0h20v20H0z" fill="#0f0"/></svg>)");
+  AddOverlay([&](DrawList& list) { list.AddSprite(*another, {{50, 0}, {100, 100}}, {}); });
+  const int before = draws;
+  const Bitmap first = TakeScreenshot();
+  EXPECT_EQ(draws - before, 1);
+  EXPECT_EQ(first.At(75, 50), kGreen) << "the new picture";
+  EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
+}
+
 // A window's models are tessellated together on the workers before its first frame is drawn: each shows as itself,
 // in its own colour, at the scale at which it is drawn, a small one and a large one of the same shape among them.
 TEST_F(DrawingTest, ManyModelsNewInOneFrameEachShowAsThemselves) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_raycast.h"
 #include "engine/ui/child_culling.h"
+#include "engine/ui/graphic.h"
 #include "support/interface_test.h"
 
 namespace {
@@ -208,6 +210,55 @@ TEST_F(CanvasDrawingTest, TextNewToTheAtlasShowsInItsFirstFrame) {
   EXPECT_TRUE(std::ranges::any_of(first.pixels, [](uint32_t pixel) { return (pixel & 0xFF) < 0x40; }))
       << "no dark pixel of the text";
   EXPECT_EQ(TakeScreenshot().pixels, first.pixels) << "the first frame drew the glyphs otherwise than the next";
+}
+
+// Counts how often the branch that it stands in is drawn.
+struct PaintCount : Graphic {
+  int paints = 0;
+  void Paint(DrawList&) override { ++paints; }
+};
+
+// A frame recorded again for the pictures and glyphs new to it takes over, from its first recording, the branches
+// that lacked nothing, drawn only once, and looks as it would had it drawn them again: two pictures that share a call
+// before the new ones, and a picture of a texture of its own after them, whose triangles come later in the list than
+// they did the first time, as the new glyphs were drawn as nothing then. The new picture and the one after are half
+// seen through, so that nothing drawn twice hides.
+TEST_F(CanvasDrawingTest, AFrameRecordedAgainForNewPicturesTakesOverTheBranchesThatLackedNone) {
+  const auto square = [](const char* colour) {
+    return New<Sprite>(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50">
+        <path d="M0 0h50v50H0z" fill="{}"/></svg>)",
+                                   colour));
+  };
+  const Ref<Sprite> red = square("#f00"), green = square("#0f0"), yellow = square("#ff0");
+  const auto counted = [](const Ref<SceneObject>& branch) { return branch->Children()[0]->AddComponent<PaintCount>(); };
+  Show(R"(<Image anchor="fill" color="#000"/>)");
+  Show(R"(<Image size="300" position="-900 0"/>)")->GetComponent<Image>()->sprite = red;
+  const auto before = Show(R"(<Image size="300" position="-500 0"><Node size="100"/></Image>)");
+  before->GetComponent<Image>()->sprite = green;
+  const auto fresh = Show(R"(<Node size="300" active="false">
+      <Image name="Yellow" size="300" position="0 200" color="#FFFFFF80"/>
+      <Text text="WW" fontSize="200" color="#fff" size="300" position="0 -200"/>
+      <Image name="RedAgain" size="100" position="0 -400"/>
+    </Node>)");
+  Named<Image>("Yellow")->sprite = yellow;
+  Named<Image>("RedAgain")->sprite = red;
+  // Wider than a page of the atlas, so on a texture of its own: its triangles begin a call.
+  const auto after = Show(R"(<Image size="2100 40" position="0 500" color="#FFFFFF80"><Node size="100"/></Image>)");
+  after->GetComponent<Image>()->sprite =
+      New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2100" height="40">
+      <path d="M0 0h2100v40H0z" fill="#00f"/></svg>)");
+  const Ref<PaintCount> countBefore = counted(before), countAfter = counted(after);
+  StepFrames();
+  TakeScreenshot();
+
+  fresh->SetActive(true);
+  StepFrames();
+  const int paintsBefore = countBefore->paints, paintsAfter = countAfter->paints;
+  const Bitmap first = TakeScreenshot();
+  EXPECT_EQ(countBefore->paints - paintsBefore, 1) << "the branch before the new pictures was drawn again";
+  EXPECT_EQ(countAfter->paints - paintsAfter, 1) << "the branch after the new pictures was drawn again";
+  EXPECT_EQ(first.At(1218, 362) & 0xFFFFFF, 0x808000u) << "the new picture, half seen through";
+  EXPECT_EQ(TakeScreenshot().pixels, first.pixels) << "the frame recorded again drew otherwise than the next";
 }
 
 // The largest difference between two pictures in any channel of any pixel.
