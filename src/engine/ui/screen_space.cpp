@@ -46,6 +46,16 @@ std::vector<Vec3> OutlineOf(const Ref<SceneObject>& object) {
 
 Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
+template <class Points>
+Rect Around(const Ref<Camera>& camera, const Points& points) {
+  Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec3& point : points) {
+    const Vec2 pixel = Project(camera, point);
+    rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
+  }
+  return rect;
+}
+
 }  // namespace
 
 Vec2 ToScreen(const Ref<SceneObject>& object, Vec3 worldPoint) { return Project(CameraOf(object), worldPoint); }
@@ -76,39 +86,50 @@ bool Contains(const Ref<SceneObject>& object, Vec2 screenPoint) {
   return point && object->LocalRect().Contains(*point);
 }
 
-Rect RectOf(const Ref<SceneObject>& object) {
-  const auto camera = CameraOf(object);
-  Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const Vec3& point : OutlineOf(object)) {
-    const Vec2 pixel = Project(camera, point);
-    rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
-  }
-  return rect;
-}
+Rect RectOf(const Ref<SceneObject>& object) { return Around(CameraOf(object), OutlineOf(object)); }
 
 Rect RectOf(const Ref<SceneObject>& object, const Rect& local) {
-  const auto camera = CameraOf(object);
-  Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const Vec2& corner : {local.min, Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)}) {
-    const Vec2 pixel = Project(camera, object->TransformPoint(Vec3(corner, 0)));
-    rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
-  }
-  return rect;
+  const auto corner = [&](Vec2 at) { return object->TransformPoint(Vec3(at, 0)); };
+  const std::array<Vec3, 4> corners{corner(local.min), corner({local.max.x, local.min.y}), corner(local.max),
+                                    corner({local.min.x, local.max.y})};
+  return Around(CameraOf(object), corners);
 }
 
 std::optional<Rect> VisibleRectOf(const Ref<SceneObject>& object) {
   if (!object || !object->ActiveInHierarchy()) return std::nullopt;
-  const Vec3 scale = object->WorldScale();
-  if (scale.x * scale.y == 0 || GroupEffect::At(object).alpha < kFaintestVisibleAlpha) return std::nullopt;
+  return Sight::Of(object).VisibleRectOf(object);
+}
 
+Sight Sight::Of(const Ref<SceneObject>& object) {
+  const Ref<SceneObject> parent = object->Parent();
+  return (parent ? Of(parent) : Sight()).Entering(object);
+}
+
+// A canvas above lifts what is under it out of the masks above it, and its own rectangle may be one.
+Sight Sight::Entering(const Ref<SceneObject>& child) const {
+  const CanvasNode node(*child);
+  Sight sight;
+  sight.hidden = hidden || (node.canvas && !node.canvas->Enabled());
+  sight.scale = scale * child->LocalScale();
+  sight.group = group.Entering(*child);
+  sight.root = root ? root : node.canvas;
+  sight.camera = root || !node.canvas ? camera : node.canvas->ViewCamera();
+  if (!node.canvas || !node.canvas->overrideSorting) sight.confines = confines;
+  if (node.Confines()) sight.confines = std::make_shared<const Confine>(ScreenSpace::RectOf(child), sight.confines);
+  return sight;
+}
+
+// Under a canvas, the corners of its rectangle as its camera sees them; else whatever the object is drawn as.
+Rect Sight::RectOf(const Ref<SceneObject>& object) const {
+  return root ? Around(camera, object->WorldCorners()) : ScreenSpace::RectOf(object);
+}
+
+std::optional<Rect> Sight::VisibleRectOf(const Ref<SceneObject>& object) const {
+  if (!object->ActiveInHierarchy() || hidden) return std::nullopt;
+  if (scale.x * scale.y == 0 || group.alpha < kFaintestVisibleAlpha) return std::nullopt;
   Rect rect = Overlap(RectOf(object), {Vec2(0), Screen::Size()});
-  bool masked = true;
-  for (auto ancestor = object; ancestor; ancestor = ancestor->Parent()) {
-    const CanvasNode node(*ancestor);
-    if (node.canvas && !node.canvas->Enabled()) return std::nullopt;
-    if (masked && node.Confines()) rect = Overlap(rect, RectOf(ancestor));
-    if (node.canvas && node.canvas->overrideSorting) masked = false;
-  }
+  for (const Confine* confine = confines.get(); confine; confine = confine->next.get())
+    rect = Overlap(rect, confine->rect);
   if (rect.Width() < 0 || rect.Height() < 0) return std::nullopt;
   return rect;
 }

@@ -1,7 +1,13 @@
 // Conversions between interface rectangles and screen pixels, through whichever canvas and camera show the object.
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+
+class Camera;
+class Canvas;
 
 namespace ScreenSpace {
 
@@ -23,5 +29,33 @@ Rect RectOf(const Ref<SceneObject>& object, const Rect& local);
 // What lies in front is not considered: ask EventSystem::RaycastAll.
 std::optional<Rect> VisibleRectOf(const Ref<SceneObject>& object);
 inline bool IsVisible(const Ref<SceneObject>& object) { return VisibleRectOf(object).has_value(); }
+
+// What an object's ancestors and the object itself do to where it shows: the canvases that hide it or show it through
+// their camera, the groups that fade it, the scale, and the masks that it shows within. Carried down a walk of a tree,
+// from each object to its children, it answers for every object as VisibleRectOf does, without looking up the tree
+// again at each one.
+class Sight {
+ public:
+  static Sight Of(const Ref<SceneObject>& object);
+  Sight Entering(const Ref<SceneObject>& child) const;
+
+  // Of the object that this is the sight of.
+  Rect RectOf(const Ref<SceneObject>& object) const;
+  std::optional<Rect> VisibleRectOf(const Ref<SceneObject>& object) const;
+
+ private:
+  // The rectangles of the masks that it shows within, the nearest first.
+  struct Confine {
+    Rect rect;
+    std::shared_ptr<const Confine> next;
+  };
+
+  bool hidden = false;  // by a canvas turned off
+  Vec3 scale{1};
+  GroupEffect group;
+  Canvas* root = nullptr;  // the canvas at the top, through whose camera it is seen
+  Ref<Camera> camera;
+  std::shared_ptr<const Confine> confines;
+};
 
 }  // namespace ScreenSpace

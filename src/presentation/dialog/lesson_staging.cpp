@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 #include <utility>
 
 #include "app/g.h"
@@ -46,41 +47,36 @@ std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects) {
 // The window in front, as a level's before it: its buttons, as its Play, which the player taps once she has spoken, and
 // its words, as the stars she may be telling of. Her words leave the buttons in sight as they do the lobby's controls,
 // and the window's words readable where they can. A catcher that spans the window's backdrop is no button.
-std::pair<std::vector<Rect>, std::vector<Rect>> FrontWindowsButtonsAndWords() {
-  const Ref<UIPopup> front = FrontWindow();
-  if (!front) return {};
-  std::vector<Ref<SceneObject>> buttons, words;
-  for (const Ref<Button>& button : front->Owner()->GetComponentsInChildren<Button>())
-    buttons.push_back(button->Owner());
-  for (const Ref<Text>& text : front->Owner()->GetComponentsInChildren<Text>()) words.push_back(text->Owner());
-  std::vector<Rect> controls;
-  for (const Rect& rect : VisibleRectsOf(buttons)) {
-    if (rect.Width() < Screen::Width() / 2.0f && rect.Height() < Screen::Height() / 2.0f) controls.push_back(rect);
+std::pair<std::vector<Rect>, std::vector<Rect>> FrontWindowsButtonsAndWords(FrontWindowReading& front) {
+  const FrontWindowReading::Parts& parts = front.Read();
+  std::vector<Rect> controls, words;
+  for (const auto& [button, shown, textsFrom, textsTo] : parts.buttons) {
+    if (shown && shown->Width() < Screen::Width() / 2.0f && shown->Height() < Screen::Height() / 2.0f)
+      controls.push_back(*shown);
   }
-  return {controls, VisibleRectsOf(words)};
+  for (const FrontWindowReading::TextPart& text : parts.texts) {
+    if (text.shown) words.push_back(*text.shown);
+  }
+  return {controls, words};
 }
 
 // The window in front's buttons that carry a caption or a count, as its "Premium" or a booster's "2", which her figure
 // must not hide: the player would not know what they do.
-std::vector<Rect> FrontWindowsCaptionedButtons() {
-  const Ref<UIPopup> front = FrontWindow();
-  if (!front) return {};
+std::vector<Rect> FrontWindowsCaptionedButtons(FrontWindowReading& front) {
+  const FrontWindowReading::Parts& parts = front.Read();
   std::vector<Rect> captioned;
-  for (const Ref<Button>& button : front->Owner()->GetComponentsInChildren<Button>()) {
-    const bool tells = std::ranges::any_of(button->Owner()->GetComponentsInChildren<Text>(), [](const Ref<Text>& text) {
-      return ScreenSpace::IsVisible(text->Owner()) && text->PlainText().find_first_not_of(" \n") != std::string::npos;
-    });
-    const std::optional<Rect> rect = tells ? ScreenSpace::VisibleRectOf(button->Owner()) : std::nullopt;
-    if (rect && rect->Width() < Screen::Width() / 2.0f && rect->Height() < Screen::Height() / 2.0f)
-      captioned.push_back(*rect);
+  for (const auto& [button, shown, textsFrom, textsTo] : parts.buttons) {
+    const auto texts = std::span(parts.texts).subspan(textsFrom, textsTo - textsFrom);
+    const bool tells = std::ranges::any_of(texts, &FrontWindowReading::TextPart::tells);
+    if (tells && shown && shown->Width() < Screen::Width() / 2.0f && shown->Height() < Screen::Height() / 2.0f)
+      captioned.push_back(*shown);
   }
   return captioned;
 }
 
 // What the screen shows that its lessons speak of: in the window in front, as the stars of the level before it, or,
 // with none, on the screen behind, as the event spa's house on its map.
-std::vector<Ref<SceneObject>> SubjectsInSight() {
-  const Ref<UIPopup> front = FrontWindow();
+std::vector<Ref<SceneObject>> SubjectsInSight(const Ref<UIPopup>& front) {
   const auto inFront = [&](Ref<SceneObject> object) {
     if (!front) return true;
     for (; object; object = object->Parent()) {
@@ -97,14 +93,12 @@ std::vector<Ref<SceneObject>> SubjectsInSight() {
 
 // The window in front's pictures that stand in it, as its stars and gifts: not those that span it, its frame and its
 // panels' backs.
-std::vector<Rect> FrontWindowsPictures() {
-  const Ref<UIPopup> front = FrontWindow();
-  if (!front) return {};
-  std::vector<Ref<SceneObject>> pictures;
-  for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) pictures.push_back(image->Owner());
+std::vector<Rect> FrontWindowsPictures(FrontWindowReading& front) {
   std::vector<Rect> small;
-  for (const Rect& rect : VisibleRectsOf(pictures)) {
-    if (rect.Width() < Screen::Width() / 4.0f && rect.Height() < Screen::Height() / 4.0f) small.push_back(rect);
+  for (const FrontWindowReading::ImagePart& image : front.Read().images) {
+    const std::optional<Rect>& shown = image.shown;
+    if (shown && shown->Width() < Screen::Width() / 4.0f && shown->Height() < Screen::Height() / 4.0f)
+      small.push_back(*shown);
   }
   return small;
 }
@@ -123,23 +117,24 @@ KeptClear WhatTheLessonKeepsClear() {
   const auto must = [&](const std::vector<Ref<SceneObject>>& objects, int weight) {
     for (const Rect& rect : VisibleRectsOf(objects)) kept.must.push_back({rect, weight});
   };
+  FrontWindowReading front;
   must({G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr}, kTarget);
-  must(SubjectsInSight(), kSubject);
+  must(SubjectsInSight(front.Window()), kSubject);
   if (!LobbyInFront()) {
     // What the window shows that the line speaks of, as its stars, stays in sight as what she points at does, and
     // its title, over which her words once stood on the spa pass, where it can.
-    must({FrontWindowsTitle()}, kTitle);
-    std::tie(kept.controls, kept.read) = FrontWindowsButtonsAndWords();
-    kept.pictures = FrontWindowsPictures();
+    std::tie(kept.controls, kept.read) = FrontWindowsButtonsAndWords(front);
+    must({front.Title()}, kTitle);
+    kept.pictures = FrontWindowsPictures(front);
     // Her figure leaves the window's buttons in sight where it can, as her words must, and the boxes of its words and
     // pictures; those that carry a caption or a count it must, where it once hid "Premium" on the spa pass and the one
     // booster that the player had before a level, and, as her words, what the window shows (`KeptClearByFigure`),
     // where it once stood over the first star before level 12 and the premium rewards of the spa pass.
-    for (const Rect& button : FrontWindowsCaptionedButtons()) kept.must.push_back({button, kControl});
+    for (const Rect& button : FrontWindowsCaptionedButtons(front)) kept.must.push_back({button, kControl});
     kept.should = kept.controls;
     for (const auto& more : {kept.read, kept.pictures}) std::ranges::copy(more, std::back_inserter(kept.should));
-    kept.window = FrontWindowsPaper();
-    kept.shown = FrontWindowsShows(kept.window);
+    kept.window = front.Paper();
+    kept.shown = front.Shows(kept.window);
     return kept;
   }
   must({G::lobbyUI->PlayButtonObject()}, kPlay);

@@ -4,6 +4,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
@@ -15,16 +16,85 @@ namespace {
 // The light behind a window's picture, drawn over its paper, which shows nothing of its own.
 bool IsLight(const Sprite& sprite) { return sprite.name == "kit_glow" || sprite.name == "kit_rays"; }
 
-}  // namespace
+bool ShowsNothing(const Text& label) { return label.PlainText().find_first_not_of(" \n") == std::string::npos; }
 
-std::optional<Rect> InkOf(const Text& label) {
-  if (label.PlainText().find_first_not_of(" \n") == std::string::npos) return std::nullopt;
-  if (!ScreenSpace::IsVisible(label.Owner())) return std::nullopt;
-  const Rect whole = ScreenSpace::RectOf(label.Owner()), local = label.Owner()->LocalRect(), ink = label.TextBounds();
+// Where a label's characters stand within its rectangle on the screen.
+std::optional<Rect> InkWithin(const Text& label, const Rect& whole) {
+  const Rect local = label.Owner()->LocalRect(), ink = label.TextBounds();
   if (local.Width() <= 0 || local.Height() <= 0) return std::nullopt;
   const Vec2 scale = whole.Size() / local.Size();
   return Rect{{whole.min.x + (ink.min.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.max.y) * scale.y},
               {whole.min.x + (ink.max.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.min.y) * scale.y}};
+}
+
+// An object's buttons, labels and pictures, cast once for all the frames that read them.
+struct WindowParts {
+  explicit WindowParts(const SceneObject& object) {
+    for (const auto& reference : object.Components()) {
+      Component* component = reference.Get();
+      if (auto* button = dynamic_cast<Button*>(component)) buttons.push_back(button);
+      if (auto* text = dynamic_cast<Text*>(component)) texts.push_back(text);
+      if (auto* image = dynamic_cast<Image*>(component)) images.push_back(image);
+    }
+  }
+  bool Empty() const { return buttons.empty() && texts.empty() && images.empty(); }
+
+  std::vector<Button*> buttons;
+  std::vector<Text*> texts;
+  std::vector<Image*> images;
+};
+
+// Noted of every object of the tree, shown or not, the first of each name in the order of FindDescendant.
+void NoteTheName(const Ref<SceneObject>& object, FrontWindowReading::Named& named) {
+  for (size_t index = 0; index < FrontWindowReading::kNames.size(); ++index) {
+    if (!named[index] && object->name == FrontWindowReading::kNames[index]) named[index] = object;
+  }
+}
+
+void WalkTheNames(const Ref<SceneObject>& object, FrontWindowReading::Named& named) {
+  if (std::ranges::all_of(named, [](const Ref<SceneObject>& found) { return found.Identity(); })) return;
+  for (const Ref<SceneObject>& child : object->Children()) {
+    NoteTheName(child, named);
+    WalkTheNames(child, named);
+  }
+}
+
+// Down the active objects, each one's components before its children's, as GetComponentsInChildren goes, and the
+// names of the rest.
+void Walk(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, FrontWindowReading::Parts& parts,
+          FrontWindowReading::Named& named) {
+  const WindowParts& own = object->ComponentSummary<WindowParts>();
+  std::optional<Rect> shown;
+  if (!own.Empty()) shown = sight.VisibleRectOf(object);
+  const size_t buttonsFrom = parts.buttons.size(), textsFrom = parts.texts.size();
+  for (const Button* part : own.buttons) {
+    if (part->IsAlive()) parts.buttons.push_back({part, shown, textsFrom, textsFrom});
+  }
+  const size_t buttonsTo = parts.buttons.size();
+  for (const Text* part : own.texts) {
+    if (!part->IsAlive()) continue;
+    const bool tells = shown && !ShowsNothing(*part);
+    parts.texts.push_back({part, shown, tells, tells ? InkWithin(*part, sight.RectOf(object)) : std::nullopt});
+  }
+  for (const Image* part : own.images) {
+    if (part->IsAlive()) parts.images.push_back({part, shown});
+  }
+  for (const Ref<SceneObject>& child : object->Children()) {
+    NoteTheName(child, named);
+    if (child->ActiveSelf()) {
+      Walk(child, sight.Entering(child), parts, named);
+    } else {
+      WalkTheNames(child, named);
+    }
+  }
+  for (size_t index = buttonsFrom; index < buttonsTo; ++index) parts.buttons[index].textsTo = parts.texts.size();
+}
+
+}  // namespace
+
+std::optional<Rect> InkOf(const Text& label) {
+  if (ShowsNothing(label) || !ScreenSpace::IsVisible(label.Owner())) return std::nullopt;
+  return InkWithin(label, ScreenSpace::RectOf(label.Owner()));
 }
 
 Ref<UIPopup> FrontWindow() {
@@ -33,11 +103,23 @@ Ref<UIPopup> FrontWindow() {
   return front && front->IsAlive() ? front : nullptr;
 }
 
-Ref<SceneObject> FrontWindowsTitle() {
-  const Ref<UIPopup> front = FrontWindow();
-  if (!front) return nullptr;
-  if (const Ref<SceneObject> header = front->Owner()->FindDescendant("Header")) return header;
-  const Ref<SceneObject> title = front->Owner()->FindDescendant("titleText");
+FrontWindowReading::FrontWindowReading() : window_(FrontWindow()) {}
+
+const FrontWindowReading::Parts& FrontWindowReading::Read() {
+  if (parts_) return *parts_;
+  parts_.emplace();
+  if (window_) Walk(window_->Owner(), ScreenSpace::Sight::Of(window_->Owner()), *parts_, named_);
+  return *parts_;
+}
+
+Ref<SceneObject> FrontWindowReading::Find(Name name) const {
+  return parts_ ? named_[name] : window_->Owner()->FindDescendant(kNames[name]);
+}
+
+Ref<SceneObject> FrontWindowReading::Title() const {
+  if (!window_) return nullptr;
+  if (const Ref<SceneObject> header = Find(kHeader)) return header;
+  const Ref<SceneObject> title = Find(kTitleText);
   if (!title) return nullptr;
   const Ref<SceneObject> holder = title->Parent();
   return holder && holder->GetComponent<Image>() ? holder : title;
@@ -46,46 +128,49 @@ Ref<SceneObject> FrontWindowsTitle() {
 // The dim spans the screen to within a rounding: on a screen of 16 by 9 it stood from 0.0001 to 1599.9999 and was
 // taken for the paper, and a lesson's words stood across the card's edge. The card's picture leaves room round it for
 // its shadow, across whose edge, inside the picture's rectangle, the hint to tap once stood.
-std::optional<Rect> FrontWindowsPaper() {
+std::optional<Rect> FrontWindowReading::Paper() {
   constexpr float kSpanRounding = 0.5f;
-  const Ref<UIPopup> front = FrontWindow();
-  if (!front) return std::nullopt;
-  Ref<Image> paper;
-  if (const Ref<SceneObject> frame = front->Owner()->FindDescendant("Frame"); frame && frame->ActiveInHierarchy()) {
+  if (!window_) return std::nullopt;
+  const Image* paper = nullptr;
+  if (const Ref<SceneObject> frame = Find(kFrame); frame && frame->ActiveInHierarchy()) {
     const Ref<SceneObject> picture = frame->Find("Paper");
     if (!picture || !ScreenSpace::IsVisible(picture) || !picture->GetComponent<Image>())
       return ScreenSpace::VisibleRectOf(frame);
-    paper = picture->GetComponent<Image>();
+    paper = picture->GetComponent<Image>().Get();
   }
   const Vec2 screen = Screen::Size();
   float largest = 0;
-  for (const Ref<Image>& image : paper ? std::vector<Ref<Image>>{} : front->Owner()->GetComponentsInChildren<Image>()) {
-    if (image->sprite && IsLight(*image->sprite)) continue;
-    const auto shown = ScreenSpace::VisibleRectOf(image->Owner());
+  for (const ImagePart& part : paper ? std::vector<ImagePart>{} : Read().images) {
+    if (part.image->sprite && IsLight(*part.image->sprite)) continue;
+    const std::optional<Rect>& shown = part.shown;
     if (!shown || (shown->Width() + kSpanRounding >= screen.x && shown->Height() + kSpanRounding >= screen.y)) continue;
-    if (shown->Width() * shown->Height() > largest) paper = image, largest = shown->Width() * shown->Height();
+    if (shown->Width() * shown->Height() > largest) paper = part.image, largest = shown->Width() * shown->Height();
   }
   if (!paper) return std::nullopt;
   return ScreenSpace::RectOf(paper->Owner(), paper->DrawnRect());
 }
 
-std::vector<Rect> FrontWindowsShows(const std::optional<Rect>& paper) {
-  const Ref<UIPopup> front = FrontWindow();
-  if (!front || !paper) return {};
+std::vector<Rect> FrontWindowReading::Shows(const std::optional<Rect>& paper) {
+  if (!window_ || !paper) return {};
+  const Parts& parts = Read();
   std::vector<Rect> shown;
-  for (const Ref<Text>& text : front->Owner()->GetComponentsInChildren<Text>()) {
-    if (const std::optional<Rect> ink = InkOf(*text)) shown.push_back(*ink);
+  for (const TextPart& part : parts.texts) {
+    if (part.ink) shown.push_back(*part.ink);
   }
   // Whether a picture shows is asked before the borders of a sprite not yet read, which would read it: a window holds
-  // many a hidden picture, as the pages and states it is not on, that has never been read. A panel already read is
-  // passed over at once, as where it stands on the screen costs more to find.
-  for (const Ref<Image>& image : front->Owner()->GetComponentsInChildren<Image>()) {
-    const Ref<Sprite>& sprite = image->sprite;
-    if (!sprite || IsLight(*sprite) || (sprite->IsRead() && sprite->HasBorder())) continue;
-    const std::optional<Rect> rect = ScreenSpace::VisibleRectOf(image->Owner());
-    if (!rect || sprite->HasBorder()) continue;
-    if (rect->Width() > paper->Width() * 0.6f && rect->Height() > paper->Height() * 0.6f) continue;
-    shown.push_back(*rect);
+  // many a hidden picture, as the pages and states it is not on, that has never been read.
+  for (const ImagePart& part : parts.images) {
+    const Ref<Sprite>& sprite = part.image->sprite;
+    if (!sprite || IsLight(*sprite) || !part.shown || sprite->HasBorder()) continue;
+    const Rect& rect = *part.shown;
+    if (rect.Width() > paper->Width() * 0.6f && rect.Height() > paper->Height() * 0.6f) continue;
+    shown.push_back(rect);
   }
   return shown;
 }
+
+Ref<SceneObject> FrontWindowsTitle() { return FrontWindowReading().Title(); }
+
+std::optional<Rect> FrontWindowsPaper() { return FrontWindowReading().Paper(); }
+
+std::vector<Rect> FrontWindowsShows(const std::optional<Rect>& paper) { return FrontWindowReading().Shows(paper); }

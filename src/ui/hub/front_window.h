@@ -3,18 +3,74 @@
 // in sight.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
+class Button;
+class Image;
 class SceneObject;
 class Text;
 class UIPopup;
 
 // The window in front, if any.
 Ref<UIPopup> FrontWindow();
+
+// The window in front as one frame reads it, for a reader who asks several things of it at once: its buttons, texts
+// and pictures are found in one walk of its tree, made at the first question that needs them, and where each stands
+// on the screen is worked out once, as a lesson's every frame over a window asks for each of them two or three times.
+class FrontWindowReading {
+ public:
+  FrontWindowReading();
+
+  // In the order of the tree, as GetComponentsInChildren finds them, with where their objects show on the screen.
+  struct ButtonPart {
+    const Button* button;
+    std::optional<Rect> shown;
+    size_t textsFrom, textsTo;  // its own texts and those below it
+  };
+  struct TextPart {
+    const Text* text;
+    std::optional<Rect> shown;
+    bool tells;               // shows and has something to say, more than blanks
+    std::optional<Rect> ink;  // where its characters are drawn, while it tells
+  };
+  struct ImagePart {
+    const Image* image;
+    std::optional<Rect> shown;
+  };
+  struct Parts {
+    std::vector<ButtonPart> buttons;
+    std::vector<TextPart> texts;
+    std::vector<ImagePart> images;
+  };
+
+  const Ref<UIPopup>& Window() const { return window_; }
+  // None without a window in front.
+  const Parts& Read();
+
+  // The objects that its title and paper are found by: the first of each name in its tree, hidden or not.
+  enum Name { kHeader, kTitleText, kFrame };
+  static constexpr std::array<std::string_view, 3> kNames{"Header", "titleText", "Frame"};
+  using Named = std::array<Ref<SceneObject>, kNames.size()>;
+
+  // As the functions below answer.
+  Ref<SceneObject> Title() const;
+  std::optional<Rect> Paper();
+  std::vector<Rect> Shows(const std::optional<Rect>& paper);
+
+ private:
+  // Looked for in the walk once the window has been read, else on their own.
+  Ref<SceneObject> Find(Name name) const;
+
+  Ref<UIPopup> window_;
+  std::optional<Parts> parts_;
+  Named named_;
+};
 
 // The window in front's title, which tells what window it is: the kit's header, or the ribbon that holds the title of
 // a window of its own look, as the level's number over the window before it.

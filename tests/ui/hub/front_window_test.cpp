@@ -4,9 +4,11 @@
 
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_popup.h"
 
@@ -61,6 +63,73 @@ TEST_F(FrontWindowTest, WhatTheWindowShowsLeavesThePicturesItHidesUnread) {
     EXPECT_EQ(reads, 1);
     DestroyNow(page.Get());
   }
+}
+
+// One walk of the window's tree reads, for each button, text and picture, what asking each of them alone would: the
+// components that its tree holds among its active objects, in its order, where each object shows, and under each button
+// the texts that say what it does, and its title and paper, beside a page of its own hidden and one faded out.
+TEST_F(FrontWindowTest, OneReadingOfTheWindowFindsWhatAskingEachPartAloneWould) {
+  Play("start-at 40\nuntil playButton\ntap spaPassBadge\nuntil SpaPassWindow\nwait 3");
+  const Ref<UIPopup> front = FrontWindow();
+  ASSERT_TRUE(front);
+  const Ref<SceneObject> window = front->Owner();
+  const auto page = [&](const char* name) {
+    const Ref<SceneObject> made = SceneObject::Create(name, window);
+    made->SetSize({300, 300});
+    const Ref<SceneObject> button = SceneObject::Create("Button", made);
+    button->SetSize({200, 80});
+    button->AddComponent<Button>();
+    button->AddComponent<Image>();
+    SceneObject::Create("Caption", button)->AddComponent<Text>()->SetText("Go");
+    return made;
+  };
+  // First in the window, so that its header is the one that the window's title is found by.
+  const Ref<SceneObject> hidden = page("Hidden");
+  hidden->SetActive(false);
+  hidden->SetAsFirstSibling();
+  SceneObject::Create("Header", SceneObject::Create("Ribbon", hidden));
+  page("Faded")->AddComponent<CanvasGroup>()->alpha = 0;
+  page("Shown");
+  StepFrames();
+
+  FrontWindowReading reading;
+  const FrontWindowReading::Parts& parts = reading.Read();
+  const auto owners = [](const auto& components) {
+    std::vector<const Object*> all;
+    for (const auto& component : components) all.push_back(component.Get());
+    return all;
+  };
+  const auto read = [](const auto& read, auto part) {
+    std::vector<const Object*> all;
+    for (const auto& one : read) all.push_back(one.*part);
+    return all;
+  };
+  EXPECT_EQ(read(parts.buttons, &FrontWindowReading::ButtonPart::button),
+            owners(window->GetComponentsInChildren<Button>()));
+  EXPECT_EQ(read(parts.texts, &FrontWindowReading::TextPart::text), owners(window->GetComponentsInChildren<Text>()));
+  EXPECT_EQ(read(parts.images, &FrontWindowReading::ImagePart::image),
+            owners(window->GetComponentsInChildren<Image>()));
+  ASSERT_GT(parts.buttons.size(), 3u);
+  int shown = 0;
+  for (const auto& [button, rect, textsFrom, textsTo] : parts.buttons) {
+    EXPECT_EQ(rect, ScreenSpace::VisibleRectOf(button->Owner())) << button->Owner()->Path();
+    shown += rect.has_value();
+    std::vector<const Object*> texts;
+    for (size_t text = textsFrom; text < textsTo; ++text) texts.push_back(parts.texts[text].text);
+    EXPECT_EQ(texts, owners(button->Owner()->GetComponentsInChildren<Text>())) << button->Owner()->Path();
+  }
+  EXPECT_GT(shown, 0);
+  for (const FrontWindowReading::TextPart& text : parts.texts) {
+    EXPECT_EQ(text.shown, ScreenSpace::VisibleRectOf(text.text->Owner())) << text.text->Owner()->Path();
+    EXPECT_EQ(text.ink, InkOf(*text.text)) << text.text->Owner()->Path();
+  }
+  for (const FrontWindowReading::ImagePart& image : parts.images)
+    EXPECT_EQ(image.shown, ScreenSpace::VisibleRectOf(image.image->Owner())) << image.image->Owner()->Path();
+  // Its title and paper, found in the walk, are those found by their names alone.
+  EXPECT_EQ(reading.Title(), FrontWindowsTitle());
+  EXPECT_EQ(reading.Title()->Parent()->name, "Ribbon");
+  EXPECT_EQ(reading.Paper(), FrontWindowsPaper());
+  EXPECT_EQ(reading.Shows(reading.Paper()), FrontWindowsShows(FrontWindowsPaper()));
 }
 
 }  // namespace
