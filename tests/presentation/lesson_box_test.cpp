@@ -20,8 +20,10 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_shaper.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_handler.h"
@@ -498,6 +500,29 @@ TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
   EXPECT_TRUE(LessonWords::ShownFigures().empty()) << "she stands beside her words";
   const std::string alone = LessonWords::SpeaksAlone(Speaking());
   EXPECT_TRUE(alone.empty()) << alone;
+}
+
+// In the lobby her words are laid out only as the template wraps them: the narrower shapes that they may take over a
+// window are no place of theirs there, and a line's first frame once laid out their text at five more widths.
+TEST_F(LobbyLessonTest, InTheLobbyHerWordsAreLaidOutOnlyAsTheTemplateWrapsThem) {
+  StartBefore(6);
+  G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
+  const Task<bool> lessons = G::tutorialService->StartTutorial();
+  UntilSheSpeaks("lesson_laid_out", {Screen::kDefaultWidth, Screen::kDefaultHeight, LangSupport::EN});
+  const Ref<SceneObject> box = Speaking();
+  ASSERT_TRUE(box);
+  const Vec2 size = box->Size();
+  const auto layoutsAtHalfTheWidth = [&] {
+    const int64_t before = TextLayoutsBuilt();
+    box->SetSize({size.x / 2, size.y});
+    Layout::Rebuild(box);
+    const int64_t built = TextLayoutsBuilt() - before;
+    box->SetSize(size);
+    Layout::Rebuild(box);
+    return built;
+  };
+  EXPECT_EQ(layoutsAtHalfTheWidth(), 1) << "her words were laid out at half their width already";
+  EXPECT_EQ(layoutsAtHalfTheWidth(), 0) << "a layout once made is not kept";
 }
 
 struct WindowLesson {

@@ -218,7 +218,8 @@ float TailReach(const Ref<SceneObject>& box) {
 constexpr float kWidths[] = {1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
 
 // Her words in each of those shapes, as they stand from their pivot, measured once for each line and size of the
-// screen, and the shape that the box has now.
+// screen, and the shape that the box has now. Only over a window may they be wrapped narrower: elsewhere they are
+// measured as the template wraps them alone, which spares a line's first frame in the lobby five layouts of its text.
 struct WordsShapes {
   std::string texts;
   Vec2 screen{0};
@@ -238,16 +239,17 @@ void SetWidth(const Ref<SceneObject>& box, float width) {
   Layout::Rebuild(box);
 }
 
-void Measure(const Ref<SceneObject>& box, WordsShapes& shapes) {
+void Measure(const Ref<SceneObject>& box, WordsShapes& shapes, bool narrower) {
   const Vec2 screen = Screen::Size();
   std::string texts = TextsOf(box);
-  if (shapes.width > 0 && shapes.screen == screen && shapes.texts == texts) return;
+  const size_t wanted = narrower ? std::size(kWidths) : 1;
+  if (shapes.width > 0 && shapes.screen == screen && shapes.texts == texts && shapes.fromPivot.size() >= wanted) return;
   if (shapes.width <= 0) shapes.width = box->Size().x;
   shapes.texts = std::move(texts);
   shapes.screen = screen;
   shapes.fromPivot.clear();
   const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position());
-  for (const float width : kWidths) {
+  for (const float width : std::span(kWidths).first(wanted)) {
     SetWidth(box, shapes.width * width);
     shapes.fromPivot.push_back(Shifted(WordsDrawnRect(box), -pivot));
   }
@@ -343,7 +345,7 @@ void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const 
     const bool speakerless = !place || place == container;
     const std::optional<Rect> words = box->ActiveInHierarchy() ? ScreenSpace::VisibleRectOf(box) : std::nullopt;
     WordsShapes& shapes = memo_->shapes[slotIndex];
-    if (words) Measure(box, shapes);
+    if (words) Measure(box, shapes, kept.window.has_value());
 
     float aside = 0;
     std::optional<Rect> figureThere;
