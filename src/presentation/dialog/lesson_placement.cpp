@@ -1,5 +1,7 @@
 #include "presentation/dialog/lesson_placement.h"
 
+#include "engine/core/worker_pool.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -628,22 +630,33 @@ class RunsThatMayFit {
     const size_t onFrom = from([&](float foot, float) { return foot >= screen.min.y; });
     const size_t onTo = upTo([&](float, float top) { return top <= screen.max.y; });
     const auto& paper = room.paper;
-    if (!paper || !(column.min.x < paper->max.x + kTouch && paper->min.x < column.max.x + kTouch)) {
+    const Across across = AcrossThePaper(column, room);
+    if (across == Across::Clear) {
       Add(onFrom, onTo);
       return;
     }
     // Clear of the paper below it, within it, and clear of it above it, as `Fits` and `Meet` find them.
     Add(onFrom, std::min(onTo, upTo([&](float, float top) { return !(paper->min.y < top + kTouch); })));
-    if (column.min.x >= paper->min.x && column.max.x <= paper->max.x)
+    if (across == Across::Within)
       Add(std::max(onFrom, from([&](float foot, float) { return foot >= paper->min.y; })),
           std::min(onTo, upTo([&](float, float top) { return top <= paper->max.y; })));
     Add(std::max(onFrom, from([&](float foot, float) { return !(foot < paper->max.y + kTouch); })), onTo);
+  }
+
+  // How a column stands across the window's paper, which alone tells apart the heights that may fit in columns of one
+  // size: clear of it, where there is none, meeting it, or within it.
+  enum class Across { Clear, Meeting, Within };
+  static Across AcrossThePaper(const Rect& column, const Room& room) {
+    const auto& paper = room.paper;
+    if (!paper || !(column.min.x < paper->max.x + kTouch && paper->min.x < column.max.x + kTouch)) return Across::Clear;
+    return column.min.x >= paper->min.x && column.max.x <= paper->max.x ? Across::Within : Across::Meeting;
   }
 
   // Each from the first height that may fit to the first past it that does not, in order.
   std::span<const std::pair<size_t, size_t>> Runs() const { return {runs_.data(), count_}; }
 
   bool Empty() const { return count_ == 0; }
+  bool operator==(const RunsThatMayFit& other) const { return std::ranges::equal(Runs(), other.Runs()); }
 
  private:
   // Keeps a run in order of the runs before it, joined to the last where they meet.
@@ -660,43 +673,71 @@ class RunsThatMayFit {
   size_t count_ = 0;
 };
 
-// How much of what must stay in sight every place of one size covers, at each of a few columns and each of the heights
-// in them, worked out at once rather than place by place: each of it adds its weight to the block of columns and
-// heights at which a place meets it, and running sums over the blocks' corners count what each place meets. Along
-// steps in order a place meets it, as `Meet` finds it to the last rounding, from one step to another, so that each
-// block's edges are found by halving. The searches pass over at once each place that covers more of it than the best
-// found, the most of the many that they look at.
-class MustOnGrid {
+// What every place of one size covers, column by column from the left, at each of the heights in a column: each of
+// what is kept clear meets the places of the columns from one to another, at the heights from one to another, found by
+// halving as `Meet` finds it to the last rounding. As the columns are walked in order, what starts and stops meeting
+// them at each is added to and taken from the changes along the heights, and a running sum up a column counts what
+// each place there covers, rather than each place meeting each of what is kept clear.
+class CoveredAcrossColumns {
  public:
   // For the columns with their left edges stepped by `across` from the rectangle's, and the heights stepped by `up`,
   // each in order.
-  void Count(const Rect& sized, const std::vector<float>& across, const std::vector<float>& up,
-             const std::vector<KeptClear::Must>& must) {
-    rows_ = across.size();
-    width_ = up.size() + 1;
-    cells_.assign((rows_ + 1) * width_, 0);
-    for (const KeptClear::Must& one : must) {
-      const auto [firstRow, lastRow] = Meeting(across, sized.min.x, sized.max.x, one.rect.min.x, one.rect.max.x);
-      const auto [firstHeight, lastHeight] = Meeting(up, sized.min.y, sized.max.y, one.rect.min.y, one.rect.max.y);
-      if (firstRow == lastRow || firstHeight == lastHeight) continue;
-      cells_[firstRow * width_ + firstHeight] += one.weight;
-      cells_[firstRow * width_ + lastHeight] -= one.weight;
-      cells_[lastRow * width_ + firstHeight] -= one.weight;
-      cells_[lastRow * width_ + lastHeight] += one.weight;
-    }
-    for (size_t row = 1; row < rows_; ++row) {
-      int* cells = &cells_[row * width_];
-      const int* before = cells - width_;
-      for (size_t height = 0; height < width_; ++height) cells[height] += before[height];
-    }
-    for (size_t row = 0; row < rows_; ++row) std::partial_sum(Cells(row), Cells(row) + width_, Cells(row));
+  CoveredAcrossColumns(const Rect& sized, const std::vector<float>& across, const std::vector<float>& up,
+                       const KeptClear& kept)
+      : heights_(up.size()) {
+    for (std::vector<int>& changes : changes_) changes.assign(heights_ + 1, 0);
+    std::vector<size_t> perColumn(across.size() + 2, 0);
+    std::vector<Change> changes;
+    const auto add = [&](const Rect& other, int kind, int weight) {
+      const auto [firstColumn, lastColumn] = Meeting(across, sized.min.x, sized.max.x, other.min.x, other.max.x);
+      const auto [firstHeight, lastHeight] = Meeting(up, sized.min.y, sized.max.y, other.min.y, other.max.y);
+      if (firstColumn == lastColumn || firstHeight == lastHeight) return;
+      const auto from = static_cast<uint32_t>(firstHeight), to = static_cast<uint32_t>(lastHeight);
+      changes.push_back({static_cast<uint32_t>(firstColumn), from, to, kind, weight});
+      changes.push_back({static_cast<uint32_t>(lastColumn), from, to, kind, -weight});
+      perColumn[firstColumn + 1] += 1;
+      perColumn[lastColumn + 1] += 1;
+    };
+    for (const auto& must : kept.must) add(must.rect, kMust, must.weight);
+    for (const Rect& other : kept.should) add(other, kShould, 1);
+    for (const Rect& other : kept.spare) add(other, kSpare, 1);
+    // In order of their columns.
+    std::partial_sum(perColumn.begin(), perColumn.end(), perColumn.begin());
+    firstOf_ = perColumn;
+    byColumn_.resize(changes.size());
+    for (const Change& change : changes) byColumn_[perColumn[change.column]++] = change;
   }
 
-  // What a place covers, in each of the columns by its step's place in order, at each of the heights.
-  const int* Row(size_t row) const { return &cells_[row * width_]; }
+  // Moves on to the next column, the first at the first call: whether anything starts or stops meeting it there.
+  bool Next() {
+    const size_t column = next_++;
+    for (size_t index = firstOf_[column]; index < firstOf_[column + 1]; ++index) {
+      const Change& change = byColumn_[index];
+      changes_[change.kind][change.from] += change.weight;
+      changes_[change.kind][change.to] -= change.weight;
+    }
+    return firstOf_[column] != firstOf_[column + 1];
+  }
+
+  // How much more a place at each height in the column covers of what must stay in sight than one a step lower.
+  const int* MustChanges() const { return changes_[kMust].data(); }
+
+  // What a place in the column covers at a height, counted up from the foot of the column, or on from the height last
+  // counted where it is no higher: `summed` holds what the heights below `summedTo` cover of what else is kept clear.
+  Covered At(size_t height, int must, size_t& summedTo, Covered& summed) const {
+    for (; summedTo <= height; ++summedTo) {
+      summed.should += changes_[kShould][summedTo];
+      summed.spare += changes_[kSpare][summedTo];
+    }
+    return {must, summed.should, summed.spare};
+  }
 
  private:
-  int* Cells(size_t row) { return &cells_[row * width_]; }
+  static constexpr int kMust = 0, kShould = 1, kSpare = 2;
+  struct Change {
+    uint32_t column, from, to;
+    int kind, weight;
+  };
 
   // The steps from the first at which a place between `lower` and `upper`, moved by the step, meets what stands
   // between `otherMin` and `otherMax` to the first past those, along one axis.
@@ -709,8 +750,11 @@ class MustOnGrid {
     return {static_cast<size_t>(first - steps.begin()), static_cast<size_t>(std::max(first, last) - steps.begin())};
   }
 
-  size_t rows_ = 0, width_ = 0;
-  std::vector<int> cells_;
+  size_t heights_;
+  std::array<std::vector<int>, 3> changes_;
+  std::vector<Change> byColumn_;
+  std::vector<size_t> firstOf_;
+  size_t next_ = 0;
 };
 
 // Whether steps are all numbers, in order.
@@ -720,114 +764,173 @@ bool NumbersInOrder(const std::vector<float>& steps) {
 
 }  // namespace
 
+namespace {
+
+// A place of her words alone, and what decides between two: how much it covers of what must stay in sight, then
+// whether it stands over her, all that it covers, whether it stands away from her, then the larger size, the
+// template's shape before the narrower, a gap from the rest, and the nearer to where they stand.
+struct WordsCandidate {
+  Covered covered;
+  bool overHer;
+  bool far;
+  float scale;
+  int shape;
+  bool tight;
+  float distance;
+  Vec2 by;
+
+  bool operator<(const WordsCandidate& b) const {
+    return std::tuple(covered.must, overHer, covered, far, -scale, shape, tight, distance) <
+           std::tuple(b.covered.must, b.overHer, b.covered, b.far, -b.scale, b.shape, b.tight, b.distance);
+  }
+};
+
+// The best place of her words at one size in one shape, where one does better than the best found at other sizes: of
+// those alike, the first found, from the left column and then the lowest.
+std::optional<WordsCandidate> BestWordsPlaceAt(const WordsQuestion& question, const KeptInOrder& inOrder, int shape,
+                                               float scale, const std::optional<WordsCandidate>& bestElsewhere) {
+  const KeptClear& kept = question.kept;
+  std::optional<WordsCandidate> best = bestElsewhere;
+  bool foundHere = false;
+  std::vector<std::pair<size_t, RunsThatMayFit>> columns;
+  std::vector<float> steps;
+  const Rect sized = Placed(question, {{0, 0}, scale, shape});
+  const std::vector<float> across = StepsAlong(sized, inOrder, 0, question.room);
+  const std::vector<float> up = StepsAlong(sized, inOrder, 1, question.room);
+  const bool inGrid = NumbersInOrder(across) && NumbersInOrder(up);
+  // The columns whole on the screen across, and the heights in each that may fit, alike in all that stand alike across
+  // the paper.
+  std::array<std::optional<RunsThatMayFit>, 3> mayFitStanding;
+  for (size_t index = 0; index < across.size(); ++index) {
+    const Rect column = Shifted(sized, {across[index], 0});
+    if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
+    std::optional<RunsThatMayFit>& standing =
+        mayFitStanding[static_cast<size_t>(RunsThatMayFit::AcrossThePaper(column, question.room))];
+    if (!standing) standing.emplace(column, up, inGrid, question.room);
+    const RunsThatMayFit& mayFit = *standing;
+    if (mayFit.Empty()) continue;
+    columns.emplace_back(index, mayFit);
+    steps.push_back(across[index]);
+  }
+  // What a place in a column covers, counted across the columns in order where the steps allow, else place by place;
+  // and what stands less than a gap from it, counted over what the column meets across, which the next column, a step
+  // further, mostly meets too, once a place there may do better than the best found.
+  std::optional<CoveredAcrossColumns> covers;
+  if (inGrid) covers.emplace(sized, steps, up, kept);
+  std::optional<CoveredAlong> crowds;
+  std::optional<std::pair<size_t, size_t>> crowdsMeet;
+  bool mayDoBetter = true;
+  for (size_t row = 0; row < columns.size(); ++row) {
+    const auto& [step, mayFit] = columns[row];
+    const float x = across[step];
+    const Rect column = Shifted(sized, {x, 0});
+    // A column that meets just what the one before it does, at the same heights that may fit, where none of those
+    // covered as little as the best found of what must stay in sight, has none that does either.
+    const bool asBefore = covers && !covers->Next() && row > 0 && columns[row - 1].second == mayFit;
+    if (asBefore && !mayDoBetter) continue;
+    mayDoBetter = false;
+    bool crowdsHere = false;
+    const auto crowding = [&]() -> const CoveredAlong& {
+      if (crowdsHere) return *crowds;
+      crowdsHere = true;
+      // All within a gap of the column stands beside it, as `Beside` finds it: what meets the wider column across.
+      const Rect near = WithinAGapOf(column);
+      if (const auto meet = inOrder.Across(near); crowds && meet && meet == crowdsMeet) {
+        crowds->MoveTo(near);
+      } else {
+        CountAlong(crowds, near, column, inOrder);
+        crowdsMeet = meet;
+      }
+      return *crowds;
+    };
+    // Counted up the column from its foot: what places there cover of what must stay in sight, to the height last
+    // counted, and of the rest, below the height last asked of.
+    const int* mustChanges = covers ? covers->MustChanges() : nullptr;
+    int must = 0;
+    size_t mustTo = 0, summedTo = 0;
+    Covered summed;
+    for (const auto& [first, last] : mayFit.Runs()) {
+      for (size_t index = first; index < last; ++index) {
+        if (mustChanges) {
+          for (; mustTo < index; ++mustTo) must += mustChanges[mustTo];
+          // Of what must stay in sight, those that cover more than the best found cannot do better.
+          const int most = best ? best->covered.must : std::numeric_limits<int>::max();
+          for (must += mustChanges[mustTo++]; must > most && mustTo < last; ++mustTo) must += mustChanges[mustTo];
+          if (must > most) break;
+          index = mustTo - 1;
+          mayDoBetter = true;
+        }
+        const float y = up[index];
+        const Rect there = Shifted(column, {0, y});
+        if (!Fits(there, question.room)) continue;
+        const Covered covered = covers ? covers->At(index, must, summedTo, summed) : CoveredBy(there, kept);
+        // In the lobby, where she never steps out of their way, her words stand over her only where every other
+        // place covers more of what must stay in sight: before level 24 they once stood over her legs, their tail
+        // turned away from her, where a place beside her head touched one picture's corner.
+        const bool overHer = !question.room.paper && question.speaker && Meet(there, *question.speaker);
+        if (best &&
+            std::tuple(best->covered.must, best->overHer, best->covered) < std::tuple(covered.must, overHer, covered))
+          continue;
+        const bool tight = crowding().MeetsMustOrShould(WithinAGapOf(there));
+        const WordsCandidate candidate{covered, overHer, FarFrom(there, question.speaker), scale,
+                                       shape,   tight,   std::abs(x) + std::abs(y),        {x, y}};
+        if (!best || candidate < *best) {
+          best = candidate;
+          foundHere = true;
+        }
+      }
+    }
+  }
+  return foundHere ? best : std::nullopt;
+}
+
+// How many sizes are looked at together, on the workers and beside them, where there is enough to look at.
+size_t SizesAtOnce(const KeptClear& kept) {
+  constexpr size_t kEnoughToShare = 64;
+  const size_t many = kept.must.size() + kept.should.size() + kept.spare.size();
+  return many >= kEnoughToShare ? static_cast<size_t>(WorkerPool::Size()) + 1 : 1;
+}
+
+}  // namespace
+
 WordsPlace SearchForWords(const WordsQuestion& question) {
   const KeptClear& kept = question.kept;
   if (Fits(question.words, question.room) && CoveredBy(question.words, kept) == Covered{} &&
       !FarFrom(question.words, question.speaker))
     return {};
-  struct Candidate {
-    Covered covered;
-    bool overHer;
-    bool far;
-    float scale;
-    int shape;
-    bool tight;
-    float distance;
-    Vec2 by;
-  };
-  const auto better = [](const Candidate& a, const Candidate& b) {
-    return std::tuple(a.covered.must, a.overHer, a.covered, a.far, -a.scale, a.shape, a.tight, a.distance) <
-           std::tuple(b.covered.must, b.overHer, b.covered, b.far, -b.scale, b.shape, b.tight, b.distance);
-  };
-  std::optional<Candidate> best;
+  std::optional<WordsCandidate> best;
   const KeptInOrder inOrder(kept);
-  MustOnGrid grid;
-  std::vector<std::pair<size_t, RunsThatMayFit>> columns;
-  std::vector<float> steps;
-  // As the template wraps them first, and only where that leaves nothing clear, narrower.
+  // Worked out here, as the sizes looked at together on the workers only read them.
+  inOrder.SetsAcross(false);
+  inOrder.SetsAcross(true);
+  const std::vector<float> scales = WordsScales(question.leastScale);
+  const size_t atOnce = SizesAtOnce(kept);
+  std::vector<std::optional<WordsCandidate>> found;
+  // As the template wraps them first, and only where that leaves nothing clear, narrower. A few sizes are looked at
+  // at once, each alone, and the best of each is weighed against the best found in order of their sizes, so that the
+  // place found is the one that looking at them in turn finds.
   const int shapes = 1 + static_cast<int>(question.narrower.size());
   for (int shape = 0; shape < shapes; ++shape) {
     if (best && best->covered.must == 0) break;
-    for (const float scale : WordsScales(question.leastScale)) {
+    for (size_t first = 0; first < scales.size(); first += atOnce) {
       // Nothing smaller can do better than a place at this size beside her that covers nothing.
-      if (best && best->covered == Covered{} && !best->far && best->scale >= scale) break;
-      const Rect sized = Placed(question, {{0, 0}, scale, shape});
-      const std::vector<float> across = StepsAlong(sized, inOrder, 0, question.room);
-      const std::vector<float> up = StepsAlong(sized, inOrder, 1, question.room);
-      const bool inGrid = NumbersInOrder(across) && NumbersInOrder(up);
-      // The columns whole on the screen across, and the heights in each that may fit.
-      columns.clear();
-      steps.clear();
-      for (size_t index = 0; index < across.size(); ++index) {
-        const Rect column = Shifted(sized, {across[index], 0});
-        if (column.min.x < question.room.screen.min.x || column.max.x > question.room.screen.max.x) continue;
-        const RunsThatMayFit mayFit(column, up, inGrid, question.room);
-        if (mayFit.Empty()) continue;
-        columns.emplace_back(index, mayFit);
-        steps.push_back(across[index]);
+      const auto noneSmallerDoesBetter = [&](float scale) {
+        return best && best->covered == Covered{} && !best->far && best->scale >= scale;
+      };
+      if (noneSmallerDoesBetter(scales[first])) break;
+      const size_t count = std::min(atOnce, scales.size() - first);
+      found.assign(count, std::nullopt);
+      const auto lookAt = [&](size_t index) {
+        found[index] = BestWordsPlaceAt(question, inOrder, shape, scales[first + index], best);
+      };
+      if (count > 1) {
+        WorkerPool::ForEach(count, lookAt);
+      } else {
+        lookAt(0);
       }
-      // What a place in a column covers of what must stay in sight, on the grid where the steps allow one; what it
-      // covers, counted over what the column meets across, which the next column, a step further, mostly meets too,
-      // once a place there may do better than the best found; and so what stands less than a gap from it.
-      if (inGrid) grid.Count(sized, steps, up, kept.must);
-      std::optional<CoveredAlong> covers, crowds;
-      std::optional<std::pair<size_t, size_t>> coversMeet, crowdsMeet;
-      for (size_t row = 0; row < columns.size(); ++row) {
-        const auto& [step, mayFit] = columns[row];
-        const float x = across[step];
-        const Rect column = Shifted(sized, {x, 0});
-        const int* mustCovered = inGrid ? grid.Row(row) : nullptr;
-        bool coversHere = false;
-        const auto covering = [&]() -> CoveredAlong& {
-          if (coversHere) return *covers;
-          coversHere = true;
-          if (const auto meet = inOrder.Across(column); covers && meet && meet == coversMeet) {
-            covers->MoveTo(column);
-          } else {
-            CountAlong(covers, column, column, inOrder);
-            coversMeet = meet;
-          }
-          return *covers;
-        };
-        bool crowdsHere = false;
-        const auto crowding = [&]() -> const CoveredAlong& {
-          if (crowdsHere) return *crowds;
-          crowdsHere = true;
-          // All within a gap of the column stands beside it, as `Beside` finds it: what meets the wider column across.
-          const Rect near = WithinAGapOf(column);
-          if (const auto meet = inOrder.Across(near); crowds && meet && meet == crowdsMeet) {
-            crowds->MoveTo(near);
-          } else {
-            CountAlong(crowds, near, column, inOrder);
-            crowdsMeet = meet;
-          }
-          return *crowds;
-        };
-        for (const auto& [first, last] : mayFit.Runs()) {
-          for (size_t index = first; index < last; ++index) {
-            // Of what must stay in sight, each covers more than the best found: none can do better.
-            if (best && mustCovered) {
-              const int most = best->covered.must;
-              while (index < last && mustCovered[index] > most) ++index;
-              if (index == last) break;
-            }
-            const float y = up[index];
-            const Rect there = Shifted(column, {0, y});
-            if (!Fits(there, question.room)) continue;
-            const Covered covered = covering().Rising(there).covered;
-            // In the lobby, where she never steps out of their way, her words stand over her only where every other
-            // place covers more of what must stay in sight: before level 24 they once stood over her legs, their tail
-            // turned away from her, where a place beside her head touched one picture's corner.
-            const bool overHer = !question.room.paper && question.speaker && Meet(there, *question.speaker);
-            if (best && std::tuple(best->covered.must, best->overHer, best->covered) <
-                            std::tuple(covered.must, overHer, covered))
-              continue;
-            const bool tight = crowding().MeetsMustOrShould(WithinAGapOf(there));
-            const Candidate candidate{covered, overHer, FarFrom(there, question.speaker), scale,
-                                      shape,   tight,   std::abs(x) + std::abs(y),        {x, y}};
-            if (!best || better(candidate, *best)) best = candidate;
-          }
-        }
+      for (size_t index = 0; index < count; ++index) {
+        if (noneSmallerDoesBetter(scales[first + index])) break;
+        if (found[index] && (!best || *found[index] < *best)) best = found[index];
       }
     }
   }
