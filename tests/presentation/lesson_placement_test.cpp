@@ -310,6 +310,26 @@ TEST(LessonPlacementTest, SheStepsOffWhatSheMustLeaveInSightWithHerWordsBesideHe
   }
 }
 
+// Where all else must stay in sight but the room she stands in and a room beside her barely larger than her words at
+// their own size, a fifth of a pixel more than the touch at which they would meet on each side across or upwards, her
+// words stand there beside her, whether they may be wrapped narrower or not.
+TEST(LessonPlacementTest, HerWordsFindARoomBesideHerBarelyLargerThanThem) {
+  constexpr Rect kHers{{380, 60}, {600, 540}};
+  for (const Rect& room : {Rect{{602.8f, 220}, {805.2f, 380}}, Rect{{602, 248.8f}, {830, 351.2f}}}) {
+    for (const bool narrower : {false, true}) {
+      const KeptClear kept = AllButRoomsMustStayInSight({kHers, room});
+      FigureQuestion question = Figure(kept);
+      question.words->leastScale = 1;
+      if (narrower) question.words->narrower.push_back({{610, 200}, {760, 400}});
+      const std::optional<FigurePlace> place = SearchForFigure(question);
+      ASSERT_TRUE(place) << Text(room);
+      ASSERT_TRUE(place->words) << "beside " << Text(place->rect) << " for " << Text(room) << ", narrower " << narrower;
+      EXPECT_EQ(CoveredBy(place->words->rect, question.words->kept), Covered{})
+          << "her words at " << Text(place->words->rect) << " for " << Text(room);
+    }
+  }
+}
+
 TEST(LessonPlacementTest, WordsStandLevelWithHerAboveHerBelowHerOrAwayFromHer) {
   constexpr Rect her{{400, 100}, {560, 400}};
   const struct {

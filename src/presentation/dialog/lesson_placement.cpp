@@ -548,6 +548,16 @@ class MetAlong {
     return std::prev(after)->second;
   }
 
+  // The same, for feet asked in order, the lowest first: `reached` counts the stretches whose lower ends the foot
+  // asked before had reached, and goes on from there.
+  std::optional<float> SurelyCoversWhatMustStayUntil(float foot, size_t& reached) const {
+    if (!mustCovered_) mustCovered_ = StretchesCoveringWhatMustStay();
+    const std::vector<std::pair<float, float>>& stretches = *mustCovered_;
+    while (reached < stretches.size() && stretches[reached].first <= foot) ++reached;
+    if (reached == 0 || stretches[reached - 1].second < foot) return std::nullopt;
+    return stretches[reached - 1].second;
+  }
+
  private:
   // The stretches of heights at which the foot of a place in the column meets one of what must stay in sight that
   // weighs something, each drawn in by more than a rounding of where it meets, so that a place within one meets it
@@ -992,6 +1002,15 @@ std::vector<std::pair<float, float>> ClearStretches(float x, Vec2 size, float lo
   return clear;
 }
 
+// A float's hash for the maps of columns by their edges: its bits mixed, rather than hashed byte by byte, and each zero
+// alike, as they are the same key.
+struct FloatKey {
+  size_t operator()(float key) const {
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>((std::bit_cast<uint32_t>(key + 0.0f) * kMix) >> 16);
+  }
+};
+
 // The columns of the screen that a place of one size may stand in, by its left edge, each with what it may meet and the
 // heights in it at which a place meets nothing. Between two of the edges at which one of what is kept clear, or the
 // window's paper, starts or stops meeting such a column, every column meets the same: the heights left clear are worked
@@ -1065,7 +1084,7 @@ class Columns {
   // One a stretch between two edges, and before and after them, by the edge that ends it: only those that her places
   // ask of, which are few of the many.
   mutable std::unordered_map<size_t, std::optional<Column>> between_;
-  mutable std::unordered_map<float, std::optional<Column>> onEdges_;
+  mutable std::unordered_map<float, std::optional<Column>, FloatKey> onEdges_;
 };
 
 // Her words at each of their sizes, largest first, with where their left and lower edges may stand: a gap or the
@@ -1092,7 +1111,7 @@ struct WordsSizes {
       if (found == along.end()) found = along.emplace(x, columns.Along(column, x)).first;
       return found->second;
     }
-    mutable std::unordered_map<float, MetAlong> along;
+    mutable std::unordered_map<float, MetAlong, FloatKey> along;
 
     // The indices of those left edges across that stand from one to the other.
     std::pair<size_t, size_t> AcrossBetween(float from, float to) const {
@@ -1103,13 +1122,71 @@ struct WordsSizes {
   std::vector<Size> sizes;
 };
 
+// Whether a box of that size may stand somewhere on the screen clear of all those rectangles, each a rounding apart:
+// where the box drawn in by half a pixel on each side finds no room, nor does any place of that size that meets none
+// of them. Its corner, rather, stands clear of each of them grown by the box's size: the leftmost corners left clear
+// stand at the screen's left edge or at one of their right edges, and at each of those the heights that they cover
+// are walked in order of their feet, in which they stand. Where any of it is not a number within a million pixels,
+// there may be room.
+bool RoomAnywhere(Vec2 size, const Rect& screen, const std::vector<Rect>& them) {
+  constexpr double kDrawnIn = 0.5, kFar = 1e6;
+  const auto far = [&](const Rect& rect) {
+    return !(std::abs(rect.min.x) < kFar && std::abs(rect.min.y) < kFar && std::abs(rect.max.x) < kFar &&
+             std::abs(rect.max.y) < kFar);
+  };
+  if (far(screen) || far({{0, 0}, size}) || std::ranges::any_of(them, far)) return true;
+  const double width = double(size.x) - 2 * kDrawnIn, height = double(size.y) - 2 * kDrawnIn;
+  if (width <= 0 || height <= 0) return true;
+  const double left = screen.min.x + kDrawnIn, right = screen.max.x - kDrawnIn - width;
+  const double foot = screen.min.y + kDrawnIn, top = screen.max.y - kDrawnIn - height;
+  if (left > right || foot > top) return false;
+  std::vector<double> lefts{left};
+  for (const Rect& other : them) {
+    if (other.max.x >= left && other.max.x <= right) lefts.push_back(other.max.x);
+  }
+  for (const double x : lefts) {
+    // Of those whose grown rectangle stands over the corner's place across there, in order of their feet, those that
+    // cover the heights from the foot of the screen on without a break.
+    double clearFrom = foot;
+    for (const Rect& other : them) {
+      if (!(other.min.x - width < x && x < other.max.x)) continue;
+      if (other.min.y - height >= clearFrom) break;
+      clearFrom = std::max(clearFrom, double(other.max.y));
+    }
+    if (clearFrom <= top) return true;
+  }
+  return false;
+}
+
 // Where only spots that cover nothing will do, her words may be wrapped narrower too, and the heights they may stand at
-// come from the clear stretches of their columns rather than from steps past what they keep clear of.
+// come from the clear stretches of their columns rather than from steps past what they keep clear of. Sizes that leave
+// no room anywhere on the screen for a spot that would do, clear of all that they keep clear of or of all that must
+// stay in sight, are left out; of the sizes of one shape, those larger than one that leaves no room leave none either.
 WordsSizes SizesOf(const WordsQuestion& question, const KeptInOrder& kept, bool clearOnly) {
+  const KeptClear& keptClear = kept.kept;
+  std::vector<Rect> inTheWay;
+  const bool anyWeighsNothing =
+      std::ranges::any_of(keptClear.must, [](const KeptClear::Must& must) { return must.weight < 0; });
+  for (const auto& must : keptClear.must) {
+    if (clearOnly || must.weight > 0) inTheWay.push_back(must.rect);
+  }
+  if (clearOnly) {
+    std::ranges::copy(keptClear.should, std::back_inserter(inTheWay));
+    std::ranges::copy(keptClear.spare, std::back_inserter(inTheWay));
+  }
+  std::ranges::sort(inTheWay, {}, [](const Rect& rect) { return rect.min.y; });
+  const auto roomFor = [&](const Rect& sized) {
+    return (!clearOnly && anyWeighsNothing) || RoomAnywhere(sized.Size(), question.room.screen, inTheWay);
+  };
   WordsSizes sizes;
   const int shapes = clearOnly ? 1 + static_cast<int>(question.narrower.size()) : 1;
+  const std::vector<float> scales = WordsScales(question.leastScale);
   for (int shape = 0; shape < shapes; ++shape) {
-    for (const float scale : WordsScales(question.leastScale)) {
+    // From the smallest up, the sizes that leave room.
+    size_t roomy = scales.size();
+    while (roomy > 0 && roomFor(Placed(question, {{0, 0}, scales[roomy - 1], shape}))) --roomy;
+    for (size_t index = roomy; index < scales.size(); ++index) {
+      const float scale = scales[index];
       const Rect sized = Placed(question, {{0, 0}, scale, shape});
       WordsSizes::Size size{shape, scale, sized, {}, {}, Columns(sized.Size(), kept, question.room)};
       for (const float step : StepsAlong(sized, kept, 0, question.room)) size.across.push_back(sized.min.x + step);
@@ -1214,9 +1291,12 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
                               const std::vector<float>& ups, size_t inOrder, const auto& tryAt) {
       if (!clearOnly) {
         const MetAlong& along = at.AlongAt(column, x);
+        size_t reached = 0;
         for (size_t index = 0; index < ups.size(); ++index) {
-          const std::optional<float> until =
-              mustLeaveAll() ? along.SurelyCoversWhatMustStayUntil(ups[index]) : std::nullopt;
+          const std::optional<float> until = !mustLeaveAll() ? std::nullopt
+                                             : index < inOrder
+                                                 ? along.SurelyCoversWhatMustStayUntil(ups[index])
+                                                 : along.SurelyCoversWhatMustStayUntil(ups[index], reached);
           if (!until) {
             tryAt(along, ups[index]);
           } else if (index >= inOrder) {
