@@ -260,13 +260,19 @@ void DrawList::BeginStretch(const void* part) {
   stretches_.push_back({.part = part, .from = Here(), .to = {}, .notedBefore = Sprite::NotedCount()});
 }
 
-void DrawList::EndStretch() {
+// Parts within it that a throw left unended end with it, and none of them is taken over.
+void DrawList::EndStretch(const void* part) {
   if (!Sprite::IsNoting()) return;
-  Stretch& stretch = stretches_[openStretches_.back()];
-  openStretches_.pop_back();
-  stretch.to = Here();
-  stretch.lacked = Sprite::NotedCount() != stretch.notedBefore;
-  stretch.after = stretches_.size();
+  bool cutShort = false;
+  while (!openStretches_.empty()) {
+    Stretch& stretch = stretches_[openStretches_.back()];
+    openStretches_.pop_back();
+    stretch.to = Here();
+    stretch.lacked = cutShort || Sprite::NotedCount() != stretch.notedBefore;
+    stretch.after = stretches_.size();
+    if (stretch.part == part) return;
+    cutShort = true;
+  }
 }
 
 // The part's triangles join the last command, or not, as they did there, and its meshes clear the depth, or not.

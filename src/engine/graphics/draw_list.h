@@ -123,7 +123,7 @@ class DrawList {
   // The first recording keeps a stretch of its list for each part begun and ended, in the order they began; parts
   // nest.
   void BeginStretch(const void* part);
-  void EndStretch();
+  void EndStretch(const void* part);
   // On the second recording: the same view's first.
   const DrawList* earlier = nullptr;
   // Adds what the earlier list's stretch of that part holds, where the part lacked nothing there and this list stands

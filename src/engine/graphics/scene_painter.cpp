@@ -52,7 +52,7 @@ DrawList Record(const DrawView& view, std::vector<Entry> entries, const DrawList
     if (list.TakeStretch(entry.drawable)) continue;
     list.BeginStretch(entry.drawable);
     Guarded([&] { entry.drawable->Draw(list); });
-    list.EndStretch();
+    list.EndStretch(entry.drawable);
   }
   return list;
 }

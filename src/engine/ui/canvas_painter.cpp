@@ -131,7 +131,7 @@ class CanvasPainter {
     if (list_.TakeStretch(&child)) return;
     list_.BeginStretch(&child);
     Paint(child, effect);
-    list_.EndStretch();
+    list_.EndStretch(&child);
   }
 
   void PushMask(const Mask& mask, Graphic* own) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite.h"
@@ -259,6 +260,33 @@ TEST_F(CanvasDrawingTest, AFrameRecordedAgainForNewPicturesTakesOverTheBranchesT
   EXPECT_EQ(countAfter->paints - paintsAfter, 1) << "the branch after the new pictures was drawn again";
   EXPECT_EQ(first.At(1218, 362) & 0xFFFFFF, 0x808000u) << "the new picture, half seen through";
   EXPECT_EQ(TakeScreenshot().pixels, first.pixels) << "the frame recorded again drew otherwise than the next";
+}
+
+// Throws as it is drawn, as a faulty graphic may.
+struct FaultyPaint : Graphic {
+  void Paint(DrawList&) override { throw std::runtime_error("a faulty graphic"); }
+};
+
+// A branch whose drawing a throw cut short in the first recording is drawn again in the second, as it was drawn the
+// first time, and is not taken over half made.
+TEST_F(CanvasDrawingTest, ABranchThatThrewIsDrawnAgainInAFrameRecordedAgain) {
+  Show(R"(<Image anchor="fill" color="#000"/>)");
+  const auto fresh = Show(R"(<Image size="300" position="-500 0" active="false"/>)");
+  fresh->GetComponent<Image>()->sprite = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50">
+      <path d="M0 0h50v50H0z" fill="#ff0"/></svg>)");
+  const auto faulty = Show(R"(<Image size="300" position="500 0" color="#00f"><Node size="100"/></Image>)");
+  faulty->Children()[0]->AddComponent<FaultyPaint>();
+  TakeScreenshot();
+  Log::TakeErrors();
+
+  fresh->SetActive(true);
+  StepFrames();
+  const Bitmap first = TakeScreenshot();
+  EXPECT_THAT(Log::TakeErrors(), testing::SizeIs(2)) << "thrown in each recording";
+  EXPECT_EQ(first.At(718, 562), 0xFFFFFF00u) << "the new picture";
+  EXPECT_EQ(first.At(1718, 562), 0xFF0000FFu) << "what the faulty branch drew before it threw";
+  EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
+  Log::TakeErrors();
 }
 
 // The largest difference between two pictures in any channel of any pixel.
