@@ -267,11 +267,12 @@ void DrawList::EndStretch(const void* part) {
   while (!openStretches_.empty()) {
     Stretch& stretch = stretches_[openStretches_.back()];
     openStretches_.pop_back();
+    // The one that threw is the first found unended.
+    cutShort = cutShort || stretch.part != part;
     stretch.to = Here();
     stretch.lacked = cutShort || Sprite::NotedCount() != stretch.notedBefore;
     stretch.after = stretches_.size();
     if (stretch.part == part) return;
-    cutShort = true;
   }
 }
 

@@ -20,7 +20,10 @@
 
 namespace {
 
-using CanvasDrawingTest = InterfaceTest;
+class CanvasDrawingTest : public InterfaceTest {
+ protected:
+  static Bitmap FrameThatShowsANewPictureAndThrows(const Ref<SceneObject>& fresh);
+};
 
 TEST_F(CanvasDrawingTest, ASmallPlainSpriteStretchedOverThePageFillsIt) {
   const auto white = New<Sprite>(
@@ -267,6 +270,20 @@ struct FaultyPaint : Graphic {
   void Paint(DrawList&) override { throw std::runtime_error("a faulty graphic"); }
 };
 
+// The frame that first shows a picture, a branch in it throwing as it is drawn in each recording of the frame, which
+// draws as the next frame does.
+Bitmap CanvasDrawingTest::FrameThatShowsANewPictureAndThrows(const Ref<SceneObject>& fresh) {
+  TakeScreenshot();
+  Log::TakeErrors();
+  fresh->SetActive(true);
+  StepFrames();
+  const Bitmap first = TakeScreenshot();
+  EXPECT_THAT(Log::TakeErrors(), testing::SizeIs(2)) << "thrown in each recording";
+  EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
+  Log::TakeErrors();
+  return first;
+}
+
 // A branch whose drawing a throw cut short in the first recording is drawn again in the second, as it was drawn the
 // first time, and is not taken over half made.
 TEST_F(CanvasDrawingTest, ABranchThatThrewIsDrawnAgainInAFrameRecordedAgain) {
@@ -276,17 +293,33 @@ TEST_F(CanvasDrawingTest, ABranchThatThrewIsDrawnAgainInAFrameRecordedAgain) {
       <path d="M0 0h50v50H0z" fill="#ff0"/></svg>)");
   const auto faulty = Show(R"(<Image size="300" position="500 0" color="#00f"><Node size="100"/></Image>)");
   faulty->Children()[0]->AddComponent<FaultyPaint>();
-  TakeScreenshot();
-  Log::TakeErrors();
-
-  fresh->SetActive(true);
-  StepFrames();
-  const Bitmap first = TakeScreenshot();
-  EXPECT_THAT(Log::TakeErrors(), testing::SizeIs(2)) << "thrown in each recording";
+  const Bitmap first = FrameThatShowsANewPictureAndThrows(fresh);
   EXPECT_EQ(first.At(718, 562), 0xFFFFFF00u) << "the new picture";
   EXPECT_EQ(first.At(1718, 562), 0xFF0000FFu) << "what the faulty branch drew before it threw";
-  EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
-  Log::TakeErrors();
+}
+
+// The same where the branch that threw begins as the list stood there the first time, after a picture drawn from the
+// start on the new picture's page of the atlas: all that the throw left unended is drawn again, the graphic that threw
+// among it, so the throw ends the canvas's drawing there again, and what follows the branch is drawn in neither
+// recording.
+TEST_F(CanvasDrawingTest, ABranchThatThrewWhereTheListStandsAsItDidIsDrawnAgainInAFrameRecordedAgain) {
+  const auto square = [](const char* colour) {
+    return New<Sprite>(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50">
+        <path d="M0 0h50v50H0z" fill="{}"/></svg>)",
+                                   colour));
+  };
+  Show(R"(<Image anchor="fill" color="#000"/>)");
+  const auto fresh = Show(R"(<Image size="300" position="-500 0" active="false"/>)");
+  fresh->GetComponent<Image>()->sprite = square("#0f0");
+  Show(R"(<Image size="300" position="0 300"/>)")->GetComponent<Image>()->sprite = square("#00f");
+  Show(R"(<Node size="300"><Node size="100"><Node size="50"/></Node></Node>)")
+      ->Children()[0]
+      ->Children()[0]
+      ->AddComponent<FaultyPaint>();
+  Show(R"(<Image size="300" position="500 0" color="#f00"/>)");
+  const Bitmap first = FrameThatShowsANewPictureAndThrows(fresh);
+  EXPECT_EQ(first.At(718, 562), 0xFF00FF00u) << "the new picture";
+  EXPECT_EQ(first.At(1718, 562), 0xFF000000u) << "what follows the throw";
 }
 
 // The largest difference between two pictures in any channel of any pixel.
