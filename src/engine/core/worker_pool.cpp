@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 
+#include <time.h>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -27,8 +28,8 @@ class Pool {
   int Size() const { return static_cast<int>(threads_.size()); }
 
   // The caller takes pieces beside the workers, which a busy machine may be slow to wake, and then waits for those
-  // that they still have: the answer is how long it waited, in milliseconds.
-  double ForEach(size_t count, const std::function<void(size_t)>& work) {
+  // that they still have.
+  void ForEach(size_t count, const std::function<void(size_t)>& work) {
     std::unique_lock lock(mutex_);
     work_ = &work;
     count_ = count;
@@ -36,15 +37,11 @@ class Pool {
     unfinished_ = count;
     wake_.notify_all();
     while (next_ < count_) RunNext(lock);
-    const Clock::time_point waitStart = Clock::now();
     done_.wait(lock, [this] { return unfinished_ == 0; });
     work_ = nullptr;
-    return std::chrono::duration<double, std::milli>(Clock::now() - waitStart).count();
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   void Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -85,17 +82,29 @@ Pool& Workers() {
   return pool;
 }
 
+// The calling thread's processor time, in milliseconds.
+double ProcessorMs() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
+// Whatever the caller waited for, the workers or the threads that a piece it took handed work to, as librsvg does a
+// blur, is the wall time that it spent here beyond its own processor time.
 void WorkerPool::ForEach(size_t count, const std::function<void(size_t)>& work) {
   if (count == 0) return;
+  const auto wallStart = std::chrono::steady_clock::now();
+  const double processorStart = ProcessorMs();
   if (Workers().Size() == 0) {
     for (size_t i = 0; i < count; ++i) work(i);
-    return;
+  } else {
+    Workers().ForEach(count, work);
   }
-  const double waited = Workers().ForEach(count, work);
+  const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
   if (wait.frame != Frame::Count()) wait = {Frame::Count(), 0};
-  wait.ms += waited;
+  wait.ms += std::max(0.0, wallMs - (ProcessorMs() - processorStart));
 }
 
 int WorkerPool::Size() { return Workers().Size(); }

@@ -17,9 +17,10 @@ void ForEach(size_t count, const std::function<void(size_t)>& work);
 // theirs.
 int Size();
 
-// The wall time that the caller has waited in ForEach during this frame, its steps and the drawing after them, for the
-// pieces still on the workers once none was left to take, in milliseconds. The caller's own processor time leaves that
-// wait out, though the player's frame lasts it.
+// The wall time that the caller has waited in ForEach during this frame, its steps and the drawing after them, in
+// milliseconds: for the pieces still on the workers once none was left to take, and within the pieces that it took
+// for the threads that they handed work to, as librsvg does a blur. The caller's own processor time leaves that wait
+// out, though the player's frame lasts it.
 double WaitedThisFrameMs();
 
 }  // namespace WorkerPool

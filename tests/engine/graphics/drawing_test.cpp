@@ -456,11 +456,12 @@ TEST_F(WorkerPoolFrameTest, TheCallersWaitsAddUpForTheFrameTheyCameIn) {
   EXPECT_GE(WorkerPool::WaitedThisFrameMs(), waited + kWorkMs / 2);
   StepFrames();
   EXPECT_EQ(WorkerPool::WaitedThisFrameMs(), 0);
-  // A piece that takes its time on the caller is the caller's own time, and the last frame's waits are not counted
-  // again.
+  // The one piece is the caller's, which takes it as it hands out the work. The piece hands its work to a thread of
+  // its own and waits for it, as librsvg does a blur: the caller's processor time leaves that wait out.
   WorkerPool::ForEach(1, [&](size_t) {
-    if (std::this_thread::get_id() == caller) std::this_thread::sleep_for(std::chrono::milliseconds(kWorkMs));
+    EXPECT_EQ(std::this_thread::get_id(), caller);
+    std::thread([&] { std::this_thread::sleep_for(std::chrono::milliseconds(kWorkMs)); }).join();
   });
-  EXPECT_LT(WorkerPool::WaitedThisFrameMs(), kWorkMs / 2);
+  EXPECT_GE(WorkerPool::WaitedThisFrameMs(), kWorkMs / 2);
 }
 }  // namespace
