@@ -312,22 +312,51 @@ TEST(LessonPlacementTest, SheStepsOffWhatSheMustLeaveInSightWithHerWordsBesideHe
 
 // Where all else must stay in sight but the room she stands in and a room beside her barely larger than her words at
 // their own size, a fifth of a pixel more than the touch at which they would meet on each side across or upwards, her
-// words stand there beside her, whether they may be wrapped narrower or not.
+// words stand there beside her, whether they may be wrapped narrower or not; where the room leaves them half a pixel
+// on each side, they would touch what must stay in sight, and find no place beside her.
 TEST(LessonPlacementTest, HerWordsFindARoomBesideHerBarelyLargerThanThem) {
   constexpr Rect kHers{{380, 60}, {600, 540}};
-  for (const Rect& room : {Rect{{602.8f, 220}, {805.2f, 380}}, Rect{{602, 248.8f}, {830, 351.2f}}}) {
+  struct Row {
+    const char* what;
+    Rect room;
+    bool roomy;
+  };
+  const Row rows[] = {
+      {"a pixel and a fifth across", {{602.8f, 220}, {805.2f, 380}}, true},
+      {"a pixel and a fifth upwards", {{602, 248.8f}, {830, 351.2f}}, true},
+      {"half a pixel across", {{603.5f, 220}, {804.5f, 380}}, false},
+      {"half a pixel upwards", {{602, 249.5f}, {830, 350.5f}}, false},
+  };
+  for (const Row& row : rows) {
     for (const bool narrower : {false, true}) {
-      const KeptClear kept = AllButRoomsMustStayInSight({kHers, room});
+      const KeptClear kept = AllButRoomsMustStayInSight({kHers, row.room});
       FigureQuestion question = Figure(kept);
       question.words->leastScale = 1;
       if (narrower) question.words->narrower.push_back({{610, 200}, {760, 400}});
       const std::optional<FigurePlace> place = SearchForFigure(question);
-      ASSERT_TRUE(place) << Text(room);
-      ASSERT_TRUE(place->words) << "beside " << Text(place->rect) << " for " << Text(room) << ", narrower " << narrower;
-      EXPECT_EQ(CoveredBy(place->words->rect, question.words->kept), Covered{})
-          << "her words at " << Text(place->words->rect) << " for " << Text(room);
+      ASSERT_TRUE(place) << row.what;
+      EXPECT_EQ(place->words.has_value(), row.roomy) << row.what << ", narrower " << narrower;
+      if (place->words)
+        EXPECT_EQ(CoveredBy(place->words->rect, question.words->kept), Covered{})
+            << "her words at " << Text(place->words->rect) << ", " << row.what << ", narrower " << narrower;
     }
   }
+}
+
+// Her words beside her keep a gap from what must stay in sight where they can, even where it stands only half a pixel
+// nearer than a gap and a touch: over the template's place, 23.5 px above their top, they rather stand lower.
+TEST(LessonPlacementTest, HerWordsBesideHerKeepAGapFromWhatMustStayInSight) {
+  constexpr Rect kOver{{610, 373.5f}, {810, 400}};
+  KeptClear kept;
+  kept.must.push_back({kOver, kTarget});
+  FigureQuestion question = Figure(kept);
+  question.words->narrower.push_back({{660, 200}, {760, 400}});
+  const std::optional<FigurePlace> place = SearchForFigure(question);
+  ASSERT_TRUE(place && place->words);
+  const Rect& words = place->words->rect;
+  constexpr float kGapShortOfATouch = 23;
+  EXPECT_FALSE(Meet({words.min - Vec2(kGapShortOfATouch), words.max + Vec2(kGapShortOfATouch)}, kOver))
+      << "her words at " << Text(words);
 }
 
 TEST(LessonPlacementTest, WordsStandLevelWithHerAboveHerBelowHerOrAwayFromHer) {

@@ -510,12 +510,37 @@ std::vector<float> StepsAlong(const Rect& rect, const KeptInOrder& kept, int axi
 // All within a gap of a rectangle, short of the touch at which two rectangles meet.
 Rect WithinAGapOf(const Rect& rect) { return {rect.min - Vec2(kGap - kTouch), rect.max + Vec2(kGap - kTouch)}; }
 
-// Whether a rectangle stands less than a gap from any of what is kept clear.
-bool Tight(const Rect& rect, const KeptClear& kept) {
-  const Rect near = WithinAGapOf(rect);
-  return std::ranges::any_of(kept.must, [&](const auto& must) { return Meet(near, must.rect); }) ||
-         std::ranges::any_of(kept.should, [&](const Rect& other) { return Meet(near, other); });
-}
+// What stands beside a column, in order of the heights of its feet, for places in the column that ask only whether
+// they meet any of it: past the first foot at or above a place's top, and a touch, nothing meets it. Where a foot is
+// not a number, which orders with nothing, all of it is gone over.
+struct ByTheirFeet {
+  explicit ByTheirFeet(const KeptClear& kept) : kept(&kept) {
+    for (const auto& must : kept.must) mustOrShould.push_back(must.rect);
+    std::ranges::copy(kept.should, std::back_inserter(mustOrShould));
+    all = mustOrShould;
+    std::ranges::copy(kept.spare, std::back_inserter(all));
+    inOrder = std::ranges::none_of(all, [](const Rect& rect) { return std::isnan(rect.min.y); });
+    if (!inOrder) return;
+    for (std::vector<Rect>* rects : {&all, &mustOrShould})
+      std::ranges::sort(*rects, {}, [](const Rect& rect) { return rect.min.y; });
+  }
+
+  bool MeetsAny(const Rect& rect, const std::vector<Rect>& rects) const {
+    for (const Rect& other : rects) {
+      if (inOrder && !(other.min.y < rect.max.y + kTouch)) return false;
+      if (Meet(rect, other)) return true;
+    }
+    return false;
+  }
+
+  const KeptClear* kept;
+  std::vector<Rect> all, mustOrShould;
+  bool inOrder;
+};
+
+bool MeetsAny(const Rect& rect, const ByTheirFeet& near) { return near.MeetsAny(rect, near.all); }
+Covered CoveredBy(const Rect& rect, const ByTheirFeet& near) { return CoveredBy(rect, *near.kept); }
+bool Tight(const Rect& rect, const ByTheirFeet& near) { return near.MeetsAny(WithinAGapOf(rect), near.mustOrShould); }
 
 // What places at one left edge meet, counted in order, where many of them are looked at: what they cover and whether
 // they stand less than a gap from any of it, of what stands beside `near`, as `Beside` finds it. Each is worked out
@@ -1021,6 +1046,7 @@ class Columns {
   struct Column {
     float from, to;  // where the left edges of its places may stand
     std::optional<KeptClear> near;
+    std::optional<ByTheirFeet> nearByTheirFeet;
     std::optional<std::vector<std::pair<float, float>>> clear;
     // The heights at which a place in it surely covers some of what must stay in sight.
     MetAlong::Stretches mustCovered;
@@ -1059,6 +1085,10 @@ class Columns {
   const KeptClear& Near(Column& column) const {
     if (!column.near) column.near = Beside(Around(column), kept_);
     return *column.near;
+  }
+  const ByTheirFeet& NearByTheirFeet(Column& column) const {
+    if (!column.nearByTheirFeet) column.nearByTheirFeet.emplace(Near(column));
+    return *column.nearByTheirFeet;
   }
 
   // The same, counted in order for the places in that column with their left edge at x.
@@ -1314,7 +1344,7 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
           stretches.emplace_back(std::max(from, lowest), std::min(to, highest));
       }
       HeightsIn(stretches, wanted, inStretches);
-      for (const float y : inStretches) tryAt(at.columns.Near(column), y);
+      for (const float y : inStretches) tryAt(at.columns.NearByTheirFeet(column), y);
     };
 
     // Level with her, to her left or to her right.
