@@ -20,6 +20,7 @@
 #include "drive/on_screen.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
+#include "engine/core/task.h"
 #include "engine/core/worker_pool.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/screenshot.h"
@@ -117,7 +118,10 @@ LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::op
   Play(game, "wait 1");
   DrawOffscreen();
   timing = true;
-  const Task<int> steps = G::tutorialService->ShowTutorial(*record, {}, static_cast<int>(from));
+  // A player's game starts the lesson within a frame, as what calls for it runs: so here, in the first frame timed,
+  // which pays for the copy of her dialog's template and what the lesson's start does.
+  std::optional<Task<int>> steps;
+  Post([&] { steps = G::tutorialService->ShowTutorial(*record, {}, static_cast<int>(from)); });
   const auto shown = [](const char* name) {
     const Ref<SceneObject> object = OnScreen::Find(name);
     return object && ScreenSpace::IsVisible(object);
