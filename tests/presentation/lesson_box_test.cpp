@@ -141,6 +141,17 @@ class LobbyLessonTest : public GameTest {
     Screen::Resize(look.width, look.height);
     Play("wait 1");
   }
+  // How many layouts of her words' text a frame at that width makes, the box put back as it was after.
+  static int64_t LayoutsAtTheWidth(const Ref<SceneObject>& box, float width) {
+    const Vec2 size = box->Size();
+    const int64_t before = TextLayoutsBuilt();
+    box->SetSize({width, size.y});
+    Layout::Rebuild(box);
+    const int64_t built = TextLayoutsBuilt() - before;
+    box->SetSize(size);
+    Layout::Rebuild(box);
+    return built;
+  }
   // Until the lesson's speaker has spoken and the hint to tap shows, pictured where SPA_TEST_PICTURES names a folder
   // for a person to look at.
   void UntilSheSpeaks(std::string_view picture, const Look& look) {
@@ -511,18 +522,26 @@ TEST_F(LobbyLessonTest, InTheLobbyHerWordsAreLaidOutOnlyAsTheTemplateWrapsThem) 
   UntilSheSpeaks("lesson_laid_out", {Screen::kDefaultWidth, Screen::kDefaultHeight, LangSupport::EN});
   const Ref<SceneObject> box = Speaking();
   ASSERT_TRUE(box);
-  const Vec2 size = box->Size();
-  const auto layoutsAtHalfTheWidth = [&] {
-    const int64_t before = TextLayoutsBuilt();
-    box->SetSize({size.x / 2, size.y});
-    Layout::Rebuild(box);
-    const int64_t built = TextLayoutsBuilt() - before;
-    box->SetSize(size);
-    Layout::Rebuild(box);
-    return built;
-  };
-  EXPECT_EQ(layoutsAtHalfTheWidth(), 1) << "her words were laid out at half their width already";
-  EXPECT_EQ(layoutsAtHalfTheWidth(), 0) << "a layout once made is not kept";
+  const float half = box->Size().x / 2;
+  EXPECT_EQ(LayoutsAtTheWidth(box, half), 1) << "her words were laid out at half their width already";
+  EXPECT_EQ(LayoutsAtTheWidth(box, half), 0) << "a layout once made is not kept";
+}
+
+// A window that opens over the lobby while she speaks leaves her words less room, and they may then be wrapped
+// narrower: the shapes measured in the lobby alone are measured again at every width.
+TEST_F(LobbyLessonTest, AWindowThatOpensWhileSheSpeaksInTheLobbyLetsHerWordsTakeTheNarrowerShapes) {
+  StartBefore(6);
+  G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
+  const Task<bool> lessons = G::tutorialService->StartTutorial();
+  UntilSheSpeaks("lesson_under_a_window", {Screen::kDefaultWidth, Screen::kDefaultHeight, LangSupport::EN});
+  const Ref<SceneObject> box = Speaking();
+  ASSERT_TRUE(box);
+  // Half the template's width, which the box has in the lobby, whatever shape it takes over the window.
+  const float half = box->Size().x / 2;
+  Detach(G::lobbyUI->OpenSettings());
+  Play("until Settings\nwait 1");
+  ASSERT_EQ(Speaking(), box);
+  EXPECT_EQ(LayoutsAtTheWidth(box, half), 0) << "over the window her words were never measured at half their width";
 }
 
 struct WindowLesson {
