@@ -73,14 +73,16 @@ TEST_F(FrontWindowTest, OneReadingOfTheWindowFindsWhatAskingEachPartAloneWould) 
   const Ref<UIPopup> front = FrontWindow();
   ASSERT_TRUE(front);
   const Ref<SceneObject> window = front->Owner();
-  const auto page = [&](const char* name) {
+  const auto page = [&](const char* name, const char* caption = "Go") {
     const Ref<SceneObject> made = SceneObject::Create(name, window);
     made->SetSize({300, 300});
     const Ref<SceneObject> button = SceneObject::Create("Button", made);
     button->SetSize({200, 80});
     button->AddComponent<Button>();
     button->AddComponent<Image>();
-    SceneObject::Create("Caption", button)->AddComponent<Text>()->SetText("Go");
+    const Ref<SceneObject> label = SceneObject::Create("Caption", button);
+    label->SetSize({160, 60});
+    label->AddComponent<Text>()->SetText(caption);
     return made;
   };
   // First in the window, so that its header is the one that the window's title is found by.
@@ -90,6 +92,8 @@ TEST_F(FrontWindowTest, OneReadingOfTheWindowFindsWhatAskingEachPartAloneWould) 
   SceneObject::Create("Header", SceneObject::Create("Ribbon", hidden));
   page("Faded")->AddComponent<CanvasGroup>()->alpha = 0;
   page("Shown");
+  // A caption of blanks shows, and says nothing: no ink of it is read.
+  page("Blank", " \n ");
   StepFrames();
 
   FrontWindowReading reading;
