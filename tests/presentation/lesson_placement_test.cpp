@@ -191,8 +191,8 @@ KeptClear AllButRoomsMustStayInSight(std::initializer_list<Rect> rooms) {
 
 // Words that stand less than a pixel short of what must stay in sight, as a rounding of where either is drawn lays one
 // over the other, cover it; a pixel and a half short, they leave it clear. Of two rooms, the one nearer the template's
-// place leaves them only that much on either side, across, a least gap past her, or upwards, a least gap above the
-// other room's top; the other, further off, leaves them clear.
+// place leaves them only that much on either side, or on one side and a pixel and a half on the other, across, a least
+// gap past her, or upwards, a least gap above the other room's top; the other, further off, leaves them clear.
 TEST(LessonPlacementTest, WordsLessThanAPixelShortOfWhatMustStayInSightCoverIt) {
   constexpr Rect kClear{{100, 230}, {330, 370}};
   struct Row {
@@ -205,6 +205,8 @@ TEST(LessonPlacementTest, WordsLessThanAPixelShortOfWhatMustStayInSightCoverIt) 
       {"half a pixel upwards", {{600, 381.5f}, {830, 482.5f}}, false},
       {"a pixel and a half across", {{590.5f, 230}, {793.5f, 370}}, true},
       {"a pixel and a half upwards", {{600, 380.5f}, {830, 483.5f}}, true},
+      {"a pixel and a half at her side, half a pixel at the other", {{590.5f, 230}, {792.5f, 370}}, false},
+      {"a pixel and a half below, half a pixel above", {{600, 380.5f}, {830, 482.5f}}, false},
   };
   for (const Row& row : rows) {
     const WordsQuestion question = Words(AllButRoomsMustStayInSight({kClear, row.near}), std::nullopt, 1);
@@ -214,6 +216,42 @@ TEST(LessonPlacementTest, WordsLessThanAPixelShortOfWhatMustStayInSightCoverIt) 
                 there.max.y <= room.max.y)
         << row.what << ": at " << Text(there);
     EXPECT_EQ(CoveredBy(there, question.kept), Covered{}) << row.what << ": at " << Text(there);
+  }
+}
+
+// Some hundred marks a screen to the right of it and a screen above it, beside none of the places of anything on it.
+void AddFarOffTheScreen(KeptClear& kept) {
+  for (int index = 0; index < 100; ++index) {
+    const float x = kScreen.x * 2 + static_cast<float>(index % 10) * 20;
+    const float y = kScreen.y * 2 + static_cast<float>(index / 10) * 25;
+    kept.should.push_back({{x, y}, {x + 10, y + 10}});
+  }
+}
+
+// What is kept clear far off the screen changes nothing of where her words stand, however much of it there is: with
+// so much to look at their sizes are weighed a few at once, and the place found is still the one that weighing them
+// one by one finds, as little smaller as does best and, where every size covers alike, the largest.
+TEST(LessonPlacementTest, WhatStandsFarOffTheScreenChangesNoneOfHerWordsPlaces) {
+  const Rect gap{{700, 255}, {850, 345}};
+  const struct Row {
+    const char* what;
+    KeptClear kept;
+    std::optional<Rect> paper;
+    float leastScale;
+  } rows[] = {
+      {"drawn smaller into a gap", AllButOneRoomMustStayInSight(gap), std::nullopt, 0.5f},
+      {"no size leaves a gap clear", AllButOneRoomMustStayInSight(gap), std::nullopt, 0.8f},
+      {"within a window's paper", AllButOneRoomMustStayInSight({{600, 300}, {900, 450}}), Rect{{0, 0}, kScreen}, 0.5f},
+      {"half a pixel short", AllButRoomsMustStayInSight({{{100, 230}, {330, 370}}, {{591.5f, 230}, {792.5f, 370}}}),
+       std::nullopt, 0.5f},
+  };
+  for (const Row& row : rows) {
+    WordsQuestion question = Words(row.kept, row.paper, row.leastScale);
+    const WordsPlace near = SearchForWords(question);
+    AddFarOffTheScreen(question.kept);
+    const WordsPlace crowded = SearchForWords(question);
+    EXPECT_EQ(crowded, near) << row.what << ": at " << Text(Placed(question, crowded)) << " at " << crowded.scale
+                             << " of their size, alone at " << Text(Placed(question, near)) << " at " << near.scale;
   }
 }
 
