@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -28,7 +29,8 @@ class Pool {
   int Size() const { return static_cast<int>(threads_.size()); }
 
   // The caller takes pieces beside the workers, which a busy machine may be slow to wake, and then waits for those
-  // that they still have.
+  // that they still have. A piece of the caller's that throws ends the batch: no more pieces start, and the throw
+  // goes on once the workers are done with theirs, which would otherwise run on into work that is gone.
   void ForEach(size_t count, const std::function<void(size_t)>& work) {
     std::unique_lock lock(mutex_);
     work_ = &work;
@@ -36,9 +38,20 @@ class Pool {
     next_ = 0;
     unfinished_ = count;
     wake_.notify_all();
-    while (next_ < count_) RunNext(lock);
+    std::exception_ptr thrown;
+    while (next_ < count_) {
+      try {
+        RunNext(lock);
+      } catch (...) {
+        lock.lock();  // the piece threw with it released
+        thrown = std::current_exception();
+        unfinished_ -= count_ - next_ + 1;
+        next_ = count_;
+      }
+    }
     done_.wait(lock, [this] { return unfinished_ == 0; });
     work_ = nullptr;
+    if (thrown) std::rethrow_exception(thrown);
   }
 
  private:

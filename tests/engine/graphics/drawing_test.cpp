@@ -1,4 +1,5 @@
 // Draws through the offscreen context and looks at the pixels.
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/worker_pool.h"
@@ -425,6 +426,27 @@ TEST(WorkerPoolTest, TheCallerTakesPiecesBesideTheWorkers) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
   });
   EXPECT_TRUE(callerWorked);
+}
+
+// A piece that throws on the caller's thread ends the batch, but only once no worker runs a piece of it still, so that
+// none runs on into work that is gone; the pool then takes the next batch.
+TEST(WorkerPoolTest, APieceThatThrowsOnTheCallerEndsTheBatchOnceTheWorkersAreDone) {
+  if (WorkerPool::Size() == 0) GTEST_SKIP() << "no workers: the caller does the work itself";
+  const auto caller = std::this_thread::get_id();
+  std::atomic<int> running = 0;
+  {
+    const std::function<void(size_t)> work = [&](size_t) {
+      if (std::this_thread::get_id() == caller) throw std::runtime_error("a piece that failed");
+      ++running;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      --running;
+    };
+    EXPECT_THROW(WorkerPool::ForEach(64, work), std::runtime_error);
+    EXPECT_EQ(running, 0);
+  }
+  std::vector<std::atomic<int>> runs(16);
+  WorkerPool::ForEach(runs.size(), [&](size_t i) { ++runs[i]; });
+  EXPECT_TRUE(std::ranges::all_of(runs, [](const auto& times) { return times == 1; }));
 }
 
 // What the frame lasts beyond the main thread's processor time: each wait in this frame for pieces that a worker has,
