@@ -152,6 +152,15 @@ class LobbyLessonTest : public GameTest {
     Layout::Rebuild(box);
     return built;
   }
+  // The replay lesson told before level 6 at the default look, until she speaks: her words' box, which stays while the
+  // lesson told, kept by the fixture, runs.
+  Ref<SceneObject> SheSpeaksOfTheReplay(std::string_view picture) {
+    StartBefore(6);
+    G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
+    lessons_.emplace(G::tutorialService->StartTutorial());
+    UntilSheSpeaks(picture, {Screen::kDefaultWidth, Screen::kDefaultHeight, LangSupport::EN});
+    return Speaking();
+  }
   // Until the lesson's speaker has spoken and the hint to tap shows, pictured where SPA_TEST_PICTURES names a folder
   // for a person to look at.
   void UntilSheSpeaks(std::string_view picture, const Look& look) {
@@ -161,6 +170,9 @@ class LobbyLessonTest : public GameTest {
                        static_cast<int>(look.language)));
     }
   }
+
+ private:
+  std::optional<Task<bool>> lessons_;
 };
 
 class LessonBoxBelowTheTopRow : public LobbyLessonTest, public testing::WithParamInterface<Look> {};
@@ -516,11 +528,7 @@ TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
 // In the lobby her words are laid out only as the template wraps them: the narrower shapes that they may take over a
 // window are no place of theirs there, and a line's first frame once laid out their text at five more widths.
 TEST_F(LobbyLessonTest, InTheLobbyHerWordsAreLaidOutOnlyAsTheTemplateWrapsThem) {
-  StartBefore(6);
-  G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
-  const Task<bool> lessons = G::tutorialService->StartTutorial();
-  UntilSheSpeaks("lesson_laid_out", {Screen::kDefaultWidth, Screen::kDefaultHeight, LangSupport::EN});
-  const Ref<SceneObject> box = Speaking();
+  const Ref<SceneObject> box = SheSpeaksOfTheReplay("lesson_laid_out");
   ASSERT_TRUE(box);
   const float half = box->Size().x / 2;
   EXPECT_EQ(LayoutsAtTheWidth(box, half), 1) << "her words were laid out at half their width already";
@@ -530,11 +538,7 @@ TEST_F(LobbyLessonTest, InTheLobbyHerWordsAreLaidOutOnlyAsTheTemplateWrapsThem) 
 // A window that opens over the lobby while she speaks leaves her words less room, and they may then be wrapped
 // narrower: the shapes measured in the lobby alone are measured again at every width.
 TEST_F(LobbyLessonTest, AWindowThatOpensWhileSheSpeaksInTheLobbyLetsHerWordsTakeTheNarrowerShapes) {
-  StartBefore(6);
-  G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
-  const Task<bool> lessons = G::tutorialService->StartTutorial();
-  UntilSheSpeaks("lesson_under_a_window", {Screen::kDefaultWidth, Screen::kDefaultHeight, LangSupport::EN});
-  const Ref<SceneObject> box = Speaking();
+  const Ref<SceneObject> box = SheSpeaksOfTheReplay("lesson_under_a_window");
   ASSERT_TRUE(box);
   // Half the template's width, which the box has in the lobby, whatever shape it takes over the window.
   const float half = box->Size().x / 2;
