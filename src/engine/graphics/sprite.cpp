@@ -1,6 +1,7 @@
 #include "engine/graphics/sprite.h"
 
 #include <librsvg/rsvg.h>
+#include <stdlib.h>
 
 #include <pugixml.hpp>
 
@@ -16,6 +17,14 @@ REGISTER_CLASS(Sprite, Asset);
 REGISTER_CLASS(SpriteAtlas, Asset);
 
 namespace {
+
+// librsvg hands each filter's work, a shadow's blur, to a pool of threads of its own, one for each processor unless
+// told otherwise, and waits for it. Waking a dozen of them, beside the rasteriser's threads and our workers, for the
+// shadow of a panel a hundred pixels across cost a frame 4 to 15 ms of the wall clock where the work was under one:
+// her speech box in a lesson's first frame, the papers of windows as they open. The pool is sized when librsvg first
+// blurs, long after this runs, before any thread: two threads take a blur off the caller without the crowd. Where the
+// player's environment sizes it already, that stands.
+const bool kBlurThreadsSet = [] { return setenv("RAYON_NUM_THREADS", "2", 0) == 0; }();
 
 // Scales come in steps, so that a sprite which grows on screen is rasterised only a few times.
 constexpr float kStepsPerDoubling = 3;
