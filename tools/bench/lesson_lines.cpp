@@ -127,26 +127,31 @@ LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::op
     return object && ScreenSpace::IsVisible(object);
   };
   LineFrame longest;
+  int timed = 0;
   const auto step = [&] {
     const double start = ThreadMs(), wallStart = WallMs();
     game.Step();
-    const double drawingStart = ThreadMs(), waitedBeforeDrawing = WorkerPool::WaitedThisFrameMs();
-    DrawOffscreen();
+    const double drawingStart = ThreadMs(), drawingWallStart = WallMs();
+    const double waitedBeforeDrawing = WorkerPool::WaitedThisFrameMs();
+    const ThreadUsage usageBefore = ThreadUsage::Now();
+    const int drawCalls = DrawOffscreen();
+    const ThreadUsage drawing = ThreadUsage::Now() - usageBefore;
     const double waited = WorkerPool::WaitedThisFrameMs();
     const LineFrame frame{ThreadMs() - start + waited, drawingStart - start + waitedBeforeDrawing, waited};
     if (frame.ms > longest.ms) longest = frame;
     if (frame.ms > SlowMs())
       fmt::print(stderr,
-                 "slow frame of {} from {:.6f} to {:.6f} s: {:.3f} ms, {:.3f} of them before drawing, {:.3f} waiting "
-                 "for the workers\n",
-                 told.tutorial, wallStart / 1e3, WallMs() / 1e3, frame.ms, frame.beforeDrawingMs, frame.waitingMs);
+                 "slow frame {} of {} from {:.6f} to {:.6f} s, drawn from {:.6f} s: {:.3f} ms, {:.3f} of them before "
+                 "drawing, {:.3f} waiting for the workers; its drawing made {} draw calls, took {} page faults and "
+                 "was switched out {} times\n",
+                 timed, told.tutorial, wallStart / 1e3, WallMs() / 1e3, drawingWallStart / 1e3, frame.ms,
+                 frame.beforeDrawingMs, frame.waitingMs, drawCalls, drawing.pageFaults, drawing.switchedOut);
   };
   constexpr int kFramesToShow = 600, kFramesShown = 30;
-  int frame = 0;
-  for (; frame < kFramesToShow && !(shown("Dialog") && shown("tapToContinue")); ++frame) step();
-  if (frame == kFramesToShow)
+  for (; timed < kFramesToShow && !(shown("Dialog") && shown("tapToContinue")); ++timed) step();
+  if (timed == kFramesToShow)
     throw DriveError(fmt::format("the lesson {} never showed its hint to tap", told.tutorial));
-  for (int after = 0; after < kFramesShown; ++after) step();
+  for (int after = 0; after < kFramesShown; ++after, ++timed) step();
   constexpr int kFloorsEachLine = 4;
   if (!floor) floor.emplace(Screen::kDefaultWidth, Screen::kDefaultHeight);
   for (int drawn = 0; drawn < kFloorsEachLine; ++drawn) floors.Add(floor->DrawMs());

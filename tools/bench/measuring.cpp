@@ -26,10 +26,12 @@ double SlowMs() {
   return ms ? std::atof(ms) : std::numeric_limits<double>::infinity();
 }
 
-long TimesSwitchedOut() {
+long TimesSwitchedOut() { return ThreadUsage::Now().switchedOut; }
+
+ThreadUsage ThreadUsage::Now() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
-  return usage.ru_nivcsw;
+  return {usage.ru_minflt + usage.ru_majflt, usage.ru_nivcsw};
 }
 
 double ResidentMegabytes() {

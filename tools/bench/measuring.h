@@ -21,6 +21,16 @@ double ResidentMegabytes();
 // that the other work emptied: on a busy machine its processor time rises although the game does no more.
 long TimesSwitchedOut();
 
+// What the system counts of the calling thread: the pages it touched for the first time, and how often other work
+// took its processor. The difference of two tells what happened between them.
+struct ThreadUsage {
+  static ThreadUsage Now();
+  ThreadUsage operator-(const ThreadUsage& earlier) const {
+    return {pageFaults - earlier.pageFaults, switchedOut - earlier.switchedOut};
+  }
+  long pageFaults = 0, switchedOut = 0;
+};
+
 class Series {
  public:
   void Add(double value) { values_.push_back(value); }
