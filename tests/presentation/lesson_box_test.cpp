@@ -536,16 +536,17 @@ TEST_F(LobbyLessonTest, InTheLobbyHerWordsAreLaidOutOnlyAsTheTemplateWrapsThem) 
 }
 
 // A window that opens over the lobby while she speaks leaves her words less room, and they may then be wrapped
-// narrower: the shapes measured in the lobby alone are measured again at every width.
+// narrower, where the shape measured in the lobby alone once stood for all of them: over the settings, whose texts
+// her words leave in sight, they take one.
 TEST_F(LobbyLessonTest, AWindowThatOpensWhileSheSpeaksInTheLobbyLetsHerWordsTakeTheNarrowerShapes) {
   const Ref<SceneObject> box = SheSpeaksOfTheReplay("lesson_under_a_window");
   ASSERT_TRUE(box);
-  // Half the template's width, which the box has in the lobby, whatever shape it takes over the window.
-  const float half = box->Size().x / 2;
+  // The template's width, which the box has in the lobby.
+  const float width = box->Size().x;
   Detach(G::lobbyUI->OpenSettings());
   Play("until Settings\nwait 1");
   ASSERT_EQ(Speaking(), box);
-  EXPECT_EQ(LayoutsAtTheWidth(box, half), 0) << "over the window her words were never measured at half their width";
+  EXPECT_LT(box->Size().x, width) << "over the window her words keep the shape that the template gives them";
 }
 
 struct WindowLesson {
@@ -821,6 +822,25 @@ TEST_F(LessonOverAWindowSheCannotStandOn, WhereHerEveryPlaceCoversAPictureSheSte
   EXPECT_TRUE(LessonWords::ShownFigures().empty()) << "she stands beside her words";
   const std::string alone = LessonWords::SpeaksAlone(Speaking());
   EXPECT_TRUE(alone.empty()) << alone;
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// Over a window her words are laid out narrower only where their place needs it: before level 9 on the squarest screen
+// they find theirs as the template wraps them, and a line's first frame once laid out their text at five narrower
+// widths all the same.
+class LessonOverAWindowAsTheTemplateWrapsIt : public LessonOverAWindow {};
+
+TEST_F(LessonOverAWindowAsTheTemplateWrapsIt, HerWordsAreLaidOutAtNoNarrowerWidth) {
+  const WindowLesson lesson{"time_to_upgrade", 9, LessonPlace::LevelWindow, {1024, 768, LangSupport::EN}};
+  OpenTheWindow(lesson);
+  const Task<int> run = TellFromHerLine(lesson.tutorial);
+  UntilSheSpeaks("lesson_laid_out_over_a_window", lesson.look);
+  const Ref<SceneObject> words = Speaking();
+  ASSERT_TRUE(words);
+  // As the template wraps them, half of which is the narrowest of their shapes.
+  const float half = words->Size().x / 2;
+  EXPECT_EQ(LayoutsAtTheWidth(words, half), 1) << "her words were laid out at half their width already";
   Zoq::Copy()->ChangeLanguage(LangSupport::EN);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }

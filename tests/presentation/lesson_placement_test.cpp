@@ -550,6 +550,59 @@ TEST(LessonPlacementTest, WhereTheirOwnShapeFindsNoClearPlaceHerWordsAreWrappedN
   EXPECT_TRUE(WholeOnTheScreen(there)) << Text(there);
 }
 
+// Her words' narrower shapes are laid out only as a search asks for them, and it asks for none where their own shape
+// finds a place that leaves all in sight: alone beside what they stood over, and beside her over a bare window, where
+// a line's first frame once laid out their text at five more widths. Where only the narrowest fits, it asks for each
+// on the way.
+TEST(LessonPlacementTest, HerWordsNarrowerShapesAreLaidOutOnlyAsTheSearchAsksForThem) {
+  const Rect window{{0, 0}, kScreen};
+  const auto narrower = [](std::vector<size_t>& asked) {
+    const std::vector<Rect> shapes{{{kWords.min.x, kWords.min.y - 40}, {kWords.min.x + 180, kWords.max.y}},
+                                   {{kWords.min.x, kWords.min.y - 80}, {kWords.min.x + 150, kWords.max.y}}};
+    return NarrowerShapes(shapes.size(), [&asked, shapes](size_t shape) {
+      asked.push_back(shape);
+      return shapes[shape];
+    });
+  };
+  struct Row {
+    const char* what;
+    KeptClear kept;
+    bool withHer;
+    std::vector<size_t> asked;
+    int shape;
+  };
+  KeptClear overThem;
+  overThem.window = window;
+  overThem.must.push_back({kWords, kTarget});
+  KeptClear bare;
+  bare.window = window;
+  KeptClear roomForTheNarrowest;
+  roomForTheNarrowest.window = window;
+  roomForTheNarrowest.shown = {{{0, 0}, {810, 600}}, {{990, 0}, {1000, 600}}};
+  const Row rows[] = {
+      {"alone, beside what they stood over", overThem, false, {}, 0},
+      {"beside her, over a bare window", bare, true, {}, 0},
+      {"alone, where only the narrowest fits", roomForTheNarrowest, false, {0, 1}, 2},
+  };
+  for (const Row& row : rows) {
+    std::vector<size_t> asked;
+    if (row.withHer) {
+      FigureQuestion question = Figure(row.kept);
+      question.words->room.paper = row.kept.window;
+      question.words->narrower = narrower(asked);
+      const std::optional<FigurePlace> place = SearchForFigure(question);
+      ASSERT_TRUE(place && place->words) << row.what;
+      EXPECT_EQ(place->words->shape, row.shape) << row.what;
+    } else {
+      WordsQuestion question{
+          kWords, kWords.min, 1, Room{{{0, 0}, kScreen}, row.kept.window}, KeptClearByWords(row.kept, {}), {}};
+      question.narrower = narrower(asked);
+      EXPECT_EQ(SearchForWords(question).shape, row.shape) << row.what;
+    }
+    EXPECT_EQ(asked, row.asked) << row.what;
+  }
+}
+
 // A place found is kept while nothing moves, and sought anew once what it covers moves onto it.
 TEST(LessonPlacementTest, AWordsPlaceIsKeptUntilWhatItKeepsClearOfMovesOntoIt) {
   KeptClear kept;

@@ -627,10 +627,55 @@ bool Tight(const Rect& rect, const MetAlong& column) { return column.Crowds().Me
 
 }  // namespace
 
+struct NarrowerShapes::Laid {
+  std::function<Rect(size_t)> layOut;
+  std::vector<std::optional<Rect>> shapes;  // as they stand, or from the pivot that they are taken about
+};
+
+NarrowerShapes::NarrowerShapes(std::initializer_list<Rect> shapes) {
+  for (const Rect& shape : shapes) push_back(shape);
+}
+
+NarrowerShapes::NarrowerShapes(size_t count, std::function<Rect(size_t)> layOut)
+    : laid_(std::make_shared<Laid>(Laid{std::move(layOut), std::vector<std::optional<Rect>>(count)})) {}
+
+NarrowerShapes NarrowerShapes::About(Vec2 pivot) const {
+  NarrowerShapes about = *this;
+  about.pivot_ = pivot;
+  return about;
+}
+
+size_t NarrowerShapes::size() const { return laid_ ? laid_->shapes.size() : 0; }
+
+Rect NarrowerShapes::operator[](size_t index) const {
+  if (!laid_) throw std::out_of_range("no narrower shapes");
+  std::optional<Rect>& shape = laid_->shapes.at(index);
+  if (!shape) shape = laid_->layOut(index);
+  return pivot_ ? Shifted(*shape, *pivot_) : *shape;
+}
+
+void NarrowerShapes::push_back(const Rect& shape) {
+  if (pivot_) throw std::logic_error("shapes laid out about a pivot take no more");
+  if (!laid_) {
+    laid_ = std::make_shared<Laid>();
+  } else if (laid_.use_count() > 1) {
+    laid_ = std::make_shared<Laid>(*laid_);
+  }
+  laid_->shapes.emplace_back(shape);
+}
+
+bool NarrowerShapes::operator==(const NarrowerShapes& other) const {
+  if (size() != other.size()) return false;
+  for (size_t index = 0; index < size(); ++index) {
+    if (!((*this)[index] == other[index])) return false;
+  }
+  return true;
+}
+
 Rect Placed(const WordsQuestion& question, const WordsPlace& place) {
   const Vec2 pivot = question.pivot;
   const bool narrower = place.shape > 0 && place.shape <= static_cast<int>(question.narrower.size());
-  const Rect& words = narrower ? question.narrower[place.shape - 1] : question.words;
+  const Rect words = narrower ? question.narrower[static_cast<size_t>(place.shape - 1)] : question.words;
   const Rect sized{pivot + (words.min - pivot) * place.scale, pivot + (words.max - pivot) * place.scale};
   return Shifted(sized, place.by);
 }
@@ -947,6 +992,7 @@ WordsPlace SearchForWords(const WordsQuestion& question) {
   const int shapes = 1 + static_cast<int>(question.narrower.size());
   for (int shape = 0; shape < shapes; ++shape) {
     if (best && best->covered.must == 0) break;
+    if (shape > 0) question.narrower.LayOut(static_cast<size_t>(shape - 1));
     for (size_t first = 0; first < scales.size(); first += atOnce) {
       // Nothing smaller can do better than a place at this size beside her that covers nothing.
       const auto noneSmallerDoesBetter = [&](float scale) {
@@ -1117,10 +1163,11 @@ class Columns {
   mutable std::unordered_map<float, std::optional<Column>, FloatKey> onEdges_;
 };
 
-// Her words at each of their sizes, largest first, with where their left and lower edges may stand: a gap or the
-// least gap past each of what they keep clear of, or from the screen's edge, and the columns they may stand in.
-// Worked out once for all her places.
-struct WordsSizes {
+// Her words at each of their sizes, in each of their shapes, largest first, with where their left and lower edges may
+// stand: a gap or the least gap past each of what they keep clear of, or from the screen's edge, and the columns they
+// may stand in. Worked out once for all her places, each shape as the first of them asks for it.
+class WordsSizes {
+ public:
   struct Size {
     int shape;
     float scale;
@@ -1149,7 +1196,22 @@ struct WordsSizes {
       return {static_cast<size_t>(first - across.begin()), static_cast<size_t>(std::max(first, last) - across.begin())};
     }
   };
-  std::vector<Size> sizes;
+  WordsSizes(const WordsQuestion& question, const KeptInOrder& kept, bool clearOnly);
+
+  int Shapes() const { return static_cast<int>(ofShape_.size()); }
+  // The largest that any of the shapes' sizes may be.
+  float Largest() const { return scales_.front(); }
+  // The sizes of a shape, largest first: its text is laid out, and they are worked out, the first time it is asked.
+  const std::vector<Size>& Of(int shape) const;
+
+ private:
+  const WordsQuestion& question_;
+  const KeptInOrder& kept_;
+  bool clearOnly_;
+  std::vector<float> scales_;
+  std::vector<Rect> inTheWay_;  // in order of their feet
+  bool anyWeighsNothing_;
+  mutable std::vector<std::optional<std::vector<Size>>> ofShape_;
 };
 
 // Whether a box of that size may stand somewhere on the screen clear of all those rectangles, each a rounding apart:
@@ -1192,41 +1254,42 @@ bool RoomAnywhere(Vec2 size, const Rect& screen, const std::vector<Rect>& them) 
 // come from the clear stretches of their columns rather than from steps past what they keep clear of. Sizes that leave
 // no room anywhere on the screen for a spot that would do, clear of all that they keep clear of or of all that must
 // stay in sight, are left out; of the sizes of one shape, those larger than one that leaves no room leave none either.
-WordsSizes SizesOf(const WordsQuestion& question, const KeptInOrder& kept, bool clearOnly) {
+WordsSizes::WordsSizes(const WordsQuestion& question, const KeptInOrder& kept, bool clearOnly)
+    : question_(question), kept_(kept), clearOnly_(clearOnly), scales_(WordsScales(question.leastScale)) {
   const KeptClear& keptClear = kept.kept;
-  std::vector<Rect> inTheWay;
-  const bool anyWeighsNothing =
-      std::ranges::any_of(keptClear.must, [](const KeptClear::Must& must) { return must.weight < 0; });
+  anyWeighsNothing_ = std::ranges::any_of(keptClear.must, [](const KeptClear::Must& must) { return must.weight < 0; });
   for (const auto& must : keptClear.must) {
-    if (clearOnly || must.weight > 0) inTheWay.push_back(must.rect);
+    if (clearOnly || must.weight > 0) inTheWay_.push_back(must.rect);
   }
   if (clearOnly) {
-    std::ranges::copy(keptClear.should, std::back_inserter(inTheWay));
-    std::ranges::copy(keptClear.spare, std::back_inserter(inTheWay));
+    std::ranges::copy(keptClear.should, std::back_inserter(inTheWay_));
+    std::ranges::copy(keptClear.spare, std::back_inserter(inTheWay_));
   }
-  std::ranges::sort(inTheWay, {}, [](const Rect& rect) { return rect.min.y; });
+  std::ranges::sort(inTheWay_, {}, [](const Rect& rect) { return rect.min.y; });
+  ofShape_.resize(clearOnly ? 1 + question.narrower.size() : 1);
+}
+
+const std::vector<WordsSizes::Size>& WordsSizes::Of(int shape) const {
+  std::optional<std::vector<Size>>& sizes = ofShape_.at(static_cast<size_t>(shape));
+  if (sizes) return *sizes;
+  sizes.emplace();
   const auto roomFor = [&](const Rect& sized) {
-    return (!clearOnly && anyWeighsNothing) || RoomAnywhere(sized.Size(), question.room.screen, inTheWay);
+    return (!clearOnly_ && anyWeighsNothing_) || RoomAnywhere(sized.Size(), question_.room.screen, inTheWay_);
   };
-  WordsSizes sizes;
-  const int shapes = clearOnly ? 1 + static_cast<int>(question.narrower.size()) : 1;
-  const std::vector<float> scales = WordsScales(question.leastScale);
-  for (int shape = 0; shape < shapes; ++shape) {
-    // From the smallest up, the sizes that leave room.
-    size_t roomy = scales.size();
-    while (roomy > 0 && roomFor(Placed(question, {{0, 0}, scales[roomy - 1], shape}))) --roomy;
-    for (size_t index = roomy; index < scales.size(); ++index) {
-      const float scale = scales[index];
-      const Rect sized = Placed(question, {{0, 0}, scale, shape});
-      WordsSizes::Size size{shape, scale, sized, {}, {}, Columns(sized.Size(), kept, question.room)};
-      for (const float step : StepsAlong(sized, kept, 0, question.room)) size.across.push_back(sized.min.x + step);
-      if (!clearOnly) {
-        for (const float step : StepsAlong(sized, kept, 1, question.room)) size.up.push_back(sized.min.y + step);
-      }
-      sizes.sizes.push_back(std::move(size));
+  // From the smallest up, the sizes that leave room.
+  size_t roomy = scales_.size();
+  while (roomy > 0 && roomFor(Placed(question_, {{0, 0}, scales_[roomy - 1], shape}))) --roomy;
+  for (size_t index = roomy; index < scales_.size(); ++index) {
+    const float scale = scales_[index];
+    const Rect sized = Placed(question_, {{0, 0}, scale, shape});
+    Size size{shape, scale, sized, {}, {}, Columns(sized.Size(), kept_, question_.room)};
+    for (const float step : StepsAlong(sized, kept_, 0, question_.room)) size.across.push_back(sized.min.x + step);
+    if (!clearOnly_) {
+      for (const float step : StepsAlong(sized, kept_, 1, question_.room)) size.up.push_back(sized.min.y + step);
     }
+    sizes->push_back(std::move(size));
   }
-  return sizes;
+  return *sizes;
 }
 
 // Heights to try within each clear stretch: the one nearest to where they would stand, its ends, and a gap within its
@@ -1282,14 +1345,17 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
   std::vector<std::pair<float, Columns::Column*>> across, over;
   std::vector<float> up, heights, inStretches;
   std::vector<std::pair<float, float>> stretches;
-  for (const WordsSizes::Size& at : sizes.sizes) {
-    // Nothing smaller does better than a place level with her that covers nothing.
-    if (best && best->covered == Covered{} && !best->offLevel && best->scale >= at.scale) continue;
-    const auto belowTheBar = [&](bool offLevel) {
-      const std::optional<Bar::Spot>& spot = bar ? bar->spot : std::nullopt;
-      return spot && std::tuple(offLevel, -at.scale, at.shape) > std::tuple(spot->offLevel, -spot->scale, spot->shape);
-    };
-    if (belowTheBar(false)) continue;
+  // Nothing smaller does better than a place level with her that covers nothing.
+  const auto noneSmallerDoesBetter = [&](float scale) {
+    return best && best->covered == Covered{} && !best->offLevel && best->scale >= scale;
+  };
+  const auto belowTheBar = [&](bool offLevel, float scale, int shape) {
+    const std::optional<Bar::Spot>& spot = bar ? bar->spot : std::nullopt;
+    return spot && std::tuple(offLevel, -scale, shape) > std::tuple(spot->offLevel, -spot->scale, spot->shape);
+  };
+  // Her words at one of their sizes, beside her.
+  const auto lookAt = [&](const WordsSizes::Size& at) {
+    if (noneSmallerDoesBetter(at.scale) || belowTheBar(false, at.scale, at.shape)) return;
     const Rect& sized = at.sized;
     const Vec2 size = sized.max - sized.min;
     const Rect template_ = Shifted(sized, stepped);
@@ -1310,13 +1376,14 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
           there,   {}};
       if (!best || better(spot, *best)) best = spot;
     };
-    // Whether a spot that covers some of what must stay in sight does no better than what was found: none is looked at.
+    // Whether a spot that covers some of what must stay in sight does no better than what was found: none is looked
+    // at.
     const auto mustLeaveAll = [&] {
       return (bar && bar->best.must <= bar->figure.must) || (best && best->covered.must == 0);
     };
-    // Tried at the heights `ups`, of which those from `inOrder` on stand in order, the lowest first. Where no spot that
-    // covers some of what must stay in sight will do, the heights at which one surely does are passed over: of those
-    // in order, the whole stretch at once.
+    // Tried at the heights `ups`, of which those from `inOrder` on stand in order, the lowest first. Where no spot
+    // that covers some of what must stay in sight will do, the heights at which one surely does are passed over: of
+    // those in order, the whole stretch at once.
     const auto inColumn = [&](float x, Columns::Column& column, float lowest, float highest, float wanted,
                               const std::vector<float>& ups, size_t inOrder, const auto& tryAt) {
       if (!clearOnly) {
@@ -1349,8 +1416,8 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
 
     // Level with her, to her left or to her right.
     const auto gapTo = [&](float x) { return std::max(her.min.x - (x + size.x), x - her.max.x); };
-    // Where their left edge may stand: a gap, the least gap or their tail's reach from her, then where the sizes' steps
-    // across take it, to her left and to her right, within a rounding of that reach.
+    // Where their left edge may stand: a gap, the least gap or their tail's reach from her, then where the sizes'
+    // steps across take it, to her left and to her right, within a rounding of that reach.
     across.clear();
     for (const float gap : {kGap, kLeastGap, reach}) {
       for (const float x : {her.min.x - gap - size.x, her.max.x + gap}) across.emplace_back(x, &at.columns.At(x));
@@ -1387,7 +1454,7 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     // with her is clear, what gives is their nearness to her.
     const float quarter = her.Width() / 4, middle = her.Center().x;
     const float leftmost = middle + quarter - size.x, rightmost = middle - quarter;
-    if (leftmost > rightmost || belowTheBar(true)) continue;
+    if (leftmost > rightmost || belowTheBar(true, at.scale, at.shape)) return;
     over.clear();
     for (const float x : {leftmost, rightmost, std::clamp(middle - size.x / 2, leftmost, rightmost),
                           std::clamp(template_.min.x, leftmost, rightmost)})
@@ -1413,6 +1480,11 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
         });
       }
     }
+  };
+  for (int shape = 0; shape < sizes.Shapes(); ++shape) {
+    // A shape whose largest size could not do better has no size that could, and is not laid out for it.
+    if (noneSmallerDoesBetter(sizes.Largest()) || belowTheBar(false, sizes.Largest(), shape)) continue;
+    for (const WordsSizes::Size& at : sizes.Of(shape)) lookAt(at);
   }
   return best;
 }
@@ -1682,9 +1754,9 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   // wraps them.
   std::optional<FigurePlace> best;
   const KeptInOrder wordsKept(question.words->kept);
-  if (!question.words->narrower.empty()) best = search(SizesOf(*question.words, wordsKept, true), true);
+  if (!question.words->narrower.empty()) best = search(WordsSizes(*question.words, wordsKept, true), true);
   if (!best || best->total.must > 0) {
-    if (std::optional<FigurePlace> own = search(SizesOf(*question.words, wordsKept, false), false);
+    if (std::optional<FigurePlace> own = search(WordsSizes(*question.words, wordsKept, false), false);
         own && (!best || together(*own) < together(*best)))
       best = own;
   }

@@ -4,6 +4,9 @@
 // The screen's y grows upwards, from its foot.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -69,6 +72,35 @@ struct WordsPlace {
   bool operator==(const WordsPlace&) const = default;
 };
 
+// Her words wrapped narrower, and so taller, each as it stands about their pivot and narrower than the one before. A
+// layout of her text takes a good part of a frame, and most searches find their place as the template wraps them, so
+// each shape may be laid out only as a search first asks for it, on the main thread. Copies share what is laid out.
+class NarrowerShapes {
+ public:
+  NarrowerShapes() = default;
+  NarrowerShapes(std::initializer_list<Rect> shapes);
+  // So many shapes, each as `layOut` lays it out.
+  NarrowerShapes(size_t count, std::function<Rect(size_t)> layOut);
+
+  // The same shapes, laid out from a pivot, moved to stand about that pivot, sharing what is laid out.
+  NarrowerShapes About(Vec2 pivot) const;
+
+  size_t size() const;
+  bool empty() const { return size() == 0; }
+  // The shape, laid out where it is not yet.
+  Rect operator[](size_t index) const;
+  // Lays out, on the main thread, the shapes that workers will ask for.
+  void LayOut(size_t index) const { (void)(*this)[index]; }
+  void push_back(const Rect& shape);
+  // Laid out, all of them.
+  bool operator==(const NarrowerShapes& other) const;
+
+ private:
+  struct Laid;
+  std::shared_ptr<Laid> laid_;
+  std::optional<Vec2> pivot_;  // where they are taken about one
+};
+
 struct WordsQuestion {
   Rect words;
   Vec2 pivot;  // about which they are drawn smaller
@@ -77,9 +109,8 @@ struct WordsQuestion {
   KeptClear kept;
   std::optional<Rect> speaker;  // where she stands, whom they had better stay beside
   float tail = 0;               // how far their tail reaches out of them, turned towards her
-  // The same words wrapped narrower, and so taller, as they would stand about the same pivot, each narrower than the
-  // one before: tried where the template's shape leaves nothing that they keep clear of in sight.
-  std::vector<Rect> narrower;
+  // The same words wrapped narrower: tried where the template's shape leaves nothing that they keep clear of in sight.
+  NarrowerShapes narrower;
   bool operator==(const WordsQuestion&) const = default;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/host/window_limits.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
@@ -218,13 +220,15 @@ float TailReach(const Ref<SceneObject>& box) {
 constexpr float kWidths[] = {1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
 
 // Her words in each of those shapes, as they stand from their pivot, measured once for each line and size of the
-// screen, and the shape that the box has now. Only over a window may they be wrapped narrower: elsewhere they are
-// measured as the template wraps them alone, which spares a line's first frame in the lobby five layouts of its text.
+// screen, and the shape that the box has now. Only over a window may they be wrapped narrower, and each narrower shape
+// is laid out only as a search first asks for it, which spares a line's first frame the layouts of its text at the
+// widths that its place does not need: in the lobby all five.
 struct WordsShapes {
   std::string texts;
   Vec2 screen{0};
   float width = 0;  // the template's
-  std::vector<Rect> fromPivot;
+  Rect fromPivot;   // as the template wraps them
+  LessonPlacement::NarrowerShapes narrower;
   int shown = 0;
 };
 
@@ -239,22 +243,41 @@ void SetWidth(const Ref<SceneObject>& box, float width) {
   Layout::Rebuild(box);
 }
 
-void Measure(const Ref<SceneObject>& box, WordsShapes& shapes, bool narrower) {
+// Whether the canvas that the box stands on has yet to take the screen's size, as in the frame in which the screen is
+// resized: the box then stands there as it does in no later frame.
+bool CanvasYetToTakeTheScreen(const Ref<SceneObject>& box) {
+  const Ref<Canvas> canvas = Canvas::RootOf(box);
+  if (!canvas) return false;
+  const Vec2 pixels = canvas->PixelRect().Size();
+  const Ref<CanvasScaler> scaler = canvas->GetComponent<CanvasScaler>();
+  const float scale = scaler && scaler->Enabled() ? scaler->ScaleFor(pixels) : canvas->ScaleFactor();
+  return scale != canvas->ScaleFactor() || (scale > 0 && canvas->Owner()->Size() != pixels / scale);
+}
+
+void Measure(const Ref<SceneObject>& box, WordsShapes& shapes) {
   const Vec2 screen = Screen::Size();
   std::string texts = TextsOf(box);
-  const size_t wanted = narrower ? std::size(kWidths) : 1;
-  if (shapes.width > 0 && shapes.screen == screen && shapes.texts == texts && shapes.fromPivot.size() >= wanted) return;
+  if (shapes.width > 0 && shapes.screen == screen && shapes.texts == texts) return;
   if (shapes.width <= 0) shapes.width = box->Size().x;
   shapes.texts = std::move(texts);
   shapes.screen = screen;
-  shapes.fromPivot.clear();
   const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position());
-  for (const float width : std::span(kWidths).first(wanted)) {
-    SetWidth(box, shapes.width * width);
-    shapes.fromPivot.push_back(Shifted(WordsDrawnRect(box), -pivot));
-  }
   SetWidth(box, shapes.width);
+  shapes.fromPivot = Shifted(WordsDrawnRect(box), -pivot);
   shapes.shown = 0;
+  // Each narrower shape with the box at its width, which then takes back the width that it had.
+  shapes.narrower = NarrowerShapes(std::size(kWidths) - 1, [box, width = shapes.width, pivot](size_t narrower) {
+    const float had = box->Size().x;
+    SetWidth(box, width * kWidths[narrower + 1]);
+    const Rect laid = Shifted(WordsDrawnRect(box), -pivot);
+    SetWidth(box, had);
+    return laid;
+  });
+  // Where the box stands as it will not in the next frame, its shapes are all laid out as they stand now, as the
+  // search may ask for them then.
+  if (CanvasYetToTakeTheScreen(box)) {
+    for (size_t narrower = 0; narrower < shapes.narrower.size(); ++narrower) shapes.narrower.LayOut(narrower);
+  }
 }
 
 // Gives the box the shape of its place, where it has not that one already.
@@ -271,10 +294,9 @@ WordsQuestion WordsAt(const Ref<SceneObject>& box, const WordsShapes& shapes, Ve
   // They are drawn smaller about their own origin, where they are pinned.
   const Vec2 pivot = ScreenSpace::ToScreen(box, box->Position()) + beside;
   WordsQuestion question{
-      Shifted(shapes.fromPivot.at(0), pivot), pivot, LeastWordsScale(box), room, kept, speaker, TailReach(box)};
+      Shifted(shapes.fromPivot, pivot), pivot, LeastWordsScale(box), room, kept, speaker, TailReach(box)};
   // Over a window, which leaves them less room than the lobby's map, they may be wrapped narrower too.
-  for (size_t shape = 1; room.paper && shape < shapes.fromPivot.size(); ++shape)
-    question.narrower.push_back(Shifted(shapes.fromPivot[shape], pivot));
+  if (room.paper) question.narrower = shapes.narrower.About(pivot);
   return question;
 }
 
@@ -345,7 +367,7 @@ void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const 
     const bool speakerless = !place || place == container;
     const std::optional<Rect> words = box->ActiveInHierarchy() ? ScreenSpace::VisibleRectOf(box) : std::nullopt;
     WordsShapes& shapes = memo_->shapes[slotIndex];
-    if (words) Measure(box, shapes, kept.window.has_value());
+    if (words) Measure(box, shapes);
 
     float aside = 0;
     std::optional<Rect> figureThere;
