@@ -951,9 +951,12 @@ std::optional<WordsCandidate> BestWordsPlaceAt(const WordsQuestion& question, co
         if (best &&
             std::tuple(best->covered.must, best->overHer, best->covered) < std::tuple(covered.must, overHer, covered))
           continue;
-        const bool tight = crowding().MeetsMustOrShould(WithinAGapOf(there));
-        const WordsCandidate candidate{covered, overHer, FarFrom(there, question.speaker), scale,
-                                       shape,   tight,   std::abs(x) + std::abs(y),        {x, y}};
+        // Whether it stands less than a gap from the rest is counted only where, clear of it, it would do better.
+        // better than the best found, as most places would not.
+        WordsCandidate candidate{covered, overHer, FarFrom(there, question.speaker), scale,
+                                 shape,   false,   std::abs(x) + std::abs(y),        {x, y}};
+        if (best && !(candidate < *best)) continue;
+        candidate.tight = crowding().MeetsMustOrShould(WithinAGapOf(there));
         if (!best || candidate < *best) {
           best = candidate;
           foundHere = true;
@@ -1371,9 +1374,11 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
       const Covered covered = clearAlone ? Covered{} : CoveredBy(there, near);
       if ((best && best->covered < covered) || (bar && bar->best < bar->figure + covered)) return;
       const Vec2 off = there.min - template_.min;
-      const WordsSpot spot{
-          covered, at.scale, at.shape, offLevel, gap < kGap, Tight(there, near), std::abs(off.x) + std::abs(off.y),
-          there,   {}};
+      // Whether it stands less than a gap from the rest is counted only where, clear of it, it would do better.
+      WordsSpot spot{covered, at.scale, at.shape, offLevel, gap < kGap, false, std::abs(off.x) + std::abs(off.y),
+                     there,   {}};
+      if (best && !better(spot, *best)) return;
+      spot.tight = Tight(there, near);
       if (!best || better(spot, *best)) best = spot;
     };
     // Whether a spot that covers some of what must stay in sight does no better than what was found: none is looked
