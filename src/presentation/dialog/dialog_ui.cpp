@@ -26,6 +26,8 @@ constexpr const char* kFigurePrefix = "figure_";
 
 }  // namespace
 
+std::string FigureOfPortrait(const std::string& spriteKey) { return kFigurePrefix + spriteKey; }
+
 void DialogUIPositionData::ToggleTextbox(bool isActive) const { parent->SetActive(isActive); }
 
 void DialogUIPositionData::ToggleCharacter(bool isActive) const {
@@ -51,7 +53,7 @@ Ref<SceneObject> DialogUIPositionData::PortraitHolder() const {
 
 void DialogUIPositionData::UpdateSprite(const std::string& spriteKey) const {
   if (!image || spriteKey.empty()) return;
-  const std::string figureName = kFigurePrefix + spriteKey;
+  const std::string figureName = FigureOfPortrait(spriteKey);
   const bool hasFigure = FigurePortrait::Exists(figureName);
   if (figure) figure->Show(hasFigure ? figureName : "");
   if (hasFigure) return;

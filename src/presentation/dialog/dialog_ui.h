@@ -11,6 +11,9 @@ class FigurePortrait;
 class Image;
 class Text;
 
+// The template of the figure that a speaker's portrait of that key is, where there is one: "figure_" and the key.
+std::string FigureOfPortrait(const std::string& spriteKey);
+
 // Marks the look of a speech box for one kind of line.
 class DialogTypeObject : public Component {
  public:

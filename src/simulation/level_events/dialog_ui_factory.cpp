@@ -1,6 +1,7 @@
 #include "simulation/level_events/dialog_ui_factory.h"
 
 #include <set>
+#include <utility>
 
 #include "app/signals/f.h"
 #include "engine/core/class_registry.h"
@@ -13,11 +14,15 @@ REGISTER_CLASS(DialogUIFactory, Component);
 
 namespace {
 
-void PlaceCast(const DialogUI& box, const std::vector<NewDialogItem>& lines) {
+void HideEveryPlace(const DialogUI& box) {
   for (const auto& slot : box.DialogUIPositionDatas()) {
     slot.ToggleCharacter(false);
     slot.ToggleTextbox(false);
   }
+}
+
+void PlaceCast(const DialogUI& box, const std::vector<NewDialogItem>& lines) {
+  HideEveryPlace(box);
   std::set<std::string> seen;
   for (const NewDialogItem& line : lines) {
     if (!seen.insert(line.DisplayName()).second || line.SpriteKey().empty()) continue;
@@ -32,10 +37,28 @@ void PlaceCast(const DialogUI& box, const std::vector<NewDialogItem>& lines) {
 
 Ref<DialogUI> DialogUIFactory::CreateDialogUI(const CreationArgs& creationArgs, bool publishToggle) {
   ++dialogCountNow_;
-  const Ref<DialogUI> box = Clone(dialogUIPrefab, parent);
+  const Ref<DialogUI> box = TakeTheCopyAhead();
   PlaceCast(*box, creationArgs.DialogSequence->DialogItems());
   if (publishToggle) F::DialogToggled(true);
   return box;
+}
+
+// Hidden before its places are, so that hiding them wakes and puts to sleep none of their parts.
+bool DialogUIFactory::CopyAhead() {
+  if ((ahead_ && ahead_->IsAlive()) || dialogCountNow_ > 0 || !dialogUIPrefab) return false;
+  ahead_ = Clone(dialogUIPrefab, parent);
+  ahead_->Owner()->SetActive(false);
+  HideEveryPlace(*ahead_);
+  return true;
+}
+
+// Shown last among the boxes beside it, where a copy of the template would have been put.
+Ref<DialogUI> DialogUIFactory::TakeTheCopyAhead() {
+  const Ref<DialogUI> ahead = std::exchange(ahead_, nullptr);
+  if (!ahead || !ahead->IsAlive() || !ahead->Owner()->IsAlive()) return Clone(dialogUIPrefab, parent);
+  ahead->Owner()->SetAsLastSibling();
+  ahead->Owner()->SetActive(true);
+  return ahead;
 }
 
 void DialogUIFactory::DestroyDialog(Ref<DialogUI> dialogUI, bool publishToggle) {

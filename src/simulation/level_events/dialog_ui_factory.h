@@ -19,6 +19,9 @@ class DialogUIFactory : public Component {
   Ref<DialogUI> CreateDialogUI(const CreationArgs& creationArgs, bool publishToggle);
   void DestroyDialog(Ref<DialogUI> dialogUI, bool publishToggle);
   int DialogCountNow() const { return dialogCountNow_; }
+  // Copies the box's template now, hidden, where none is kept in reserve and no box shows, so that the next line's
+  // first frame takes that copy rather than make one, which took half a millisecond of it. True when it made one.
+  bool CopyAhead();
 
   bool NoClick = false;  // The latest dialog event's box takes no taps.
   // What the lesson that speaks points at next: its box stands above it, and so clear of what stands in its row.
@@ -29,5 +32,8 @@ class DialogUIFactory : public Component {
   Ref<SceneObject> parent;
   FIELDS(dialogUIPrefab, parent)
 
+  Ref<DialogUI> TakeTheCopyAhead();
+
   int dialogCountNow_ = 0;
+  Ref<DialogUI> ahead_;
 };

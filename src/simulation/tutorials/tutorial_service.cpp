@@ -1,5 +1,6 @@
 #include "simulation/tutorials/tutorial_service.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/g.h"
@@ -282,6 +283,26 @@ Task<> TutorialService::PlayAsActive(Ref<TutorialActions> tutorialActions, Cance
     throw;
   }
   ActiveTutorial.clear();
+}
+
+std::vector<std::string> TutorialService::SpeakersPortraits() const {
+  std::vector<std::string> portraits;
+  const auto note = [&](const Ref<LevelEvent>& event) {
+    const auto line = event.As<DialogEvent>();
+    if (!line || !line->DialogSequence()) return;
+    for (const NewDialogItem& item : line->DialogSequence()->DialogItems()) {
+      if (!item.SpriteKey().empty() && std::ranges::find(portraits, item.SpriteKey()) == portraits.end())
+        portraits.push_back(item.SpriteKey());
+    }
+  };
+  for (const Ref<TutorialActions>& lesson : G::dbService->tutorialActions) {
+    if (!lesson) continue;
+    for (const Ref<LevelEvent>& event : lesson->events) {
+      note(event);
+      if (const auto group = event.As<GroupEvent>()) std::ranges::for_each(group->events, note);
+    }
+  }
+  return portraits;
 }
 
 bool TutorialService::IsChestTutorialActive() const {

@@ -30,6 +30,10 @@ class TutorialService {
   // Plays it whatever its rule says, from that step on, and counts the steps played.
   Task<int> ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token = {}, size_t firstStep = 0);
 
+  // The portraits that the lessons' lines show their speakers by, each once, in the order of the lessons: the keys
+  // whose figures a lesson's first line shows.
+  std::vector<std::string> SpeakersPortraits() const;
+
   bool IsRunning() const { return !ActiveTutorial.empty(); }
   // Releases whoever waits for IsRunning. The steps play on.
   void Reset() { ActiveTutorial.clear(); }

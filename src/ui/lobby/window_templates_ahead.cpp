@@ -1,5 +1,6 @@
 #include "ui/lobby/window_templates_ahead.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "meta/saga/saga_map_chest_claim.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_window.h"
+#include "presentation/dialog/dialog_ui.h"
+#include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/tutorial_service.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/touch_blocker_window.h"
 #include "ui/hub/ui_manager.h"
@@ -58,6 +62,19 @@ std::vector<std::string> PartsOfSlowWindows() {
   return parts;
 }
 
+std::function<void()> BuildingOf(std::string part) {
+  return [part = std::move(part)] {
+    if (Zoq::Asset()->IsAssetLoaded(kParts)) G::asset->GetOriginalPrefab(part, kParts);
+  };
+}
+
+// A template of the parts' bundle, by its name within it.
+bool IsPart(std::string_view name) {
+  const auto names = Zoq::Asset()->GetAssetNamesInBundle(kParts).value_or(std::vector<std::string>{});
+  return std::ranges::any_of(
+      names, [&](const std::string& part) { return std::string_view(part).substr(part.find('/') + 1) == name; });
+}
+
 }  // namespace
 
 // Each build waits for a few frames of rest and runs at the end of a frame that still rests, after its taps and
@@ -87,17 +104,23 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       [] { G::uiRoot->collectionBookPopup.CloneAhead(); },
       [] { G::uiRoot->MapChestClaim.CloneAhead(); },
   };
-  for (std::string part : PartsOfSlowWindows()) {
-    builds.emplace_back([part = std::move(part)] {
-      if (Zoq::Asset()->IsAssetLoaded(kParts)) G::asset->GetOriginalPrefab(part, kParts);
-    });
+  // A lesson's first line shows its speaker's figure, whose template took a millisecond of that frame to build: the
+  // figures of the lessons' speakers come first.
+  std::vector<std::function<void()>> figures;
+  for (const std::string& portrait : G::tutorialService->SpeakersPortraits()) {
+    if (std::string figure = FigureOfPortrait(portrait); IsPart(figure))
+      figures.push_back(BuildingOf(std::move(figure)));
   }
+  builds.insert(builds.begin(), figures.begin(), figures.end());
+  for (std::string part : PartsOfSlowWindows()) builds.push_back(BuildingOf(std::move(part)));
   for (size_t next = 0;;) {
     for (int restingFrames = 0; restingFrames < kRestingFrames;) {
       co_await EndOfFrame(token);
       restingFrames = LobbyRests() ? restingFrames + 1 : 0;
     }
-    // One piece of work a rest.
-    if (!TextureAtlas::PrepareSparePage() && next < builds.size()) builds[next++]();
+    // One piece of work a rest: first what comes back after each use, the atlas's page in reserve and a copy of a
+    // lesson's box.
+    if (TextureAtlas::PrepareSparePage() || (G::dialogUiFactory && G::dialogUiFactory->CopyAhead())) continue;
+    if (next < builds.size()) builds[next++]();
   }
 }
