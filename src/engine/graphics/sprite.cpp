@@ -130,6 +130,7 @@ void Sprite::DrawAs(const Sprite& other) {
   damaged_ = other.damaged_;
   margins_ = other.margins_;
   rasters_.clear();
+  ahead_.clear();
 }
 
 void Sprite::Parse() {
@@ -157,9 +158,11 @@ TextureRegion Sprite::Region(float pixelsPerUnit) {
   if (svg_.empty()) return {texture_};
 
   const int step = StepFor(pixelsPerUnit);
-  for (auto raster = rasters_.lower_bound(step); raster != rasters_.end(); ++raster) {
-    if (raster->second && raster->first <= step + kLargerStepsAccepted) return raster->second;
-  }
+  if (const TextureRegion* drawn = Drawn(step)) return *drawn;
+  // What was made ahead joins the atlas where the frame would have added it: at once while nothing before it in the
+  // recording lacks anything, and else in its turn in the second recording.
+  const auto ahead = ahead_.find(step);
+  if (ahead != ahead_.end() && !(noting && (!missing.empty() || missingElsewhere))) return Keep(step, ahead->second);
   if (noting) {
     ++notedCount;
     const Missing wanted{this, step};
@@ -171,8 +174,29 @@ TextureRegion Sprite::Region(float pixelsPerUnit) {
     made.erase(ready);
     return region;
   }
+  if (ahead != ahead_.end()) return Keep(step, ahead->second);
   return Keep(step, Rasterise(step));
 }
+
+const TextureRegion* Sprite::Drawn(int step) const {
+  for (auto raster = rasters_.lower_bound(step); raster != rasters_.end(); ++raster) {
+    if (raster->second && raster->first <= step + kLargerStepsAccepted) return &raster->second;
+  }
+  return nullptr;
+}
+
+bool Sprite::MakeAhead(float pixelsPerUnit) {
+  Read();
+  if (svg_.empty()) return false;
+  const int step = StepFor(pixelsPerUnit);
+  if (Drawn(step) || ahead_.contains(step)) return false;
+  Raster raster = Rasterise(step, !margins_);
+  if (raster.margins) margins_ = std::exchange(raster.margins, std::nullopt);
+  ahead_.emplace(step, std::move(raster));
+  return true;
+}
+
+void Sprite::DropAhead() { ahead_.clear(); }
 
 void Sprite::NoteWhatIsMissing() {
   noting = true;
@@ -200,10 +224,14 @@ bool Sprite::RasteriseNoted() {
         sprite.HasBorder() && !sprite.margins_ && !sprite.svg_.empty() &&
         std::ranges::find(wanted.begin(), wanted.begin() + i, wanted[i].sprite, &Missing::sprite) == wanted.begin() + i;
   }
+  // What was made ahead waits for the second recording as it is.
+  const auto madeAhead = [&](size_t i) { return wanted[i].sprite->ahead_.contains(wanted[i].step); };
   std::vector<Raster> rasters(wanted.size());
-  WorkerPool::ForEach(wanted.size(),
-                      [&](size_t i) { rasters[i] = wanted[i].sprite->Rasterise(wanted[i].step, readMargins[i]); });
+  WorkerPool::ForEach(wanted.size(), [&](size_t i) {
+    if (!madeAhead(i)) rasters[i] = wanted[i].sprite->Rasterise(wanted[i].step, readMargins[i]);
+  });
   for (size_t i = 0; i < wanted.size(); ++i) {
+    if (madeAhead(i)) continue;
     if (rasters[i].margins) wanted[i].sprite->margins_ = std::exchange(rasters[i].margins, std::nullopt);
     made[{wanted[i].sprite.Get(), wanted[i].step}] = std::move(rasters[i]);
   }

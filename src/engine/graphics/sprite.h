@@ -40,6 +40,15 @@ class Sprite : public Asset {
   // The picture with about that many pixels to each of its units. For drawing only.
   TextureRegion Region(float pixelsPerUnit);
 
+  // Makes, while the game rests, the raster that a frame drawing the picture at about that many pixels to a unit would
+  // make, and its clear margins if they are still unread: the first frame to lack it takes that very
+  // raster rather than make it, so that her speech box costs a lesson's first frame nothing. Kept until DropAhead, as
+  // the atlas may let go of what was drawn. False when there was nothing to make: the frame would draw a raster that
+  // it has, or one is made ahead already.
+  bool MakeAhead(float pixelsPerUnit);
+  // Lets go of what was made ahead, as the screen that it was made for changes size.
+  void DropAhead();
+
   // A window's first frame wants dozens of pictures rasterised, too many for one frame of the main thread. So a frame
   // is recorded once to note them: from NoteWhatIsMissing on, a picture that is not rasterised at the size asked is
   // noted and drawn as nothing. RasteriseNoted then makes them all on the worker threads, and says whether there were
@@ -69,6 +78,8 @@ class Sprite : public Asset {
   void Parse();
   const Sprite& Read() const;
   int StepFor(float pixelsPerUnit) const;
+  // The raster kept at that step or at one a little larger, which a frame drawing at that step takes.
+  const TextureRegion* Drawn(int step) const;
   // Touches nothing but the sprite's own picture, so that it can run on a worker; and so do the two below.
   Raster Rasterise(int step, bool readMargins = false) const;
   Bitmap Paint(float pixelsPerUnit, std::string& error) const;
@@ -84,6 +95,7 @@ class Sprite : public Asset {
   bool damaged_ = false;
   mutable std::optional<Vec4> margins_;   // ClearMargins, once read.
   std::map<int, TextureRegion> rasters_;  // By step of scale.
+  std::map<int, Raster> ahead_;           // By step of scale, made while the game rested.
 };
 
 class SpriteAtlas : public Asset {

@@ -22,6 +22,8 @@ class DialogUIFactory : public Component {
   // Copies the box's template now, hidden, where none is kept in reserve and no box shows, so that the next line's
   // first frame takes that copy rather than make one, which took half a millisecond of it. True when it made one.
   bool CopyAhead();
+  // What each box is copied from.
+  const Ref<DialogUI>& Prefab() const { return dialogUIPrefab; }
 
   bool NoClick = false;  // The latest dialog event's box takes no taps.
   // What the lesson that speaks points at next: its box stands above it, and so clear of what stands in its row.

@@ -73,6 +73,7 @@
 #include "ui/energy/energy_display_ui.h"
 #include "ui/energy/energy_service.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lesson_pictures_ahead.h"
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/settings_ui.h"
 #include "ui/lobby/window_templates_ahead.h"
@@ -94,6 +95,7 @@ void OpenShopAt(ShopTab tab, ShopSource source, TrackingShopOpenSource openSourc
 
 void LobbyUI::OnCreated() {
   Detach(WindowTemplatesAhead::BuildWhileIdle(DestroyToken()));
+  Detach(LessonPicturesAhead::MakeWhileResting(DestroyToken()));
   upgradeButton->onClick.Add(this, &LobbyUI::OnUpgradeClicked);
   shopButton->onClick.Add([] { OpenShopAt(ShopTab::Coins, ShopSource::Cart, TrackingShopOpenSource::shop_icon); });
   addGemsButton->onClick.Add([] { OpenShopAt(ShopTab::Gems, ShopSource::Gem, TrackingShopOpenSource::top_bar); });

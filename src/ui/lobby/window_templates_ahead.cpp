@@ -13,6 +13,7 @@
 #include "data/config/game_config.h"
 #include "data/db/collection_book_rows.h"
 #include "data/db/db_service.h"
+#include "engine/core/frame.h"
 #include "engine/graphics/texture_atlas.h"
 #include "framework/zoq.h"
 #include "meta/collection_book/collection_book_popup.h"
@@ -31,13 +32,16 @@
 #include "ui/results/level_finished_window_factory.h"
 
 bool WindowTemplatesAhead::LobbyRests() {
-  if (!G::lobbyUI || !G::lobbyUI->IsShow() || G::popupHandler->HasAnyOpenPopups() || G::sceneLoader->IsLoading)
-    return false;
+  if (!G::lobbyUI || !G::lobbyUI->IsShow() || G::popupHandler->HasAnyOpenPopups() || !LobbyIsStill()) return false;
+  // The lobby's own flows (coins flying in, windows opening by themselves) are at something too.
+  return G::ui->queueEmpty && !(G::lobbyQueue && G::lobbyQueue->queueActive);
+}
+
+bool WindowTemplatesAhead::LobbyIsStill() {
+  if (!G::lobbyUI || G::sceneLoader->StageType != StageType::Lobby || G::sceneLoader->IsLoading) return false;
   // A window on its way holds the input or waits for its bundle before any popup of it shows.
   if (G::uiRoot->TouchBlocker.IsOpen() || G::uiRoot->TouchBlockerPopup.IsOpen() || !G::asset->waitLoadList.empty())
     return false;
-  // The lobby's own flows (coins flying in, windows opening by themselves) are at something too.
-  if (!G::ui->queueEmpty || (G::lobbyQueue && G::lobbyQueue->queueActive)) return false;
   const auto map = G::sagaMapWindow ? G::sagaMapWindow->mapScroller : nullptr;
   return !map || (!map->isDragging && map->velocity == Vec2(0));
 }
@@ -45,6 +49,8 @@ bool WindowTemplatesAhead::LobbyRests() {
 namespace {
 
 constexpr const char* kParts = "prefab";
+int64_t builtInFrame = -1;
+const ResetHook kResetBuilt = ResetHook::For(builtInFrame);
 
 // The parts that the slowest windows clone as they open: the heroine's figure of the level's windows, the book's VIP
 // figures and the shop's offer banners, of which the shop shows those on sale.
@@ -76,6 +82,8 @@ bool IsPart(std::string_view name) {
 }
 
 }  // namespace
+
+bool WindowTemplatesAhead::BuiltThisFrame() { return builtInFrame == Frame::Count(); }
 
 // Each build waits for a few frames of rest and runs at the end of a frame that still rests, after its taps and
 // updates: a window asked for in that frame is already loading or showing then, and the build waits for the next rest.
@@ -120,7 +128,13 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
     }
     // One piece of work a rest: first what comes back after each use, the atlas's page in reserve and a copy of a
     // lesson's box.
-    if (TextureAtlas::PrepareSparePage() || (G::dialogUiFactory && G::dialogUiFactory->CopyAhead())) continue;
-    if (next < builds.size()) builds[next++]();
+    if (TextureAtlas::PrepareSparePage() || (G::dialogUiFactory && G::dialogUiFactory->CopyAhead())) {
+      builtInFrame = Frame::Count();
+      continue;
+    }
+    if (next < builds.size()) {
+      builds[next++]();
+      builtInFrame = Frame::Count();
+    }
   }
 }

@@ -312,6 +312,73 @@ TEST_F(DrawingTest, ADrawableThatLackedNoPictureIsDrawnOnceInAFrameRecordedAgain
   EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
 }
 
+// A picture made while the game rested is drawn in the first frame that lacks it as the raster that frame would have
+// made, to the pixel, with the margins it would have read; made at the step the frame draws, it spares that frame the
+// second recording, and made at another, it is no help and no harm.
+TEST_F(DrawingTest, APictureMadeAheadDrawsAsTheOneTheFrameWouldMake) {
+  const auto picture = [] {
+    return New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" data-slice="5 0 0 10">
+        <rect x="2" y="3" width="14" height="15" rx="4" fill="#f80"/><path d="M4 6h9v2H4z" fill="#00f"/></svg>)");
+  };
+  // The overlay draws it over the screen: five pixels to a unit.
+  constexpr float kDrawnPixelsPerUnit = 5;
+  const auto drawOver = [&](const Ref<Sprite>& sprite, int& draws) {
+    return AddOverlay([&draws, sprite](DrawList& list) {
+      ++draws;
+      list.AddSprite(*sprite, {{3.5f, 2.25f}, {96.5f, 97.25f}}, {});
+    });
+  };
+  int draws = 0;
+  const Ref<Sprite> madeInTheFrame = picture();
+  const Ref<SceneObject> first = drawOver(madeInTheFrame, draws);
+  const Bitmap expected = TakeScreenshot();
+  ASSERT_EQ(draws, 2) << "a picture new to the frame has it recorded again";
+  const Vec4 margins = madeInTheFrame->ClearMargins();
+  DestroyNow(first.Get());
+
+  struct Row {
+    const char* what;
+    float madeAt;
+    int recordings;
+  };
+  for (const Row& row :
+       {Row{"at the step drawn", kDrawnPixelsPerUnit, 1}, Row{"a step larger", 6.5f, 2}, Row{"a step smaller", 4, 2}}) {
+    SCOPED_TRACE(row.what);
+    const Ref<Sprite> ahead = picture();
+    EXPECT_TRUE(ahead->MakeAhead(row.madeAt));
+    EXPECT_FALSE(ahead->MakeAhead(row.madeAt)) << "made once";
+    EXPECT_EQ(ahead->ClearMargins(), margins);
+    draws = 0;
+    const Ref<SceneObject> shown = drawOver(ahead, draws);
+    EXPECT_TRUE(TakeScreenshot().pixels == expected.pixels) << "drawn otherwise than the frame would draw it";
+    EXPECT_EQ(draws, row.recordings);
+    EXPECT_FALSE(ahead->MakeAhead(kDrawnPixelsPerUnit)) << "drawn at that step already";
+    DestroyNow(shown.Get());
+  }
+}
+
+// A picture made ahead that a frame asks for after another that it lacks joins the atlas after that one, in the
+// second recording, as the frame would have added them both: the atlas is packed as it would have been.
+TEST_F(DrawingTest, APictureMadeAheadJoinsTheAtlasInItsTurn) {
+  const auto square = [](const char* colour) {
+    return New<Sprite>(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+        <path d="M0 0h10v10H0z" fill="{}"/></svg>)",
+                                   colour));
+  };
+  const Ref<Sprite> lacked = square("#0f0"), ahead = square("#00f");
+  ASSERT_TRUE(ahead->MakeAhead(3.7f));
+  AddOverlay([&](DrawList& list) {
+    list.AddSprite(*lacked, {{0, 0}, {37, 37}}, {});
+    list.AddSprite(*ahead, {{50, 0}, {87, 37}}, {});
+  });
+  const Bitmap shown = TakeScreenshot();
+  EXPECT_EQ(shown.At(20, 80), kGreen);
+  EXPECT_EQ(shown.At(70, 80), kBlue);
+  const TextureRegion first = lacked->Region(3.7f), second = ahead->Region(3.7f);
+  ASSERT_EQ(first.texture, second.texture) << "the two share a page";
+  EXPECT_LT(first.uv.min.x, second.uv.min.x) << "the one made ahead went in before the one asked for first";
+}
+
 // A window's models are tessellated together on the workers before its first frame is drawn: each shows as itself,
 // in its own colour, at the scale at which it is drawn, a small one and a large one of the same shape among them.
 TEST_F(DrawingTest, ManyModelsNewInOneFrameEachShowAsThemselves) {

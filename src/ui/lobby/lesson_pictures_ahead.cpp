@@ -1,0 +1,120 @@
+#include "ui/lobby/lesson_pictures_ahead.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "app/g.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
+#include "presentation/dialog/dialog_ui.h"
+#include "simulation/level_events/dialog_ui_factory.h"
+#include "ui/hub/popup_handler.h"
+#include "ui/lobby/window_templates_ahead.h"
+
+namespace {
+
+// Her box is drawn at its own size or shrunk to half of it, as her words make room; its tail is stretched to 1.4
+// times its picture, and the hint's pill squeezes its borders to two thirds of theirs, and shrinks with the hint. So
+// the dialog's pictures are drawn at these many pixels to a unit, for each pixel on the screen to a unit of the dialog.
+constexpr float kLargestScale = 1.5f, kSmallestScale = 0.3f;
+// Sprites come in three steps of scale to a doubling.
+constexpr float kStepsPerDoubling = 3;
+constexpr int kRestingFrames = 8;
+
+// Those of the dialog whose pictures are made ahead, for the screen they were made for. A new game makes its own.
+std::vector<Ref<Sprite>> madeAhead;
+float madeFor = 0;
+void DropWhatWasMadeAhead() {
+  for (const Ref<Sprite>& sprite : std::exchange(madeAhead, {})) sprite->DropAhead();
+  madeFor = 0;
+}
+const ResetHook kReset(DropWhatWasMadeAhead);
+
+// The pictures that the dialog's template draws, each once.
+std::vector<Ref<Sprite>> PicturesOfTheDialog() {
+  std::vector<Ref<Sprite>> pictures;
+  for (const Ref<Image>& image : G::dialogUiFactory->Prefab()->Owner()->GetComponentsInChildren<Image>(true)) {
+    const Ref<Sprite> sprite = image->sprite;
+    if (sprite && std::ranges::find(pictures, sprite) == pictures.end()) pictures.push_back(sprite);
+  }
+  return pictures;
+}
+
+// Pixels on the screen to a unit of the dialog, whose boxes fill what holds them; none while it is not laid out.
+float DialogPixelsPerUnit() {
+  const Ref<SceneObject> holder = G::dialogUiFactory->Owner();
+  return holder->Size().x > 0 ? ScreenSpace::RectOf(holder).Width() / holder->Size().x : 0;
+}
+
+// What to make for a screen: each picture at each step, those of her box at its own size first, then smaller, then
+// larger, as the pictures that a line most often draws come first.
+struct Piece {
+  Ref<Sprite> sprite;
+  float pixelsPerUnit;
+};
+std::vector<Piece> PiecesFor(float dialogPixelsPerUnit, const std::vector<Ref<Sprite>>& pictures) {
+  const auto step = [](float pixelsPerUnit) { return std::log2(pixelsPerUnit) * kStepsPerDoubling; };
+  const int own = CeilToInt(step(dialogPixelsPerUnit)), least = FloorToInt(step(dialogPixelsPerUnit * kSmallestScale)),
+            most = CeilToInt(step(dialogPixelsPerUnit * kLargestScale));
+  std::vector<int> steps;
+  for (int at = own; at >= least; --at) steps.push_back(at);
+  for (int at = own + 1; at <= most; ++at) steps.push_back(at);
+  std::vector<Piece> pieces;
+  for (const int at : steps) {
+    for (const Ref<Sprite>& sprite : pictures) pieces.push_back({sprite, std::exp2(at / kStepsPerDoubling)});
+  }
+  return pieces;
+}
+
+// The lobby or its window rests when it has been still for a few frames: they drew no picture that they lacked, opened
+// or closed no window and showed no dialog. Asked at the end of a frame, after its taps and updates, so that a window
+// asked for in that frame is already on its way; a frame in which the lobby built a window ahead has work of its own.
+class Rest {
+ public:
+  bool Holds() {
+    const uint64_t noted = Sprite::NotedCount();
+    const bool windowsOpen = G::popupHandler->HasAnyOpenPopups();
+    const bool still = WindowTemplatesAhead::LobbyIsStill() && G::dialogUiFactory->DialogCountNow() == 0 &&
+                       noted == noted_ && windowsOpen == windowsOpen_;
+    noted_ = noted;
+    windowsOpen_ = windowsOpen;
+    frames_ = still ? frames_ + 1 : 0;
+    return frames_ >= kRestingFrames && !WindowTemplatesAhead::BuiltThisFrame();
+  }
+
+ private:
+  uint64_t noted_ = Sprite::NotedCount();
+  bool windowsOpen_ = false;
+  int frames_ = 0;
+};
+
+}  // namespace
+
+// Her line shows over the lobby or over a window open there, once a lesson's earlier steps have waited, so the pictures
+// are made in the frames at rest before it; a picture that a frame has drawn already at that step is passed over.
+Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
+  std::vector<Piece> pieces;
+  size_t next = 0;
+  Rest rest;
+  for (;;) {
+    co_await EndOfFrame(token);
+    if (!G::dialogUiFactory || !rest.Holds()) continue;
+    const float pixelsPerUnit = DialogPixelsPerUnit();
+    if (pixelsPerUnit <= 0) continue;
+    if (pixelsPerUnit != madeFor) {
+      DropWhatWasMadeAhead();
+      madeAhead = PicturesOfTheDialog();
+      madeFor = pixelsPerUnit;
+      pieces.clear();
+    }
+    // The lobby made anew, as for another language, keeps what was made for its screen.
+    if (pieces.empty()) {
+      pieces = PiecesFor(madeFor, madeAhead);
+      next = 0;
+    }
+    while (next < pieces.size() && !pieces[next].sprite->MakeAhead(pieces[next].pixelsPerUnit)) ++next;
+  }
+}

@@ -1,0 +1,13 @@
+// Makes the pictures of her speech box and of the hint to tap while the lobby, or a window over it, rests, at each step
+// of scale that this screen may draw them at, so that the first frame of a lesson's line takes them into the atlas
+// rather than make them: the soft shadow of her box alone cost that frame 1.5 to 6 ms of the wall clock, and reading
+// the box's clear margins a raster more. One picture a frame of rest, and all again for a screen of another size.
+#pragma once
+
+#include "engine/core/task.h"
+
+class LessonPicturesAhead {
+ public:
+  // Runs until the token ends.
+  static Task<> MakeWhileResting(CancellationToken token);
+};
