@@ -401,10 +401,15 @@ std::optional<float> LobbyUI::TopRowFoot() const {
 }
 
 std::vector<Ref<SceneObject>> LobbyUI::TopRowParts() const {
+  static constexpr std::array<const char*, std::tuple_size_v<decltype(TopRowFound::parts)>> kNames{
+      "TopBar", "DailyButton", "CardsButton", "FriendsButton", "TeamButton"};
   std::vector<Ref<SceneObject>> parts;
   if (!Owner()->ActiveInHierarchy()) return parts;
-  for (const char* part : {"TopBar", "DailyButton", "CardsButton", "FriendsButton", "TeamButton"}) {
-    const Ref<SceneObject> object = Owner()->FindDescendant(part);
+  if (topRowFound.treeVersion != SceneObject::TreeVersion()) {
+    for (size_t part = 0; part < kNames.size(); ++part) topRowFound.parts[part] = Owner()->FindDescendant(kNames[part]);
+    topRowFound.treeVersion = SceneObject::TreeVersion();
+  }
+  for (const Ref<SceneObject>& object : topRowFound.parts) {
     if (object && object->ActiveInHierarchy()) parts.push_back(object);
   }
   return parts;

@@ -2,7 +2,9 @@
 // map and settings buttons, and the two columns of badge slots. It lives as long as the game.
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 
 #include "data/liveevents/live_event_types.h"
 #include "data/save/offer_records.h"
@@ -353,6 +355,14 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   std::vector<MapCoverPlace> MapCoverPlaces() const;
   const MapCoverCache& MapCoversNow() const;
   mutable MapCoverCache mapCovers;
+  // The top row's parts as its names last found them, hidden or not, and the scene's version of its tree then: a
+  // lesson asks for them twice a frame, and the lobby's tree is searched for them again only once an object of the
+  // scene came, went, moved among its siblings or was shown or hidden.
+  struct TopRowFound {
+    std::optional<uint64_t> treeVersion;
+    std::array<Ref<SceneObject>, 5> parts;
+  };
+  mutable TopRowFound topRowFound;
 
   Task<> HideTemporaryNoAdsReminderTooltipRoutine(int generation);
   bool hasShownTemporaryNoAdsReminderTooltipThisSession = false;
