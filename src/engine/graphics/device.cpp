@@ -329,6 +329,14 @@ void Device::MakeDetails(const std::vector<const DrawList*>& lists) {
   }
 }
 
+void Device::UploadPending(const std::vector<const DrawList*>& lists) {
+  for (const DrawList* list : lists) {
+    for (const auto& command : list->Commands()) {
+      if (command.texture && !command.texture->pending_.empty()) Upload(*command.texture);
+    }
+  }
+}
+
 void Device::BeginPicture(Texture& target) {
   TextureResource& resource = Upload(target);
   const int samples = multisampled ? kSamples : 0;
@@ -402,6 +410,7 @@ void Device::Run(const DrawList::Command& command, const DrawView& view) {
 void Device::DrawTriangles(const DrawList::Command& command, const DrawView& view) {
   const GlProgram* program = &pipeline_->plain;
   if (command.texture) {
+    if (!command.texture->pending_.empty()) ++uploadsAmidDrawing_;
     Upload(*command.texture);
     program = command.state.writtenMaskBit ? &pipeline_->mask : &pipeline_->textured;
   }

@@ -18,6 +18,13 @@ class Device {
   // Tessellates together, on the workers, the meshes that these lists draw at a scale not drawn before, as a window
   // that first shows its models would otherwise have them tessellated one by one on the main thread.
   static void MakeDetails(const std::vector<const DrawList*>& lists);
+  // Hands the device what the textures that these lists draw with were given since they were last drawn, before any
+  // of the frame is drawn: a software rasteriser finishes all that the frame has drawn so far before it lets a texture
+  // that any of it uses change, and the main thread waits for it.
+  static void UploadPending(const std::vector<const DrawList*>& lists);
+  // The uploads left until a draw call of the frame needed them, since it was last asked: none, where UploadPending
+  // ran over what the frame draws.
+  static int TakeUploadsAmidDrawing() { return std::exchange(uploadsAmidDrawing_, 0); }
   void EndPicture(Texture& target);
 
   Bitmap Read(Texture& picture);
@@ -52,5 +59,5 @@ class Device {
   int drawCalls_ = 0;
   int64_t framedFrame_ = -1, framesDrawn_ = 0;
   size_t framingBudget_ = 0;
-  static inline int live_ = 0;
+  static inline int live_ = 0, uploadsAmidDrawing_ = 0;
 };

@@ -147,6 +147,7 @@ Texture& ScenePainter::Paint() {
   std::vector<const DrawList*> lists;
   for (const auto& picture : recording.pictures) NoteListsToDraw(picture.list, lists, true);
   Device::MakeDetails(lists);
+  Device::UploadPending(lists);
   for (const auto& picture : recording.pictures) DrawHeldPictures(picture.list);
   bool onScreen = false;
   for (auto& [target, list, background] : recording.pictures) {

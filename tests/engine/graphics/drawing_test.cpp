@@ -4,6 +4,7 @@
 
 #include "engine/core/worker_pool.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/device.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
@@ -291,6 +292,30 @@ TEST_F(DrawingTest, ManyPicturesNewInOneFrameAllShowInThatFrame) {
     EXPECT_EQ(first.At(i * 10 + 5, 50), 0xFF0000FFu | static_cast<uint32_t>(i * 25) << 16) << i;
   }
   EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
+}
+
+// A picture new in a frame reaches the device before anything of the frame is drawn, though it shares a page with one
+// that a draw call before it uses: an upload into a texture that the frame has drawn with makes a software rasteriser
+// finish all that came before it while the main thread waits, 2.5 to 13 ms at the size the game is laid out for.
+TEST_F(DrawingTest, PicturesNewInAFrameReachTheDeviceBeforeAnyOfItIsDrawn) {
+  const TextureRegion old = TextureAtlas::Add(Bitmap(2, 2, kRed));
+  std::optional<TextureRegion> fresh;
+  bool addFresh = false;
+  AddOverlay([&](DrawList& list) {
+    list.AddRect({{0, 0}, {50, 100}}, old, {});
+    list.AddRect({{0, 90}, {100, 100}}, {}, {0, 1, 0});  // a call between the two that share the page
+    if (addFresh && !fresh) fresh = TextureAtlas::Add(Bitmap(2, 2, kBlue));
+    if (fresh) list.AddRect({{50, 0}, {100, 80}}, *fresh, {});
+  });
+  DrawOffscreen();
+  Device::TakeUploadsAmidDrawing();
+  addFresh = true;
+  DrawOffscreen();
+  EXPECT_EQ(fresh->texture, old.texture);
+  EXPECT_EQ(Device::TakeUploadsAmidDrawing(), 0);
+  EXPECT_EQ(PixelAt(25, 50), kRed);
+  EXPECT_EQ(PixelAt(75, 50), kBlue);
+  EXPECT_EQ(PixelAt(75, 95), kGreen);
 }
 
 // Of a frame recorded again for the pictures that it lacked, a drawable that lacked none is drawn once: the second
