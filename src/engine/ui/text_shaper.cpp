@@ -450,10 +450,14 @@ std::shared_ptr<const TextBlock> Shape(const ShapeRequest& request) {
   return block;
 }
 
+// Recent layouts, for the game that set them: a new game, as a player's starts, sets its texts anew, though an
+// earlier game in the same process set the same ones, as the benchmark's games and a test's boots do one after another.
+std::map<ShapeRequest, std::shared_ptr<const TextBlock>> remembered;
+const ResetHook kForgetLayouts = ResetHook::For(remembered);
+
 }  // namespace
 
 std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request) {
-  static std::map<ShapeRequest, std::shared_ptr<const TextBlock>> remembered;
   if (const auto found = remembered.find(request); found != remembered.end()) return found->second;
   if (remembered.size() >= kRememberedBlocks) remembered.clear();
   return remembered[request] = Shape(request);

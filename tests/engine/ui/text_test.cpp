@@ -172,6 +172,20 @@ TEST(TextShaper, TryingSpareLinesBuildsEachLayoutOnce) {
   }
 }
 
+// A new game sets its texts anew, as a player's game does as it starts, rather than take the layouts that an earlier
+// game in the same process set: the benchmark times game after game in one process, and a line's first frame that took
+// them over counted none of the layouts that a player's pays for.
+TEST(TextShaper, ANewGameLaysOutItsTextsAnew) {
+  const ShapeRequest request{.text = "Tap the towel to fold it, then tap the basket.", .width = 7.5f, .language = "en"};
+  ShapeText(request);
+  const int64_t before = TextLayoutsBuilt();
+  ShapeText(request);
+  EXPECT_EQ(TextLayoutsBuilt(), before) << "laid out again within one game";
+  Frame::Shutdown();
+  ShapeText(request);
+  EXPECT_GT(TextLayoutsBuilt(), before) << "taken over from the game before";
+}
+
 // A word joined by a hyphen keeps its halves on one line at any width that leaves room for the whole word, and breaks
 // at its hyphen, rather than running over, only where the word alone is wider than a line.
 TEST(TextShaper, AHyphenatedWordBreaksAtItsHyphenOnlyWhereItCannotHaveALineOfItsOwn) {
