@@ -951,8 +951,8 @@ std::optional<WordsCandidate> BestWordsPlaceAt(const WordsQuestion& question, co
         if (best &&
             std::tuple(best->covered.must, best->overHer, best->covered) < std::tuple(covered.must, overHer, covered))
           continue;
-        // Whether it stands less than a gap from the rest is counted only where, clear of it, it would do better.
-        // better than the best found, as most places would not.
+        // Whether it stands less than a gap from the rest is counted only where, clear of it, it would do better
+        // than the best found, as most places would not.
         WordsCandidate candidate{covered, overHer, FarFrom(there, question.speaker), scale,
                                  shape,   false,   std::abs(x) + std::abs(y),        {x, y}};
         if (best && !(candidate < *best)) continue;

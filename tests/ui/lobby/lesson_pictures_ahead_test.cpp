@@ -12,7 +12,11 @@
 
 namespace {
 
-class LessonPicturesAheadTest : public GameTest {};
+// The screen goes back to its own size for the tests that follow in the process.
+class LessonPicturesAheadTest : public GameTest {
+ protected:
+  ~LessonPicturesAheadTest() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+};
 
 // Those that her box and the hint draw, and at how many pixels to a unit of the dialog: her box, its fill and its
 // tail at her box's own size and shrunk to half as her words make room; the hint's pointer likewise.
