@@ -189,18 +189,20 @@ KeptClear AllButRoomsMustStayInSight(std::initializer_list<Rect> rooms) {
   return kept;
 }
 
+// A room that all else around must stay in sight of, and whether her words find their place in it.
+struct RoomRow {
+  const char* what;
+  Rect room;
+  bool wordsFit;
+};
+
 // Words that stand less than a pixel short of what must stay in sight, as a rounding of where either is drawn lays one
 // over the other, cover it; a pixel and a half short, they leave it clear. Of two rooms, the one nearer the template's
 // place leaves them only that much on either side, or on one side and a pixel and a half on the other, across, a least
 // gap past her, or upwards, a least gap above the other room's top; the other, further off, leaves them clear.
 TEST(LessonPlacementTest, WordsLessThanAPixelShortOfWhatMustStayInSightCoverIt) {
   constexpr Rect kClear{{100, 230}, {330, 370}};
-  struct Row {
-    const char* what;
-    Rect near;
-    bool nearIsClear;
-  };
-  const Row rows[] = {
+  const RoomRow rows[] = {
       {"half a pixel across", {{591.5f, 230}, {792.5f, 370}}, false},
       {"half a pixel upwards", {{600, 381.5f}, {830, 482.5f}}, false},
       {"a pixel and a half across", {{590.5f, 230}, {793.5f, 370}}, true},
@@ -208,10 +210,10 @@ TEST(LessonPlacementTest, WordsLessThanAPixelShortOfWhatMustStayInSightCoverIt) 
       {"a pixel and a half at her side, half a pixel at the other", {{590.5f, 230}, {792.5f, 370}}, false},
       {"a pixel and a half below, half a pixel above", {{600, 380.5f}, {830, 482.5f}}, false},
   };
-  for (const Row& row : rows) {
-    const WordsQuestion question = Words(AllButRoomsMustStayInSight({kClear, row.near}), std::nullopt, 1);
+  for (const RoomRow& row : rows) {
+    const WordsQuestion question = Words(AllButRoomsMustStayInSight({kClear, row.room}), std::nullopt, 1);
     const Rect there = Answer(question);
-    const Rect& room = row.nearIsClear ? row.near : kClear;
+    const Rect& room = row.wordsFit ? row.room : kClear;
     EXPECT_TRUE(there.min.x >= room.min.x && there.max.x <= room.max.x && there.min.y >= room.min.y &&
                 there.max.y <= room.max.y)
         << row.what << ": at " << Text(there);
@@ -354,18 +356,13 @@ TEST(LessonPlacementTest, SheStepsOffWhatSheMustLeaveInSightWithHerWordsBesideHe
 // on each side, they would touch what must stay in sight, and find no place beside her.
 TEST(LessonPlacementTest, HerWordsFindARoomBesideHerBarelyLargerThanThem) {
   constexpr Rect kHers{{380, 60}, {600, 540}};
-  struct Row {
-    const char* what;
-    Rect room;
-    bool roomy;
-  };
-  const Row rows[] = {
+  const RoomRow rows[] = {
       {"a pixel and a fifth across", {{602.8f, 220}, {805.2f, 380}}, true},
       {"a pixel and a fifth upwards", {{602, 248.8f}, {830, 351.2f}}, true},
       {"half a pixel across", {{603.5f, 220}, {804.5f, 380}}, false},
       {"half a pixel upwards", {{602, 249.5f}, {830, 350.5f}}, false},
   };
-  for (const Row& row : rows) {
+  for (const RoomRow& row : rows) {
     for (const bool narrower : {false, true}) {
       const KeptClear kept = AllButRoomsMustStayInSight({kHers, row.room});
       FigureQuestion question = Figure(kept);
@@ -373,7 +370,7 @@ TEST(LessonPlacementTest, HerWordsFindARoomBesideHerBarelyLargerThanThem) {
       if (narrower) question.words->narrower.push_back({{610, 200}, {760, 400}});
       const std::optional<FigurePlace> place = SearchForFigure(question);
       ASSERT_TRUE(place) << row.what;
-      EXPECT_EQ(place->words.has_value(), row.roomy) << row.what << ", narrower " << narrower;
+      EXPECT_EQ(place->words.has_value(), row.wordsFit) << row.what << ", narrower " << narrower;
       if (place->words)
         EXPECT_EQ(CoveredBy(place->words->rect, question.words->kept), Covered{})
             << "her words at " << Text(place->words->rect) << ", " << row.what << ", narrower " << narrower;
