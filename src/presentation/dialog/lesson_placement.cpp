@@ -796,19 +796,33 @@ private:
       return {};
     const float height = column_.max.y - column_.min.y;
     std::vector<std::pair<float, float>> stretches;
-    for (const KeptClear::Must &one : must) {
-      const Rect &other = one.rect;
-      // Across as `Meet` finds it, for a place whose left and right edges are
-      // the column's.
-      if (one.weight == 0 || !(column_.min.x < other.max.x + kTouch &&
-                               other.min.x < column_.max.x + kTouch))
-        continue;
+    const auto stretch = [&](const Rect &other) {
       const float from = other.min.y - height - kTouch,
                   to = other.max.y + kTouch;
       const float rounding =
           kSureOfARounding * (1 + std::abs(from) + std::abs(to));
       if (to - from > 2 * rounding)
         stretches.emplace_back(from + rounding, to - rounding);
+    };
+    // Of what weighs something, what meets the column across as `Meet` finds
+    // it, for a place whose left and right edges are the column's: from the
+    // sets of what stands short of its right edge and past its left where they
+    // may find it, in whatever order, as the stretches are sorted.
+    if (kept_.BySets(column_)) {
+      kept_.ForEachAcross(
+          false, [&](float left) { return left < column_.max.x + kTouch; },
+          [&](float right) { return column_.min.x < right + kTouch; },
+          [&](const KeptInOrder::Height &foot) {
+            if (foot.tally.covered.must > 0)
+              stretch(*foot.rect);
+          });
+    } else {
+      for (const KeptClear::Must &one : must) {
+        const Rect &other = one.rect;
+        if (one.weight != 0 && column_.min.x < other.max.x + kTouch &&
+            other.min.x < column_.max.x + kTouch)
+          stretch(other);
+      }
     }
     std::ranges::sort(stretches);
     std::vector<std::pair<float, float>> merged;
@@ -1262,7 +1276,8 @@ BestWordsPlaceAt(const WordsQuestion &question, const KeptInOrder &inOrder,
         }
         const float y = up[index];
         const Rect there = Shifted(column, {0, y});
-        if (!Fits(there, question.room))
+        // Over steps in order, the runs hold just the heights that fit.
+        if (!inGrid && !Fits(there, question.room))
           continue;
         const Covered covered = covers
                                     ? covers->At(index, must, summedTo, summed)
