@@ -1781,13 +1781,16 @@ void HeightsIn(const std::vector<std::pair<float, float>> &stretches,
 // the best place found for her so far: cover no more than that place leaves,
 // with what her figure covers here; and where only a spot that covers nothing
 // will do and this place covers as much as the best, do better beside her than
-// there, level with her or not, at what size and in what shape, in that order.
-// Spots and sizes that cannot are not looked at.
+// there, level with her or not, at what size and in what shape, in that order,
+// and strictly better where her place stands further aside or higher than that
+// one at her same size, as a spot alike leaves her place the worse. Spots and
+// sizes that cannot are not looked at.
 struct Bar {
   struct Spot {
     bool offLevel;
     float scale;
     int shape;
+    bool strictly = false;
   };
   Covered figure, best;
   std::optional<Spot> spot;
@@ -1834,8 +1837,11 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion &question,
   };
   const auto belowTheBar = [&](bool offLevel, float scale, int shape) {
     const std::optional<Bar::Spot> &spot = bar ? bar->spot : std::nullopt;
-    return spot && std::tuple(offLevel, -scale, shape) >
-                       std::tuple(spot->offLevel, -spot->scale, spot->shape);
+    if (!spot)
+      return false;
+    const auto here = std::tuple(offLevel, -scale, shape),
+               there = std::tuple(spot->offLevel, -spot->scale, spot->shape);
+    return spot->strictly ? here >= there : here > there;
   };
   // Her words at one of their sizes, beside her.
   const auto lookAt = [&](const WordsSizes::Size &at) {
@@ -2350,9 +2356,19 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion &question) {
         const WordsSpot &there = *best->words;
         if (place.scale < best->scale && !there.offLevel)
           continue;
+        const bool further = std::pair(std::abs(place.aside), place.lift) >
+                             std::pair(std::abs(best->aside), best->lift);
         bar->spot = place.scale < best->scale
                         ? kAnyLevel
-                        : Bar::Spot{there.offLevel, there.scale, there.shape};
+                        : Bar::Spot{there.offLevel, there.scale, there.shape,
+                                    place.scale == best->scale && further};
+        // Her places to come stand further still at her size, or smaller, which
+        // words level with her rule out, or cover more: where her words there
+        // stand level with her at their largest in their own shape, no spot
+        // beside any of them does strictly better.
+        if (bar->spot->strictly && !there.offLevel &&
+            there.scale >= sizes.Largest() && there.shape == 0)
+          break;
       }
       place.words = WordsThere(question, sizes, place, clearOnly, bar);
       if (!place.words)
