@@ -378,6 +378,36 @@ TEST(LessonPlacementTest, HerWordsFindARoomBesideHerBarelyLargerThanThem) {
   }
 }
 
+// Where the one room left beside her lies as far to her left or to her right as her words' tail reaches, a pixel and a
+// fifth beyond where they would meet what must stay in sight, and only their narrower shape fits it, her words stand
+// there in that shape: the search for spots that cover nothing passes over no stretch beside her where one may stand.
+TEST(LessonPlacementTest, HerWordsFindTheOneRoomLeftAtTheFarReachOfTheirTail) {
+  constexpr Rect kHers{{380, 60}, {600, 540}}, kNarrower{{610, 200}, {760, 400}};
+  constexpr float kReach = 0.75f * (kHer.max.x - kHer.min.x), kWidth = kNarrower.max.x - kNarrower.min.x;
+  constexpr float kBeyondATouch = 1.2f, kNear = 110;
+  const struct {
+    const char* what;
+    Rect room;
+  } rows[] = {
+      {"to her left", {{kHer.min.x - kReach - kWidth - kBeyondATouch, 180}, {kHer.min.x - kNear + kBeyondATouch, 420}}},
+      {"to her right",
+       {{kHer.max.x + kNear - kBeyondATouch, 180}, {kHer.max.x + kReach + kWidth + kBeyondATouch, 420}}},
+  };
+  for (const auto& row : rows) {
+    const KeptClear kept = AllButRoomsMustStayInSight({kHers, row.room});
+    FigureQuestion question = Figure(kept);
+    question.words->leastScale = 1;
+    question.words->narrower.push_back(kNarrower);
+    const std::optional<FigurePlace> place = SearchForFigure(question);
+    ASSERT_TRUE(place) << row.what;
+    ASSERT_TRUE(place->words) << row.what;
+    EXPECT_EQ(place->words->shape, 1) << row.what;
+    EXPECT_EQ(CoveredBy(place->words->rect, question.words->kept), Covered{})
+        << "her words at " << Text(place->words->rect) << ", " << row.what;
+    EXPECT_TRUE(StandBeside(place->words->rect, place->rect)) << Text(place->words->rect) << ", " << row.what;
+  }
+}
+
 // Her words beside her keep a gap from what must stay in sight where they can, even where it stands only half a pixel
 // nearer than a gap and a touch: over the template's place, 23.5 px above their top, they rather stand lower.
 TEST(LessonPlacementTest, HerWordsBesideHerKeepAGapFromWhatMustStayInSight) {
