@@ -166,11 +166,11 @@ void SceneObject::SetSiblingIndex(int index) {
   if (parent_) ++parent_->childrenVersion_;
 }
 
-// Computing either cache of a child first computes its parent's, so a wholly stale object has only stale descendants.
+// Computing any cache of a child first computes its parent's, so a wholly stale object has only stale descendants.
 void SceneObject::Invalidate() {
   if (parent_) ++parent_->childrenVersion_;
-  if (matrixStale_ && sizeStale_) return;
-  matrixStale_ = sizeStale_ = true;
+  if (matrixStale_ && sizeStale_ && rotationStale_) return;
+  matrixStale_ = sizeStale_ = rotationStale_ = true;
   for (const auto& child : children_) child->Invalidate();
 }
 
@@ -191,7 +191,11 @@ void SceneObject::SetLocalScale(Vec3 scale) { Change(scale_, scale); }
 void SceneObject::SetPosition(Vec3 position) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
-Quat SceneObject::Rotation() const { return parent_ ? parent_->Rotation() * rotation_ : rotation_; }
+// Kept as the matrix is: a camera asks for its own at every point that it projects, down all of its parents.
+Quat SceneObject::Rotation() const {
+  if (std::exchange(rotationStale_, false)) worldRotation_ = parent_ ? parent_->Rotation() * rotation_ : rotation_;
+  return worldRotation_;
+}
 Vec3 SceneObject::WorldScale() const { return parent_ ? parent_->WorldScale() * scale_ : scale_; }
 
 void SceneObject::SetRotation(Quat rotation) {

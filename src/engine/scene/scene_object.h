@@ -177,8 +177,10 @@ class SceneObject final : public Object {
   Vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, sizeDelta_{0};
   mutable Mat4 localToWorld_{1};
   mutable Vec2 size_{0};
+  mutable Quat worldRotation_{1, 0, 0, 0};
   mutable bool matrixStale_ = true;
   mutable bool sizeStale_ = true;
+  mutable bool rotationStale_ = true;
   mutable std::vector<std::shared_ptr<const void>> summaries_;
   uint64_t childrenVersion_ = 0;
   static inline size_t nextSummarySlot_ = 0;
