@@ -22,6 +22,7 @@
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "ui/hub/front_window.h"
 #include "ui/hub/popup_handler.h"
+#include "ui/hub/sights_of_many.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/lesson_subject.h"
@@ -37,10 +38,10 @@ constexpr float kSamePlace = 0.01f;
 // words keep clear of them.
 bool LobbyInFront() { return G::lobbyUI && G::popupHandler && !G::popupHandler->HasAnyOpenPopups(); }
 
-std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects) {
+std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects, SightsOfMany& sights) {
   std::vector<Rect> rects;
   for (const Ref<SceneObject>& object : objects) {
-    if (const auto shown = object && object->IsAlive() ? ScreenSpace::VisibleRectOf(object) : std::nullopt)
+    if (const auto shown = object && object->IsAlive() ? sights.VisibleRectOf(object) : std::nullopt)
       rects.push_back(*shown);
   }
   return rects;
@@ -116,8 +117,10 @@ std::vector<Rect> FrontWindowsPictures(FrontWindowReading& front) {
 // lobby with its caption.
 KeptClear WhatTheLessonKeepsClear() {
   KeptClear kept;
+  // Nothing moves while it is read.
+  SightsOfMany sights;
   const auto must = [&](const std::vector<Ref<SceneObject>>& objects, int weight) {
-    for (const Rect& rect : VisibleRectsOf(objects)) kept.must.push_back({rect, weight});
+    for (const Rect& rect : VisibleRectsOf(objects, sights)) kept.must.push_back({rect, weight});
   };
   FrontWindowReading front;
   must({G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr}, kTarget);
@@ -145,9 +148,9 @@ KeptClear WhatTheLessonKeepsClear() {
     must(G::sagaMapWindow->LevelToPlayMarks(), kPlay);
     must(G::sagaMapWindow->ChestMarks(), kChest);
   }
-  kept.controls = G::lobbyUI->ControlsInSight();
-  if (G::sagaMapWindow) kept.read = VisibleRectsOf(G::sagaMapWindow->TappableMarks());
-  if (G::sagaMapWindow) kept.spare = VisibleRectsOf(G::sagaMapWindow->LevelsWonMarks());
+  kept.controls = G::lobbyUI->ControlsInSight(sights);
+  if (G::sagaMapWindow) kept.read = VisibleRectsOf(G::sagaMapWindow->TappableMarks(), sights);
+  if (G::sagaMapWindow) kept.spare = VisibleRectsOf(G::sagaMapWindow->LevelsWonMarks(), sights);
   // In a new player's lobby, with the time left without adverts and the badge that sells their removal, her figure
   // once stood over the one and over the wheel's caption, and her words over half of the picture above pin 18: each
   // control and what else of the map takes a tap, but for the pins of the levels won that her figure may stand over,
@@ -158,13 +161,13 @@ KeptClear WhatTheLessonKeepsClear() {
   }
   // The top row whole, as her head is not to stand between its counters; and each control with its caption, and
   // what else of the map takes a tap.
-  kept.should = VisibleRectsOf(G::lobbyUI->TopRowParts());
+  kept.should = VisibleRectsOf(G::lobbyUI->TopRowParts(), sights);
   std::ranges::copy(kept.controls, std::back_inserter(kept.should));
   std::ranges::copy_if(kept.read, std::back_inserter(kept.should),
                        [&](const Rect& mark) { return std::ranges::find(kept.spare, mark) == kept.spare.end(); });
   // Nor do she and her words stand on the way ahead, the pins of the levels to come and the gifts over them, where
   // her words once stood over the next pins as she told of the upgrades.
-  if (G::sagaMapWindow) kept.ahead = VisibleRectsOf(G::sagaMapWindow->MarksAhead());
+  if (G::sagaMapWindow) kept.ahead = VisibleRectsOf(G::sagaMapWindow->MarksAhead(), sights);
   for (const Rect& rect : kept.ahead) kept.must.push_back({rect, kAhead});
   return kept;
 }

@@ -31,6 +31,7 @@
 #include "offers/special_offers/special_offer_badge_ui.h"
 #include "services/tracking/tracking_handler.h"
 #include "ui/hub/hud_view.h"
+#include "ui/hub/sights_of_many.h"
 #include "ui/lobby/lobby_state.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
@@ -53,12 +54,12 @@ bool IsGlow(const Graphic& graphic) {
 }
 
 // Around all that a badge draws: its timer and caption hang below its own rectangle.
-std::optional<Rect> DrawnRectOf(const Ref<SceneObject>& badge) {
-  std::optional<Rect> around = ScreenSpace::VisibleRectOf(badge);
+std::optional<Rect> DrawnRectOf(const Ref<SceneObject>& badge, SightsOfMany& sights) {
+  std::optional<Rect> around = sights.VisibleRectOf(badge);
   if (!around) return around;
   for (const auto& graphic : badge->GetComponentsInChildren<Graphic>()) {
     if (IsGlow(*graphic)) continue;
-    const auto shown = ScreenSpace::VisibleRectOf(graphic->Owner());
+    const auto shown = sights.VisibleRectOf(graphic->Owner());
     if (!shown) continue;
     around = Rect{glm::min(around->min, shown->min), glm::max(around->max, shown->max)};
   }
@@ -67,16 +68,16 @@ std::optional<Rect> DrawnRectOf(const Ref<SceneObject>& badge) {
 
 // Around all that a thing over the map draws: a badge all that it draws, anything else its own rectangle.
 template <class Place>
-std::optional<Rect> DrawnRectOf(const Place& place) {
-  return place.isBadge && place.shown ? DrawnRectOf(place.thing) : place.shown;
+std::optional<Rect> DrawnRectOf(const Place& place, SightsOfMany& sights) {
+  return place.isBadge && place.shown ? DrawnRectOf(place.thing, sights) : place.shown;
 }
 
 // Around the pictures and texts that a control draws, leaving out its empty room.
-std::optional<Rect> PicturesRectOf(const Ref<SceneObject>& control) {
+std::optional<Rect> PicturesRectOf(const Ref<SceneObject>& control, SightsOfMany& sights) {
   std::optional<Rect> around;
   for (const auto& graphic : control->GetComponentsInChildren<Graphic>()) {
     if (IsGlow(*graphic)) continue;
-    const auto shown = ScreenSpace::VisibleRectOf(graphic->Owner());
+    const auto shown = sights.VisibleRectOf(graphic->Owner());
     if (!shown) continue;
     around = around ? Rect{glm::min(around->min, shown->min), glm::max(around->max, shown->max)} : *shown;
   }
@@ -122,36 +123,35 @@ void LobbyUI::SortBadges() {
   SortLeftBadges();
 }
 
-std::vector<LobbyUI::MapCoverPlace> LobbyUI::MapCoverPlaces() const {
+std::vector<LobbyUI::MapCoverPlace> LobbyUI::MapCoverPlaces(SightsOfMany& sights) const {
   std::vector<MapCoverPlace> places;
   for (const auto& panel :
        {leftSideHorizontalPanel, leftSideVerticalPanel, rightSideHorizontalPanel, rightSideVerticalPanel}) {
     if (!panel) continue;
-    for (const auto& badge : panel->Children()) places.push_back({badge, ScreenSpace::VisibleRectOf(badge)});
+    for (const auto& badge : panel->Children()) places.push_back({badge, sights.VisibleRectOf(badge)});
   }
   // The endless level's badge stands beside the way in, over the map's lower edge.
-  if (endlessLevelHUD)
-    places.push_back({endlessLevelHUD->Owner(), ScreenSpace::VisibleRectOf(endlessLevelHUD->Owner())});
+  if (endlessLevelHUD) places.push_back({endlessLevelHUD->Owner(), sights.VisibleRectOf(endlessLevelHUD->Owner())});
   if (collectionBookHud) {
     if (const auto announcement = collectionBookHud->Owner()->FindDescendant(kBookAnnouncement))
-      places.push_back({announcement, ScreenSpace::VisibleRectOf(announcement), false});
+      places.push_back({announcement, sights.VisibleRectOf(announcement), false});
   }
   // A tree or a pond half under Play reads as standing on it, so the map fades what lies under Play as it does under
   // a badge.
   if (currState != LobbyState::TimeLimitedSpa && playButton)
-    places.push_back({playButton->Owner(), ScreenSpace::VisibleRectOf(playButton->Owner()), false});
+    places.push_back({playButton->Owner(), sights.VisibleRectOf(playButton->Owner()), false});
   // The event spa's lobby has its way back and the book in its bottom row, over its map. Its land's trees and props
   // fill the map to its edges, so the top bar, the buttons along the top and Play count as well.
   if (currState == LobbyState::TimeLimitedSpa) {
     for (const auto& button : {timeLimitedSpaBackButtonRoot,
                                OptionalRef<SceneObject>(collectionBookHud ? collectionBookHud->Owner() : nullptr)}) {
-      if (button) places.push_back({button, ScreenSpace::VisibleRectOf(button)});
+      if (button) places.push_back({button, sights.VisibleRectOf(button)});
     }
     std::vector<Ref<SceneObject>> edges{panelCurrencyBG->Owner(), settingsButton->Owner(), playButton->Owner()};
     for (const char* name : {"DailyButton", "CardsButton", "FriendsButton", "TeamButton"}) {
       if (const auto button = Owner()->Find(name)) edges.push_back(button);
     }
-    for (const auto& edge : edges) places.push_back({edge, ScreenSpace::VisibleRectOf(edge), false});
+    for (const auto& edge : edges) places.push_back({edge, sights.VisibleRectOf(edge), false});
   }
   return places;
 }
@@ -163,7 +163,8 @@ const std::vector<Rect>& LobbyUI::MapCovers() const { return MapCoversNow().cove
 // would read 144, then 147 at the edge: so the room from each of the right row's and column's badges to the screen's
 // edge covers the map as the badges do. The way behind, under the left side, needs no such room.
 const LobbyUI::MapCoverCache& LobbyUI::MapCoversNow() const {
-  auto places = MapCoverPlaces();
+  SightsOfMany sights;
+  auto places = MapCoverPlaces(sights);
   if (!mapCovers.stale && places == mapCovers.placed) return mapCovers;
   mapCovers.drawn.clear();
   std::optional<Rect> rightRow, rightColumn;
@@ -171,7 +172,7 @@ const LobbyUI::MapCoverCache& LobbyUI::MapCoversNow() const {
     around = around ? Rect{glm::min(around->min, more.min), glm::max(around->max, more.max)} : more;
   };
   for (const auto& place : places) {
-    const auto drawn = DrawnRectOf(place);
+    const auto drawn = DrawnRectOf(place, sights);
     if (!drawn) continue;
     mapCovers.drawn.push_back(*drawn);
     const Ref<SceneObject> panel = place.thing->Parent();
@@ -191,12 +192,17 @@ const LobbyUI::MapCoverCache& LobbyUI::MapCoversNow() const {
 }
 
 std::vector<Rect> LobbyUI::ControlsInSight() const {
+  SightsOfMany sights;
+  return ControlsInSight(sights);
+}
+
+std::vector<Rect> LobbyUI::ControlsInSight(SightsOfMany& sights) const {
   // Where the badges stand in this frame, rather than the map's covers, which are worked out again only as the
   // badges come, go or move: a badge's picture pulses, as the wheel's, and a lesson's speaker once stood over the
   // wheel's edge at the height of its pulse.
   std::vector<Rect> controls;
-  for (const auto& place : MapCoverPlaces()) {
-    if (const auto drawn = DrawnRectOf(place)) controls.push_back(*drawn);
+  for (const auto& place : MapCoverPlaces(sights)) {
+    if (const auto drawn = DrawnRectOf(place, sights)) controls.push_back(*drawn);
   }
   // The top bar spans the screen's width with nothing drawn between its counters and the settings button, so each
   // of its parts counts alone.
@@ -211,17 +217,17 @@ std::vector<Rect> LobbyUI::ControlsInSight() const {
   // The time left without adverts hangs under the counters, and takes a tap for more.
   if (temporaryNoAdsDurationRoot) parts.push_back(temporaryNoAdsDurationRoot.Get());
   for (const Ref<SceneObject>& part : parts) {
-    if (const auto drawn = PicturesRectOf(part)) controls.push_back(*drawn);
+    if (const auto drawn = PicturesRectOf(part, sights)) controls.push_back(*drawn);
   }
-  std::ranges::copy(BottomRowInSight(), std::back_inserter(controls));
+  std::ranges::copy(BottomRowInSight(sights), std::back_inserter(controls));
   return controls;
 }
 
-std::vector<Rect> LobbyUI::BottomRowInSight() const {
+std::vector<Rect> LobbyUI::BottomRowInSight(SightsOfMany& sights) const {
   std::vector<Rect> buttons;
   if (const Ref<SceneObject> row = Owner()->FindDescendant("Buttons")) {
     for (const Ref<SceneObject>& button : row->Children()) {
-      if (const auto drawn = PicturesRectOf(button)) buttons.push_back(*drawn);
+      if (const auto drawn = PicturesRectOf(button, sights)) buttons.push_back(*drawn);
     }
   }
   return buttons;

@@ -24,6 +24,7 @@ class EndlessLevelHUD;
 class EnergyDisplayUI;
 class HomeDecorLobbyHUD;
 class HUDView;
+class SightsOfMany;
 class Image;
 class ChainedOfferBadge;
 class DollarDashBadge;
@@ -148,8 +149,10 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // those badges, the top row's bar and buttons with their captions and the pills that tell the level that opens a
   // locked one, the settings button, the time left without adverts and the bottom row's buttons.
   std::vector<Rect> ControlsInSight() const;
+  // The same, read with what else the caller reads of the screen in this frame.
+  std::vector<Rect> ControlsInSight(SightsOfMany& sights) const;
   // The buttons of the bottom row that show, as the collection book's, each with all that it draws, in screen pixels.
-  std::vector<Rect> BottomRowInSight() const;
+  std::vector<Rect> BottomRowInSight(SightsOfMany& sights) const;
   // The badges of the live events, set up again when their schedules change.
   void SetupEventBadges();
   void OnSpecialOfferUpdated();
@@ -352,7 +355,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
     std::vector<Rect> covers;  // That, and the room on the right up to the screen's edge.
     bool stale = true;
   };
-  std::vector<MapCoverPlace> MapCoverPlaces() const;
+  std::vector<MapCoverPlace> MapCoverPlaces(SightsOfMany& sights) const;
   const MapCoverCache& MapCoversNow() const;
   mutable MapCoverCache mapCovers;
   // The top row's parts as its names last found them, hidden or not, and the scene's version of its tree then: a
