@@ -77,16 +77,17 @@ class Pen {
   cairo_t* cairo_;
 };
 
-// Touches nothing but cairo and its own picture, so that it can run on a worker.
-Made Rasterise(const ShapedGlyph& glyph, float em, float swell) {
+// Touches nothing but cairo and its own picture, so that it can run on a worker, with a face that no other thread draws
+// with at the same time.
+Made Rasterise(const ShapedGlyph& glyph, FontFace* face, float em, float swell) {
   Bitmap scratch(1, 1);
-  const Rect ink = Pen(scratch, glyph.face, em).Measure(glyph.id);
+  const Rect ink = Pen(scratch, face, em).Measure(glyph.id);
   if (ink.Width() <= 0 || ink.Height() <= 0) return {.isBlank = true};
 
   const float margin = swell * em + 1;
   Made picture{.pixels = {glm::floor(ink.min - margin), glm::ceil(ink.max + margin)}};
   picture.bitmap = Bitmap(RoundToInt(picture.pixels.Width()), RoundToInt(picture.pixels.Height()));
-  Pen(picture.bitmap, glyph.face, em).Draw(glyph, -picture.pixels.min, swell * em);
+  Pen(picture.bitmap, face, em).Draw(glyph, -picture.pixels.min, swell * em);
   return picture;
 }
 
@@ -112,21 +113,31 @@ void MakeWanted() {
     auto& font = fonts[{glyph.glyph.face, glyph.em}];
     if (!font) font = cairo_scaled_font_reference(Pen(scratch, glyph.glyph.face, glyph.em).Font());
   }
+  // A face's glyphs load one at a time, whichever thread asks: each worker draws the letters with a face of its own.
+  // Pictures, fewer and in a font of their own, share the one face.
+  const std::thread::id caller = std::this_thread::get_id();
   std::vector<Made> pictures(list.size());
   WorkerPool::ForEach(list.size(), [&](size_t i) {
-    const Wanted& glyph = list[i].second;
-    pictures[i] = Rasterise(glyph.glyph, glyph.em, glyph.swell);
+    const ShapedGlyph& glyph = list[i].second.glyph;
+    FontFace* const face = glyph.isPicture ? glyph.face : FaceOfThisThread(glyph.face, caller);
+    pictures[i] = Rasterise(glyph, face, list[i].second.em, list[i].second.swell);
   });
   for (const auto& [key, font] : fonts) cairo_scaled_font_destroy(font);
   for (size_t i = 0; i < list.size(); ++i) made[list[i].first] = std::move(pictures[i]);
 }
 
+int StepOf(float pixelsPerEm) {
+  const float asked = std::clamp(pixelsPerEm * kOversampling, kSmallestEm, kLargestEm);
+  return CeilToInt(std::log2(asked) * kStepsPerDoubling);
+}
+
+float EmAt(int step) { return std::exp2(step / kStepsPerDoubling); }
+
 }  // namespace
 
 const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float swell) {
-  const float asked = std::clamp(pixelsPerEm * kOversampling, kSmallestEm, kLargestEm);
-  const int step = CeilToInt(std::log2(asked) * kStepsPerDoubling);
-  const float em = std::exp2(step / kStepsPerDoubling);
+  const int step = StepOf(pixelsPerEm);
+  const float em = EmAt(step);
   const Key key{glyph.face, glyph.id, step, RoundToInt(swell * kSwellSteps)};
   Entry& entry = entries[key];
   if (!entry.isBlank && !entry.picture.region) {
@@ -143,8 +154,12 @@ const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float
       entry = Keep(std::move(picture->second), em);
       made.erase(picture);
     } else {
-      entry = Keep(Rasterise(glyph, em, swell), em);
+      entry = Keep(Rasterise(glyph, glyph.face, em, swell), em);
     }
   }
   return entry.picture;
+}
+
+Bitmap GlyphBitmap(const ShapedGlyph& glyph, FontFace* face, float pixelsPerEm, float swell) {
+  return Rasterise(glyph, face, EmAt(StepOf(pixelsPerEm)), swell).bitmap;
 }
