@@ -20,10 +20,17 @@ struct Entry {
   bool isBlank = false;
 };
 
-// A glyph's picture as a worker makes it, before the atlas takes it in.
-struct Made {
+// A glyph's picture as it is drawn.
+struct Drawn {
   Bitmap bitmap{1, 1};
   Rect pixels{};  // From the origin, with y running down.
+  bool isBlank = false;
+};
+
+// The same as a worker hands it over, cut for the atlas, which then only has to place it.
+struct Made {
+  TextureAtlas::Piece piece;
+  Rect pixels{};
   bool isBlank = false;
 };
 
@@ -79,27 +86,32 @@ class Pen {
 
 // Touches nothing but cairo and its own picture, so that it can run on a worker, with a face that no other thread draws
 // with at the same time.
-Made Rasterise(const ShapedGlyph& glyph, FontFace* face, float em, float swell) {
+Drawn Rasterise(const ShapedGlyph& glyph, FontFace* face, float em, float swell) {
   Bitmap scratch(1, 1);
   const Rect ink = Pen(scratch, face, em).Measure(glyph.id);
   if (ink.Width() <= 0 || ink.Height() <= 0) return {.isBlank = true};
 
   const float margin = swell * em + 1;
-  Made picture{.pixels = {glm::floor(ink.min - margin), glm::ceil(ink.max + margin)}};
+  Drawn picture{.pixels = {glm::floor(ink.min - margin), glm::ceil(ink.max + margin)}};
   picture.bitmap = Bitmap(RoundToInt(picture.pixels.Width()), RoundToInt(picture.pixels.Height()));
   Pen(picture.bitmap, face, em).Draw(glyph, -picture.pixels.min, swell * em);
   return picture;
 }
 
+Made ForTheAtlas(Drawn drawn) {
+  if (drawn.isBlank) return {.isBlank = true};
+  return {TextureAtlas::Cut(std::move(drawn.bitmap)), drawn.pixels};
+}
+
 Entry Keep(Made picture, float em) {
   if (picture.isBlank) return {.isBlank = true};
   const Rect& pixels = picture.pixels;
-  return {{TextureAtlas::Add(std::move(picture.bitmap)),
+  return {{TextureAtlas::Add(std::move(picture.piece)),
            {Vec2(pixels.min.x, -pixels.max.y) / em, Vec2(pixels.max.x, -pixels.min.y) / em}}};
 }
 
-// A window's first frame asks for hundreds of glyphs, which the workers make together before the second recording
-// takes them into the atlas, in the order it asks for them.
+// A window's first frame asks for hundreds of glyphs, which the workers make and cut for the atlas together before the
+// second recording takes them into the atlas, in the order it asks for them.
 void MakeWanted() {
   if (wanted.empty()) return;
   std::vector<std::pair<Key, Wanted>> list(std::make_move_iterator(wanted.begin()),
@@ -120,7 +132,7 @@ void MakeWanted() {
   WorkerPool::ForEach(list.size(), [&](size_t i) {
     const ShapedGlyph& glyph = list[i].second.glyph;
     FontFace* const face = glyph.isPicture ? glyph.face : FaceOfThisThread(glyph.face, caller);
-    pictures[i] = Rasterise(glyph, face, list[i].second.em, list[i].second.swell);
+    pictures[i] = ForTheAtlas(Rasterise(glyph, face, list[i].second.em, list[i].second.swell));
   });
   for (const auto& [key, font] : fonts) cairo_scaled_font_destroy(font);
   for (size_t i = 0; i < list.size(); ++i) made[list[i].first] = std::move(pictures[i]);
@@ -154,7 +166,7 @@ const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float
       entry = Keep(std::move(picture->second), em);
       made.erase(picture);
     } else {
-      entry = Keep(Rasterise(glyph, glyph.face, em, swell), em);
+      entry = Keep(ForTheAtlas(Rasterise(glyph, glyph.face, em, swell)), em);
     }
   }
   return entry.picture;
