@@ -160,7 +160,7 @@ LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::op
 
 }  // namespace
 
-void MeasureLessonLines(const std::string& only) {
+void MeasureLessonLines(const std::string& only, const std::string& through) {
   constexpr Look kLooks[] = {
       {2436, 1125, LangSupport::EN}, {2436, 1125, LangSupport::FR}, {2436, 1125, LangSupport::JA},
       {1218, 562, LangSupport::EN},  {1218, 562, LangSupport::FR},  {1218, 562, LangSupport::JA},
@@ -174,8 +174,19 @@ void MeasureLessonLines(const std::string& only) {
   // The spa rating's lesson waits for a rating that only its test gives the lobby.
   std::ranges::copy_if(kLobbyLessonsMet, std::back_inserter(lessons),
                        [](const LessonMet& met) { return std::string_view(met.tutorial) != "spa_rank"; });
+  // A span runs from the first lesson of the one name to the first of the other after it, so that a line can be timed
+  // in a process that has told the lines before it, as the whole list tells them.
+  if (!through.empty()) {
+    const auto named = [](const std::string& name) {
+      return [&name](const LessonMet& met) { return name == met.tutorial; };
+    };
+    const auto first = std::ranges::find_if(lessons, named(only));
+    const auto last = std::find_if(first, lessons.end(), named(through));
+    if (last == lessons.end()) throw DriveError(fmt::format("no lesson {} follows a lesson {}", through, only));
+    lessons = {first, last + 1};
+  }
   for (const LessonMet& told : lessons) {
-    if (!only.empty() && only != told.tutorial) continue;
+    if (!only.empty() && through.empty() && only != told.tutorial) continue;
     const bool lobby = told.place == LessonPlace::Lobby;
     for (const Look& look : kLooks) {
       DrivenGame::MakeRepeatable(1);

@@ -18,7 +18,7 @@ int main(int argc, char** argv) try {
   std::string only;
   std::filesystem::path bootFolder;
   int lobbyLevel = 0, lobbyFrames = 200;
-  std::string lobbyLesson;
+  std::string lobbyLesson, lastLesson;
   CLI::App options("Measures Talvenia Spa. Use the release build, on a quiet machine.");
   options.add_option("scene", only, "Only this one")->check(CLI::IsMember(scenes));
   options.add_option("--boot", bootFolder, "Only boot, on this data folder");
@@ -26,6 +26,9 @@ int main(int argc, char** argv) try {
   options.add_option("--frames", lobbyFrames, "How many of the lobby's frames to time");
   options.add_option("--lesson", lobbyLesson,
                      "With --lobby, time them while this lesson is told; with the scene lessons, time only its lines");
+  options.add_option(
+      "--through", lastLesson,
+      "With --lesson and the scene lessons, time the lines of the list from that lesson through this one");
   CLI11_PARSE(options, argc, argv);
 
   DrivenGame::MakeRepeatable(1);
@@ -38,7 +41,7 @@ int main(int argc, char** argv) try {
     return 0;
   }
   if (only == "lessons" && !lobbyLesson.empty()) {
-    MeasureLessonLines(lobbyLesson);
+    MeasureLessonLines(lobbyLesson, lastLesson);
     return 0;
   }
   for (const auto& [name, measure] : scenes) {

@@ -16,8 +16,8 @@ void MeasureTextSetting();
 
 // The frame in which each lesson's line first shows, over each window that lessons are told over and in the lobby, at
 // three sizes and in three languages: the main thread's longest from the lesson's start until its hint to tap shows;
-// only that lesson's, where one is named.
-void MeasureLessonLines(const std::string& only = "");
+// only that lesson's, where one is named, or those from that one through another.
+void MeasureLessonLines(const std::string& only = "", const std::string& through = "");
 
 // The frames of two notices' three seconds over the spa pass and over its confirmation, drawn, beside the same
 // window's without them, at two sizes and in three languages.
