@@ -116,7 +116,101 @@ void AppendShown(const Triangles& part, int indexCount, const Mat4& transform, c
 
 float FlushPulse() { return 0.33f + 0.17f * static_cast<float>(std::sin(Frame::Time() * 7)); }
 
+// So many calls back a list's triangles look for one that they may join.
+constexpr int kMostCallsPassed = 32;
+// What a triangle covers lies within this many pixels of its corners, however the device rounds them or samples it.
+constexpr float kCoverageMargin = 1;
+
+// The pixels that the command's triangles may cover, or none where a corner lies behind the camera or is no number:
+// such triangles are taken to cover the whole picture.
+std::optional<Rect> CoverageOf(const DrawList& list, const DrawList::Command& command) {
+  const DrawView& view = list.View();
+  Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  const auto& vertices = list.Vertices();
+  const auto& indices = list.Indices();
+  for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+    const Vec4 clip = view.viewProjection * Vec4(vertices[indices[i]].position, 1);
+    if (!(clip.w > 0)) return std::nullopt;
+    const Vec2 at = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixelSize;
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return std::nullopt;
+    box = {glm::min(box.min, at), glm::max(box.max, at)};
+  }
+  return Rect{box.min - kCoverageMargin, box.max + kCoverageMargin};
+}
+
+bool MayOverlap(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+  if (!a || !b) return true;
+  return a->min.x < b->max.x && b->min.x < a->max.x && a->min.y < b->max.y && b->min.y < a->max.y;
+}
+
+// Whether triangles may be drawn in the call of a batch: with its state, and with its texture, or with none. The
+// textured program shows untextured triangles in their colours alone, as the plain one does, but where they write a
+// mask, which it cuts at half their opacity.
+bool MayJoin(const DrawList::Command& batch, const DrawList::Command& triangles) {
+  if (batch.operation != Operation::Triangles || batch.state != triangles.state) return false;
+  if (batch.texture == triangles.texture) return true;
+  return triangles.state.writtenMaskBit == 0 && (!batch.texture || !triangles.texture);
+}
+
 }  // namespace
+
+// The calls that play a list, in order. Triangles join the call of earlier ones that they may join, though others lie
+// between, where none of those between may cover a pixel of theirs: each pixel is then blended in the order of the
+// list, and so comes out the same, in fewer calls. A window's panels and its words, on two pages of the atlas, would
+// otherwise change textures at every label; its models and its clears are drawn where they stand.
+struct Device::Playback {
+  struct Call {
+    DrawList::Command command;  // for triangles, their first command, with the batch's texture and indices
+    // Of each of the list's commands that it draws: its indices, as first and count, and what it may cover.
+    std::vector<std::pair<int, int>> ranges;
+    std::vector<std::optional<Rect>> coverages;
+
+    bool MayOverlap(const std::optional<Rect>& coverage) const {
+      return std::ranges::any_of(coverages, [&](const auto& mine) { return ::MayOverlap(mine, coverage); });
+    }
+  };
+
+  void Plan(const DrawList& list) {
+    calls.clear();
+    for (const auto& command : list.Commands()) {
+      if (command.operation != Operation::Triangles) {
+        calls.push_back({command, {}, {}});
+        continue;
+      }
+      const std::optional<Rect> coverage = CoverageOf(list, command);
+      // The earliest call that they may join and reach, so that what follows them finds the most room to join calls
+      // of its own: a window's next panel joins the call of the first, past the words on the one before it, and
+      // leaves the call of those words for its own.
+      Call* joined = nullptr;
+      for (auto call = calls.rbegin(); call != calls.rend() && call - calls.rbegin() < kMostCallsPassed; ++call) {
+        if (call->command.operation != Operation::Triangles) break;
+        const bool overlaps = call->MayOverlap(coverage);
+        if (MayJoin(call->command, command)) joined = &*call;
+        if (overlaps) break;
+      }
+      if (!joined) {
+        calls.push_back({command, {}, {}});
+        joined = &calls.back();
+      } else if (!joined->command.texture) {
+        joined->command.texture = command.texture;
+      }
+      joined->ranges.emplace_back(command.firstIndex, command.indexCount);
+      joined->coverages.push_back(coverage);
+    }
+    // The indices in the order of the calls.
+    indices.clear();
+    for (Call& call : calls) {
+      call.command.firstIndex = static_cast<int>(indices.size());
+      for (const auto& [first, count] : call.ranges) {
+        indices.insert(indices.end(), list.Indices().begin() + first, list.Indices().begin() + first + count);
+      }
+      call.command.indexCount = static_cast<int>(indices.size()) - call.command.firstIndex;
+    }
+  }
+
+  std::vector<Call> calls;
+  std::vector<uint32_t> indices;
+};
 
 struct Device::Pipeline {
   using Vertex = DrawList::Vertex;
@@ -241,7 +335,8 @@ void Device::Framing::MakeSome(const Detail& detail, size_t& triangleBudget) {
   kept = {};
 }
 
-Device::Device() : multisampled(!IsSoftware()), pipeline_(std::make_unique<Pipeline>()) {
+Device::Device()
+    : multisampled(!IsSoftware()), pipeline_(std::make_unique<Pipeline>()), playback_(std::make_unique<Playback>()) {
   ++live_;
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
@@ -251,6 +346,7 @@ Device::Device() : multisampled(!IsSoftware()), pipeline_(std::make_unique<Pipel
 
 Device::~Device() {
   --live_;
+  playback_.reset();
   pipeline_.reset();
   GlObject::ContextEnded();
 }
@@ -362,9 +458,11 @@ void Device::Draw(const DrawList& list, std::optional<Color> background) {
   }
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0));
 
-  pipeline_->triangles.Fill(list.Vertices(), list.Indices(), GL_STREAM_DRAW);
+  playback_->Plan(list);
+  pipeline_->triangles.Fill(list.Vertices(), playback_->indices, GL_STREAM_DRAW);
   DrawWorldSolids(list);
-  for (const auto& command : list.Commands()) Run(command, view);
+  for (const auto& call : playback_->calls) Run(call.command, view);
+  playback_->calls.clear();  // which holds the textures and meshes of the list
   Apply(unrestricted, view.pixelSize);
 }
 

@@ -45,6 +45,7 @@ class Device {
   struct Detail;
   struct MeshResource;
   struct Framing;
+  struct Playback;
 
   static TextureResource& Upload(Texture& texture);
   static Detail& DetailFor(const DrawList::Command& command, const DrawView& view);
@@ -56,6 +57,7 @@ class Device {
   const Framing* FramingFor(Detail& detail, const Mat4& modelViewProjection, bool frontTurnsLeft);
 
   std::unique_ptr<Pipeline> pipeline_;
+  std::unique_ptr<Playback> playback_;
   int drawCalls_ = 0;
   int64_t framedFrame_ = -1, framesDrawn_ = 0;
   size_t framingBudget_ = 0;

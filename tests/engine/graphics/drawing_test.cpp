@@ -1,4 +1,5 @@
 // Draws through the offscreen context and looks at the pixels.
+#include <ranges>
 #include <stdexcept>
 #include <thread>
 
@@ -77,6 +78,66 @@ TEST_F(DrawingTest, SlicedSpritesKeepTheirBordersAndShareADrawCall) {
   EXPECT_EQ(PixelAt(80, 70), kRed);
   EXPECT_EQ(PixelAt(95, 95), kGreen);
   EXPECT_EQ(DrawOffscreen(), 1);
+}
+
+// See-through quads on two textures, and on none, join the call of earlier ones of their state past others that
+// cover none of their pixels, and only so: each row's picture is that of its quads drawn each in a call of its own,
+// which a clip of its own for each quad, a hundredth of a pixel short of the screen's edge, gives them.
+TEST_F(DrawingTest, QuadsJoinAnEarlierCallOnlyPastWhatCoversNoneOfTheirPixels) {
+  const Ref<Texture> pale = New<Texture>(Bitmap(4, 4, 0xFFFFFFFF)), dim = New<Texture>(Bitmap(4, 4, 0x80404040));
+  const Color red{1, 0, 0, 0.6f}, green{0, 1, 0, 0.6f}, blue{0, 0, 1, 0.6f};
+  struct Quad {
+    Rect rect;
+    Ref<Texture> texture;
+    Color color;
+  };
+  struct Row {
+    const char* what;
+    std::vector<Quad> quads;
+    int calls;
+  };
+  const Row rows[] = {
+      {"labels on panels, side by side",
+       {{{{0, 0}, {30, 30}}, pale, red},
+        {{{5, 5}, {25, 25}}, dim, green},
+        {{{40, 0}, {70, 30}}, pale, blue},
+        {{{45, 5}, {65, 25}}, dim, red},
+        {{{0, 40}, {30, 70}}, pale, green},
+        {{{5, 45}, {25, 65}}, dim, blue}},
+       2},
+      {"one between that overlaps both",
+       {{{{0, 0}, {40, 40}}, pale, red}, {{{30, 30}, {70, 70}}, dim, green}, {{{60, 60}, {100, 100}}, pale, blue}},
+       3},
+      {"untextured before textured",
+       {{{{0, 0}, {30, 30}}, nullptr, red},
+        {{{40, 0}, {70, 30}}, pale, green},
+        {{{0, 40}, {30, 70}}, dim, blue},
+        {{{20, 20}, {50, 50}}, nullptr, red}},
+       2},
+  };
+  const Row* row = nullptr;
+  bool callsOfTheirOwn = false;
+  AddOverlay([&](DrawList& list) {
+    for (size_t i = 0; i < row->quads.size(); ++i) {
+      const Quad& quad = row->quads[i];
+      if (callsOfTheirOwn) list.PushClip({{0, 0}, {100, 100 - 0.01f * static_cast<float>(i + 1)}});
+      list.AddRect(quad.rect, quad.texture ? TextureRegion{quad.texture} : TextureRegion{}, quad.color);
+      if (callsOfTheirOwn) list.PopClip();
+    }
+  });
+  for (const Row& each : rows) {
+    SCOPED_TRACE(each.what);
+    row = &each;
+    callsOfTheirOwn = false;
+    EXPECT_EQ(DrawOffscreen(), each.calls);
+    const Bitmap joined = TakeScreenshot();
+    callsOfTheirOwn = true;
+    EXPECT_EQ(DrawOffscreen(), static_cast<int>(each.quads.size()));
+    const Bitmap apart = TakeScreenshot();
+    EXPECT_EQ(std::ranges::count_if(std::views::iota(size_t{0}, apart.pixels.size()),
+                                    [&](size_t i) { return joined.pixels[i] != apart.pixels[i]; }),
+              0);
+  }
 }
 
 TEST_F(DrawingTest, ClipsAndMasksNestAndEnd) {
