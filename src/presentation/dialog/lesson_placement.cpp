@@ -1781,13 +1781,19 @@ FigurePlace PlaceOf(const Found& found) {
 std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   const KeptClear& kept = question.kept;
   const KeptInOrder inOrder(kept);
+  // Worked out here, as her sizes looked at together on the workers only read them.
+  inOrder.SetsAcross(false);
+  inOrder.SetsAcross(true);
   const Vec2 screen = question.screen;
-  std::vector<Found> found;
-  RisesInAColumn rises;
-  for (const float scale : kFigureScales) {
-    // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
-    if (scale != 1 && !question.framed) break;
+  // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
+  const size_t sizes = question.framed ? std::size(kFigureScales) : 1;
+  // Her places at each of her sizes, found apart, on the workers and beside them where there is enough to look at,
+  // and taken in the order of her sizes, as though found in turn.
+  std::vector<std::vector<Found>> atSizes(sizes);
+  const auto findAt = [&](size_t index) {
+    const float scale = kFigureScales[index];
     const Rect sized = FigureThere(question, scale, {0, 0});
+    RisesInAColumn rises;
     // What a rise in a column covers, counted over what the column meets across, as the next column often meets too.
     std::optional<CoveredAlong> column;
     std::optional<std::pair<size_t, size_t>> columnMeets;
@@ -1800,9 +1806,16 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
         CountAlong(column, beside, beside, inOrder);
         columnMeets = meet;
       }
-      rises.Find(beside, scale, right, screen, inOrder, *column, found);
+      rises.Find(beside, scale, right, screen, inOrder, *column, atSizes[index]);
     }
+  };
+  if (sizes > 1 && SizesAtOnce(kept) > 1) {
+    WorkerPool::ForEach(sizes, findAt);
+  } else {
+    for (size_t index = 0; index < sizes; ++index) findAt(index);
   }
+  std::vector<Found> found = std::move(atSizes.front());
+  for (size_t index = 1; index < sizes; ++index) std::ranges::move(atSizes[index], std::back_inserter(found));
   InOrderOfTheirKeys places(std::move(found));
   const Found* first = places.At(0);
   if (!first) return std::nullopt;
