@@ -1304,6 +1304,9 @@ bool RoomAnywhere(Vec2 size, const Rect& screen, const std::vector<Rect>& them, 
   for (const Rect& other : them) {
     if (other.max.x >= left && other.max.x <= right) lefts.push_back(other.max.x);
   }
+  // Corners alike stand alike: each is looked at once.
+  std::ranges::sort(lefts);
+  lefts.erase(std::ranges::unique(lefts).begin(), lefts.end());
   for (const double x : lefts) {
     // Of those whose grown rectangle stands over the corner's place across there, in order of their feet, those that
     // cover the heights from the foot of the screen on without a break.
