@@ -408,6 +408,60 @@ TEST(LessonPlacementTest, HerWordsFindTheOneRoomLeftAtTheFarReachOfTheirTail) {
   }
 }
 
+// Over a window whose paper her words must keep within or clear of, her places nearest to the template's leave their
+// words beside her room only smaller or in a narrow shape: her search goes on past them at her size, to a place further
+// aside where they stand level with her at their own size in a wider shape, and ends only once one of hers leaves them
+// level with her at their largest in the template's shape.
+TEST(LessonPlacementTest, HerSearchGoesOnWhileHerWordsBesideTheBestStandSmallerOrNarrower) {
+  constexpr Vec2 kWide{1218, 562};
+  constexpr Rect kPaper{{210, 48}, {1008, 487}}, kTitle{{483, 59}, {735, 126}};
+  KeptClear kept;
+  kept.window = kPaper;
+  kept.should = {{{964, 444}, {990, 470}}, kTitle};
+  WordsQuestion words{{{266, 57}, {953, 198}}, {934, 65}, 0.55f, Room{{{0, 0}, kWide}, kPaper}};
+  words.kept.should = {{{746, 330}, {809, 393}}, {{727, 253}, {788, 314}}, kTitle};
+  words.tail = 21;
+  for (const float left : {331, 396, 461, 526, 591})
+    words.narrower.push_back({{left, 57}, {953, left < 500 ? 228.0f : 228.0f + (left - 461) / 65 * 30}});
+  const FigureQuestion question{{{928, -110}, {1179, 341}}, {{950, 0}, {1188, 340}}, true, kWide, kept, words};
+  const std::optional<FigurePlace> place = SearchForFigure(question);
+  ASSERT_TRUE(place && place->words);
+  EXPECT_EQ(place->words->covered, Covered{}) << "her words at " << Text(place->words->rect);
+  EXPECT_FALSE(place->words->offLevel) << "her words at " << Text(place->words->rect);
+  EXPECT_EQ(place->words->scale, 1) << "her words at " << Text(place->words->rect);
+  EXPECT_EQ(place->words->shape, 4) << "her words at " << Text(place->words->rect);
+}
+
+// Over a window's rows of texts beside her, where her words find room clear of all of them only above her head, drawn
+// smaller and wrapped narrower, she stays where the template stands her, at her own size, with her words over her:
+// the search for spots that cover nothing passes over no stretch above her where one may stand.
+TEST(LessonPlacementTest, HerWordsFindTheOneRoomLeftAboveHerHead) {
+  constexpr Vec2 kWide{1218, 562};
+  constexpr Rect kPaper{{316, 12}, {902, 545}};
+  KeptClear kept;
+  kept.window = kPaper;
+  WordsQuestion words{{{265, 57}, {952, 198}}, {284, 65}, 0.546f, Room{{{0, 0}, kWide}, kPaper}};
+  words.kept.should = {{{349, 36}, {869, 71}}, {{381, 391}, {423, 433}}, {{618, 379}, {855, 441}}};
+  for (const float foot : {82, 154, 220, 287}) {
+    const float top = foot + (foot == 82 ? 47 : 55);
+    for (const float left : {366, 616}) {
+      words.kept.should.push_back({{left, foot}, {left + 236, top}});
+      if (foot == 220) kept.should.push_back({{left, foot}, {left + 236, top}});
+    }
+  }
+  words.tail = 21;
+  for (const float right : {887, 822, 757, 692, 627})
+    words.narrower.push_back({{265, 57}, {right, right > 700 ? 198.0f : 228.0f}});
+  const FigureQuestion question{{{42, -110}, {263, 330}}, {{30, 0}, {268, 340}}, true, kWide, kept, words};
+  const std::optional<FigurePlace> place = SearchForFigure(question);
+  ASSERT_TRUE(place && place->words);
+  EXPECT_EQ(place->scale, 1);
+  EXPECT_EQ(place->aside, 0);
+  EXPECT_EQ(place->words->covered, Covered{}) << "her words at " << Text(place->words->rect);
+  EXPECT_TRUE(place->words->offLevel) << "her words at " << Text(place->words->rect);
+  EXPECT_GT(place->words->rect.min.y, place->rect.max.y) << "her words at " << Text(place->words->rect);
+}
+
 // Her words beside her keep a gap from what must stay in sight where they can, even where it stands only half a pixel
 // nearer than a gap and a touch: over the template's place, 23.5 px above their top, they rather stand lower.
 TEST(LessonPlacementTest, HerWordsBesideHerKeepAGapFromWhatMustStayInSight) {
