@@ -2,6 +2,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <cstring>
+
 GlObject::GlObject(Kind kind) : kind_(kind) {
   switch (kind) {
     case Kind::Buffer: glGenBuffers(1, &name_); break;
@@ -48,16 +51,33 @@ void GlProgram::AttachShader(GLenum type, const char* source, const char* define
   if (!compiled) throw std::runtime_error(fmt::format("the graphics driver refuses a shader: {}", message));
 }
 
+bool GlProgram::Changes(const char* uniform, std::span<const float> value, GLint& location) const {
+  auto name = std::ranges::find(names_, uniform, &Name::name);
+  if (name == names_.end()) name = names_.insert(names_.end(), {uniform, glGetUniformLocation(program_, uniform)});
+  location = name->location;
+  auto held = std::ranges::find(held_, location, &Held::location);
+  const size_t bytes = value.size_bytes();
+  if (held != held_.end() && std::memcmp(held->value.data(), value.data(), bytes) == 0) return false;
+  if (held == held_.end()) held = held_.insert(held_.end(), {location, {}});
+  std::memcpy(held->value.data(), value.data(), bytes);
+  return true;
+}
+
 void GlProgram::Set(const char* uniform, Vec3 value) const {
-  glUniform3fv(glGetUniformLocation(program_, uniform), 1, glm::value_ptr(value));
+  GLint location = -1;
+  if (Changes(uniform, std::span(glm::value_ptr(value), 3), location)) glUniform3fv(location, 1, glm::value_ptr(value));
 }
 
 void GlProgram::Set(const char* uniform, Vec4 value) const {
-  glUniform4fv(glGetUniformLocation(program_, uniform), 1, glm::value_ptr(value));
+  GLint location = -1;
+  if (Changes(uniform, std::span(glm::value_ptr(value), 4), location)) glUniform4fv(location, 1, glm::value_ptr(value));
 }
 
 void GlProgram::Set(const char* uniform, const Mat4& value) const {
-  glUniformMatrix4fv(glGetUniformLocation(program_, uniform), 1, GL_FALSE, glm::value_ptr(value));
+  GLint location = -1;
+  if (Changes(uniform, std::span(glm::value_ptr(value), 16), location)) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
+  }
 }
 
 GlGeometry::GlGeometry(size_t stride, std::initializer_list<Attribute> attributes) {

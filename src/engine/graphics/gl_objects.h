@@ -3,7 +3,10 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -32,14 +35,29 @@ class GlProgram {
   GlProgram(const char* vertexSource, const char* fragmentSource, const char* defines = "");
 
   void Use() const { glUseProgram(program_); }
+  // A uniform set to the value it holds is left as it is: a software rasteriser takes a changed one for new state,
+  // which it validates again at the next draw call.
   void Set(const char* uniform, Vec3 value) const;
   void Set(const char* uniform, Vec4 value) const;
   void Set(const char* uniform, const Mat4& value) const;
 
  private:
+  // Each uniform's location, looked up by its name once for each address of the name, and the value it holds.
+  struct Name {
+    const char* name;
+    GLint location;
+  };
+  struct Held {
+    GLint location;
+    std::array<float, 16> value;
+  };
+  // Whether the uniform's value differs, to the bit, from the one it holds, which it then takes.
+  bool Changes(const char* uniform, std::span<const float> value, GLint& location) const;
   void AttachShader(GLenum type, const char* source, const char* defines);
 
   GlObject program_{GlObject::Kind::Program};
+  mutable std::vector<Name> names_;
+  mutable std::vector<Held> held_;
 };
 
 // Vertices and 32-bit indices.
