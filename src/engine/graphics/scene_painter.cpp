@@ -25,14 +25,24 @@ struct Entry {
   float distance = 0;
 };
 
+// An object's drawables, and whether each is a renderer, cast once for all the walks of the tree.
+struct DrawableParts {
+  explicit DrawableParts(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+      if (auto* drawable = dynamic_cast<Drawable*>(component.Get())) {
+        parts.emplace_back(drawable, dynamic_cast<Renderer*>(drawable) != nullptr);
+      }
+    }
+  }
+
+  std::vector<std::pair<Drawable*, bool>> parts;
+};
+
 // Every drawable in an active part of the tree, in the tree's order, but the renderers that a canvas above them draws.
 void Collect(const SceneObject& object, bool belowCanvas, std::vector<std::pair<Drawable*, bool>>& drawables) {
   if (!object.ActiveSelf()) return;
-  for (const auto& component : object.Components()) {
-    auto* drawable = dynamic_cast<Drawable*>(component.Get());
-    if (!drawable) continue;
+  for (const auto& [drawable, isRenderer] : object.ComponentSummary<DrawableParts>().parts) {
     belowCanvas |= drawable->DrawsRenderersBelow();
-    const bool isRenderer = dynamic_cast<Renderer*>(drawable);
     if (!(isRenderer && belowCanvas)) drawables.emplace_back(drawable, isRenderer);
   }
   for (const auto& child : object.Children()) Collect(*child, belowCanvas, drawables);
