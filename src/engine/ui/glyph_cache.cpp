@@ -117,16 +117,17 @@ void MakeWanted() {
   std::vector<std::pair<Key, Wanted>> list(std::make_move_iterator(wanted.begin()),
                                            std::make_move_iterator(wanted.end()));
   wanted.clear();
-  // Workers drawing the same face at the same size share one cairo scaled font. Were the last of them to let it go
-  // while another still drew with it, cairo would destroy a font in use: each is held here until all are made.
+  // A face's glyphs load one at a time, whichever thread asks: each worker draws the letters with a face of its own.
+  // Pictures, fewer and in a font of their own, share the one face, and so at one size one cairo scaled font. Were the
+  // last thread to let it go while another still drew with it, cairo would destroy a font in use: each is held here
+  // until all are made.
   std::map<std::pair<FontFace*, float>, cairo_scaled_font_t*> fonts;
   Bitmap scratch(1, 1);
   for (const auto& [key, glyph] : list) {
+    if (!glyph.glyph.isPicture) continue;
     auto& font = fonts[{glyph.glyph.face, glyph.em}];
     if (!font) font = cairo_scaled_font_reference(Pen(scratch, glyph.glyph.face, glyph.em).Font());
   }
-  // A face's glyphs load one at a time, whichever thread asks: each worker draws the letters with a face of its own.
-  // Pictures, fewer and in a font of their own, share the one face.
   const std::thread::id caller = std::this_thread::get_id();
   std::vector<Made> pictures(list.size());
   WorkerPool::ForEach(list.size(), [&](size_t i) {
