@@ -10,6 +10,7 @@
 #include "events/time_limited_spa/tls_saga_map_scroller.h"
 #include "meta/saga/saga_map_location_view.h"
 #include "meta/saga/saga_map_scroller.h"
+#include "ui/hub/sights_of_many.h"
 #include "ui/lobby/lobby_ui.h"
 
 REGISTER_CLASS(SagaMapRoom, Component);
@@ -53,12 +54,13 @@ void SagaMapRoom::OnLateUpdate() {
   if (now == faded && Frame::RealTime() - fadedAt < kSecondsBetweenCatchUps) return;
   faded = std::move(now);
   fadedAt = Frame::RealTime();
+  SightsOfMany sights;
 
   for (const auto& view : views) {
     if (!view || !view->Owner()->ActiveInHierarchy()) continue;
     for (const auto& pin : view->LevelViews) {
       if (!pin) continue;
-      const float opacity = OpacityOf(pin->Owner(), badges);
+      const float opacity = OpacityOf(pin->Owner(), badges, sights);
       SetOpacity(pin->Owner(), opacity);
       // A pin's number and its bubbles are drawn above all the pins, away from it, and fade with it.
       for (const auto& part : {pin->title->Owner(), pin->rootTooltip}) {
@@ -67,29 +69,29 @@ void SagaMapRoom::OnLateUpdate() {
     }
     for (const auto& chest : view->ChestViews) {
       if (!chest) continue;
-      SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges));
+      SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges, sights));
       // Its count hangs below it, where a badge may cover the count alone and leave "9/1" to read.
-      if (chest->amountPanel) SetOpacity(chest->amountPanel, OpacityOf(chest->amountPanel, badges));
+      if (chest->amountPanel) SetOpacity(chest->amountPanel, OpacityOf(chest->amountPanel, badges, sights));
     }
     for (const auto& chest : view->TLSChestViews)
-      if (chest) SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges));
+      if (chest) SetOpacity(chest->Owner(), OpacityOf(chest->Owner(), badges, sights));
     // The land's trees and props, and the decorations the event's milestones bring, would read as standing on the
     // badges and on Play: they fade as the way does.
     if (view->scenery) {
-      for (const auto& thing : view->scenery->Children()) SetOpacity(thing, OpacityOf(thing, badges));
+      for (const auto& thing : view->scenery->Children()) SetOpacity(thing, OpacityOf(thing, badges, sights));
     }
     for (const auto& milestone : view->visualProgress) {
       if (!milestone || !milestone->ActiveSelf()) continue;
-      for (const auto& mark : milestone->Children()) SetOpacity(mark, OpacityOf(mark, badges));
+      for (const auto& mark : milestone->Children()) SetOpacity(mark, OpacityOf(mark, badges, sights));
     }
     for (const auto& spa : view->sagaMapSpaViews) {
       if (!spa) continue;
-      SetOpacity(spa->Owner(), OpacityOf(spa->Owner(), badges));
+      SetOpacity(spa->Owner(), OpacityOf(spa->Owner(), badges, sights));
       // A house may stand half past the screen's edge, but its name would read as another word there ("Orchid" for
       // "Orchid Falls"): the ribbon fades as it goes past the edge, as it does under a badge.
       if (spa->spaLocationTitle) {
         if (const auto ribbon = spa->spaLocationTitle->Owner()->Parent())
-          SetOpacity(ribbon, NameOpacityOf(ribbon, badges));
+          SetOpacity(ribbon, NameOpacityOf(ribbon, badges, sights));
       }
     }
   }
@@ -105,18 +107,20 @@ SagaMapRoom::Placing SagaMapRoom::PlacingNow(const std::vector<Ref<SagaMapLocati
   return placing;
 }
 
-float SagaMapRoom::OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges) const {
+float SagaMapRoom::OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges,
+                             SightsOfMany& sights) const {
   if (badges.empty()) return 1;
   // What a player would see of it: the part past the screen's edge is neither covered nor seen. (Its own fade must
   // not count, or a faded thing would seem gone and come back.)
-  const Rect whole = ScreenSpace::RectOf(thing);
+  const Rect whole = sights.Of(thing).RectOf(thing);
   const Rect shown{glm::max(whole.min, screen.min), glm::min(whole.max, screen.max)};
   return shown.Width() > 0 && shown.Height() > 0 ? OpacityBeside(shown, badges) : 1;
 }
 
-float SagaMapRoom::NameOpacityOf(const Ref<SceneObject>& name, const std::vector<Rect>& badges) const {
+float SagaMapRoom::NameOpacityOf(const Ref<SceneObject>& name, const std::vector<Rect>& badges,
+                                 SightsOfMany& sights) const {
   if (badges.empty()) return 1;
-  const Rect whole = ScreenSpace::RectOf(name);
+  const Rect whole = sights.Of(name).RectOf(name);
   return OpacityBeside(whole, OffScreen(whole, badges));
 }
 

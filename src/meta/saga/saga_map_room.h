@@ -10,6 +10,7 @@
 
 class CanvasGroup;
 class SagaMapLocationView;
+class SightsOfMany;
 
 class SagaMapRoom : public Component {
  public:
@@ -23,9 +24,11 @@ class SagaMapRoom : public Component {
   void OnLateUpdate() override;
 
  private:
-  float OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges) const;
+  // Where a thing stands is read with the sights of those above it, which a fading shares: their opacities change
+  // none of where anything stands.
+  float OpacityOf(const Ref<SceneObject>& thing, const std::vector<Rect>& badges, SightsOfMany& sights) const;
   // A name's: the part of it past the screen's edge counts as covered, since a name cut there reads wrong.
-  float NameOpacityOf(const Ref<SceneObject>& name, const std::vector<Rect>& badges) const;
+  float NameOpacityOf(const Ref<SceneObject>& name, const std::vector<Rect>& badges, SightsOfMany& sights) const;
   std::vector<Rect> OffScreen(const Rect& thing, std::vector<Rect> covers) const;
   static void SetOpacity(const Ref<SceneObject>& thing, float opacity);
 
