@@ -8,6 +8,8 @@
 #include "engine/host/screenshot.h"
 
 EngineTest::EngineTest() {
+  // Each test starts on the screen of the default size, whatever size the test before it in the process left.
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   WallClock::UseVirtualTime(DateTime::FromDate(2026, 3, 2, 12));
   Random::Seed(1);
   Log::TakeErrors();
