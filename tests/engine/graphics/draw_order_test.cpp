@@ -1,43 +1,14 @@
 // What the device may not reorder, however few calls it would save: a model between two labels and the clear of one
 // mask before the next.
-#include "engine/graphics/camera.h"
-#include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
-#include "engine/graphics/screen.h"
 #include "engine/graphics/texture_atlas.h"
-#include "engine/host/screenshot.h"
-#include "support/engine_test.h"
+#include "support/sketch_test.h"
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000;
-
-struct Sketch : Drawable {
-  DrawPlacement Placement() const override { return {DrawPlacement::Space::Overlay}; }
-  void Draw(DrawList& list) override { draw(list); }
-  bool DrawsRenderersBelow() const override { return true; }
-
-  std::function<void(DrawList&)> draw;
-};
-
-// The screen is 100 pixels square, and the camera shows one metre as ten of them.
-class DrawOrderTest : public EngineTest {
+class DrawOrderTest : public SketchTest {
  protected:
-  DrawOrderTest() { Screen::Resize(100, 100); }
-  ~DrawOrderTest() override { Screen::Resize(formerSize_.x, formerSize_.y); }
-
-  static Ref<SceneObject> AddOverlay(std::function<void(DrawList&)> draw) {
-    const auto object = SceneObject::Create("Sketch");
-    object->AddComponent<Sketch>()->draw = std::move(draw);
-    return object;
-  }
-  static uint32_t PixelAt(const Bitmap& picture, int x, int y) { return picture.At(x, Screen::Height() - 1 - y); }
-
   const Ref<Texture> white = New<Texture>(Bitmap(4, 4, 0xFFFFFFFF)), paper = New<Texture>(Bitmap(4, 4, 0xFFFFFFFF));
-  const Ref<SceneObject> camera = Spawn(R"(<Camera position="5 5 -10" orthographic="true" backgroundColor="#000"/>)");
-
- private:
-  const Vec2 formerSize_ = Screen::Size();
 };
 
 // Her figure stands over a window between its labels: a label drawn after her, on the page of one drawn before her,

@@ -11,32 +11,12 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/texture_atlas.h"
 #include "engine/host/screenshot.h"
-#include "support/engine_test.h"
+#include "support/sketch_test.h"
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000;
-
-struct Sketch : Drawable {
-  DrawPlacement Placement() const override { return {DrawPlacement::Space::Overlay}; }
-  void Draw(DrawList& list) override { draw(list); }
-  bool DrawsRenderersBelow() const override { return true; }
-
-  std::function<void(DrawList&)> draw;
-};
-
-// The screen is 100 pixels square, and the camera shows one metre as ten of them.
-class DrawingTest : public EngineTest {
+class DrawingTest : public SketchTest {
  protected:
-  DrawingTest() { Screen::Resize(100, 100); }
-  ~DrawingTest() override { Screen::Resize(formerSize_.x, formerSize_.y); }
-
-  static Ref<SceneObject> AddOverlay(std::function<void(DrawList&)> draw) {
-    const auto object = SceneObject::Create("Sketch");
-    object->AddComponent<Sketch>()->draw = std::move(draw);
-    return object;
-  }
-  static uint32_t PixelAt(int x, int y) { return TakeScreenshot().At(x, Screen::Height() - 1 - y); }
   // A picture as wide as a screen, red above blue, drawn over the whole screen: each half shows to its outermost
   // pixels. Its region tells where it went.
   static TextureRegion DrawAPictureAScreenAcross();
@@ -48,10 +28,6 @@ class DrawingTest : public EngineTest {
   const Ref<Sprite> flag = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"
       data-slice="5 0 0 10"><path d="M0 0h20v10H0z" fill="#f00"/><path d="M0 10h20v10H0z" fill="#00f"/>
       <path d="M0 0h5v20H0z" fill="#0f0"/></svg>)");
-  const Ref<SceneObject> camera = Spawn(R"(<Camera position="5 5 -10" orthographic="true" backgroundColor="#000"/>)");
-
- private:
-  const Vec2 formerSize_ = Screen::Size();
 };
 
 TEST_F(DrawingTest, NearerMeshesHideFartherOnesAndTheMaskPicksLayers) {
