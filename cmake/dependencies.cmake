@@ -1,7 +1,7 @@
 # Everything here is a Debian 12 package; tools/packages.txt lists them.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
-  sdl2 epoxy pangocairo pangoft2 cairo-ft librsvg-2.0 openal pugixml libzip zlib)
+  sdl2 epoxy pangocairo librsvg-2.0 openal pugixml libzip zlib)
 pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sqlite3 openssl libjpeg)
 # The network library is loaded by the game's first request out (src/platform/web/curl_library.h), not at start.
 pkg_check_modules(curl REQUIRED libcurl)

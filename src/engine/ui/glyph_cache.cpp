@@ -20,17 +20,10 @@ struct Entry {
   bool isBlank = false;
 };
 
-// A glyph's picture as it is drawn.
-struct Drawn {
+// A glyph's picture as a worker makes it, before the atlas takes it in.
+struct Made {
   Bitmap bitmap{1, 1};
   Rect pixels{};  // From the origin, with y running down.
-  bool isBlank = false;
-};
-
-// The same as a worker hands it over, cut for the atlas, which then only has to place it.
-struct Made {
-  TextureAtlas::Piece piece;
-  Rect pixels{};
   bool isBlank = false;
 };
 
@@ -84,73 +77,56 @@ class Pen {
   cairo_t* cairo_;
 };
 
-// Touches nothing but cairo and its own picture, so that it can run on a worker, with a face that no other thread draws
-// with at the same time.
-Drawn Rasterise(const ShapedGlyph& glyph, FontFace* face, float em, float swell) {
+// Touches nothing but cairo and its own picture, so that it can run on a worker.
+Made Rasterise(const ShapedGlyph& glyph, float em, float swell) {
   Bitmap scratch(1, 1);
-  const Rect ink = Pen(scratch, face, em).Measure(glyph.id);
+  const Rect ink = Pen(scratch, glyph.face, em).Measure(glyph.id);
   if (ink.Width() <= 0 || ink.Height() <= 0) return {.isBlank = true};
 
   const float margin = swell * em + 1;
-  Drawn picture{.pixels = {glm::floor(ink.min - margin), glm::ceil(ink.max + margin)}};
+  Made picture{.pixels = {glm::floor(ink.min - margin), glm::ceil(ink.max + margin)}};
   picture.bitmap = Bitmap(RoundToInt(picture.pixels.Width()), RoundToInt(picture.pixels.Height()));
-  Pen(picture.bitmap, face, em).Draw(glyph, -picture.pixels.min, swell * em);
+  Pen(picture.bitmap, glyph.face, em).Draw(glyph, -picture.pixels.min, swell * em);
   return picture;
-}
-
-Made ForTheAtlas(Drawn drawn) {
-  if (drawn.isBlank) return {.isBlank = true};
-  return {TextureAtlas::Cut(std::move(drawn.bitmap)), drawn.pixels};
 }
 
 Entry Keep(Made picture, float em) {
   if (picture.isBlank) return {.isBlank = true};
   const Rect& pixels = picture.pixels;
-  return {{TextureAtlas::Add(std::move(picture.piece)),
+  return {{TextureAtlas::Add(std::move(picture.bitmap)),
            {Vec2(pixels.min.x, -pixels.max.y) / em, Vec2(pixels.max.x, -pixels.min.y) / em}}};
 }
 
-// A window's first frame asks for hundreds of glyphs, which the workers make and cut for the atlas together before the
-// second recording takes them into the atlas, in the order it asks for them.
+// A window's first frame asks for hundreds of glyphs, which the workers make together before the second recording
+// takes them into the atlas, in the order it asks for them.
 void MakeWanted() {
   if (wanted.empty()) return;
   std::vector<std::pair<Key, Wanted>> list(std::make_move_iterator(wanted.begin()),
                                            std::make_move_iterator(wanted.end()));
   wanted.clear();
-  // A face's glyphs load one at a time, whichever thread asks: each worker draws the letters with a face of its own.
-  // Pictures, fewer and in a font of their own, share the one face, and so at one size one cairo scaled font. Were the
-  // last thread to let it go while another still drew with it, cairo would destroy a font in use: each is held here
-  // until all are made.
+  // Workers drawing the same face at the same size share one cairo scaled font. Were the last of them to let it go
+  // while another still drew with it, cairo would destroy a font in use: each is held here until all are made.
   std::map<std::pair<FontFace*, float>, cairo_scaled_font_t*> fonts;
   Bitmap scratch(1, 1);
   for (const auto& [key, glyph] : list) {
-    if (!glyph.glyph.isPicture) continue;
     auto& font = fonts[{glyph.glyph.face, glyph.em}];
     if (!font) font = cairo_scaled_font_reference(Pen(scratch, glyph.glyph.face, glyph.em).Font());
   }
-  const std::thread::id caller = std::this_thread::get_id();
   std::vector<Made> pictures(list.size());
   WorkerPool::ForEach(list.size(), [&](size_t i) {
-    const ShapedGlyph& glyph = list[i].second.glyph;
-    FontFace* const face = glyph.isPicture ? glyph.face : FaceOfThisThread(glyph.face, caller);
-    pictures[i] = ForTheAtlas(Rasterise(glyph, face, list[i].second.em, list[i].second.swell));
+    const Wanted& glyph = list[i].second;
+    pictures[i] = Rasterise(glyph.glyph, glyph.em, glyph.swell);
   });
   for (const auto& [key, font] : fonts) cairo_scaled_font_destroy(font);
   for (size_t i = 0; i < list.size(); ++i) made[list[i].first] = std::move(pictures[i]);
 }
 
-int StepOf(float pixelsPerEm) {
-  const float asked = std::clamp(pixelsPerEm * kOversampling, kSmallestEm, kLargestEm);
-  return CeilToInt(std::log2(asked) * kStepsPerDoubling);
-}
-
-float EmAt(int step) { return std::exp2(step / kStepsPerDoubling); }
-
 }  // namespace
 
 const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float swell) {
-  const int step = StepOf(pixelsPerEm);
-  const float em = EmAt(step);
+  const float asked = std::clamp(pixelsPerEm * kOversampling, kSmallestEm, kLargestEm);
+  const int step = CeilToInt(std::log2(asked) * kStepsPerDoubling);
+  const float em = std::exp2(step / kStepsPerDoubling);
   const Key key{glyph.face, glyph.id, step, RoundToInt(swell * kSwellSteps)};
   Entry& entry = entries[key];
   if (!entry.isBlank && !entry.picture.region) {
@@ -167,12 +143,8 @@ const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float
       entry = Keep(std::move(picture->second), em);
       made.erase(picture);
     } else {
-      entry = Keep(ForTheAtlas(Rasterise(glyph, glyph.face, em, swell)), em);
+      entry = Keep(Rasterise(glyph, em, swell), em);
     }
   }
   return entry.picture;
-}
-
-Bitmap GlyphBitmap(const ShapedGlyph& glyph, FontFace* face, float pixelsPerEm, float swell) {
-  return Rasterise(glyph, face, EmAt(StepOf(pixelsPerEm)), swell).bitmap;
 }

@@ -1,11 +1,6 @@
 #include "engine/ui/text_shaper.h"
 
-#include <cairo-ft.h>
-#include <fontconfig/fcfreetype.h>
 #include <pango/pangocairo.h>
-#include <pango/pangofc-font.h>
-
-#include <thread>
 
 #include "engine/core/text.h"
 
@@ -46,44 +41,14 @@ struct KnownFont {
   bool isPicture;
 };
 
-// What each face was made from: the font's file, its place in it and how it is to be drawn.
-auto& patterns = *new std::map<FontFace*, FcPattern*>;
-
 KnownFont Describe(PangoFont* font) {
   static auto& known = *new std::map<PangoFont*, KnownFont>;  // Holds its fonts until the process ends.
   if (const auto found = known.find(font); found != known.end()) return found->second;
   g_object_ref(font);
   cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
   const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
-  const KnownFont described{
-      reinterpret_cast<FontFace*>(cairo_font_face_reference(cairo_scaled_font_get_font_face(scaled))),
-      Contains(pango_font_description_get_family(description.get()), "Emoji")};
-  if (PANGO_IS_FC_FONT(font))
-    patterns.try_emplace(described.face, FcPatternDuplicate(pango_fc_font_get_pattern(PANGO_FC_FONT(font))));
-  return known[font] = described;
-}
-
-// The face opened anew from the same file, with the same settings, on a library of the thread's own.
-FontFace* OpenApart(FontFace* face, FT_Library library) {
-  const auto pattern = patterns.find(face);
-  FcChar8* file = nullptr;
-  int index = 0;
-  if (pattern == patterns.end() || FcPatternGetString(pattern->second, FC_FILE, 0, &file) != FcResultMatch ||
-      FcPatternGetInteger(pattern->second, FC_INDEX, 0, &index) != FcResultMatch)
-    return face;
-  FT_Face opened = nullptr;
-  if (FT_New_Face(library, reinterpret_cast<const char*>(file), index, &opened) != 0) return face;
-  FcPattern* own = FcPatternDuplicate(pattern->second);
-  FcPatternDel(own, FC_FT_FACE);
-  FcPatternAddFTFace(own, FC_FT_FACE, opened);
-  cairo_font_face_t* made = cairo_ft_font_face_create_for_pattern(own);
-  FcPatternDestroy(own);
-  if (cairo_font_face_status(made) != CAIRO_STATUS_SUCCESS) {
-    cairo_font_face_destroy(made);
-    FT_Done_Face(opened);
-    return face;
-  }
-  return reinterpret_cast<FontFace*>(made);
+  return known[font] = {reinterpret_cast<FontFace*>(cairo_font_face_reference(cairo_scaled_font_get_font_face(scaled))),
+                        Contains(pango_font_description_get_family(description.get()), "Emoji")};
 }
 
 struct Character {
@@ -499,16 +464,3 @@ std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request) {
 }
 
 int64_t TextLayoutsBuilt() { return layoutsBuilt; }
-
-FontFace* FaceOfThisThread(FontFace* face, std::thread::id owner) {
-  if (std::this_thread::get_id() == owner) return face;
-  // Each thread's faces live as long as the process, as the threads do.
-  thread_local FT_Library library = [] {
-    FT_Library made = nullptr;
-    return FT_Init_FreeType(&made) == 0 ? made : nullptr;
-  }();
-  thread_local auto& own = *new std::map<FontFace*, FontFace*>;
-  if (!library) return face;
-  const auto found = own.find(face);
-  return found != own.end() ? found->second : own[face] = OpenApart(face, library);
-}

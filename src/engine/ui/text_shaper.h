@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 #include "engine/ui/rich_text.h"
 
@@ -51,7 +50,3 @@ struct ShapeRequest {
 std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request);
 // How many layouts breaking texts into lines has built since the process began: what a text costs to set.
 int64_t TextLayoutsBuilt();
-// The same face for a thread beside the one that owns it, which shapes with it: opened anew from the same file with
-// the same settings, so that it draws the very same glyphs. Cairo loads a face's glyphs one at a time whichever
-// thread asks, so threads that rasterise glyphs side by side each draw with a face of their own.
-FontFace* FaceOfThisThread(FontFace* face, std::thread::id owner);
