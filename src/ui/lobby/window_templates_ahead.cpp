@@ -33,6 +33,9 @@
 
 bool WindowTemplatesAhead::LobbyRests() {
   if (!G::lobbyUI || !G::lobbyUI->IsShow() || G::popupHandler->HasAnyOpenPopups() || !LobbyIsStill()) return false;
+  // A lesson's line stages her and her words in each of its frames, which then have work of their own: a build took
+  // 1.6 to 2.4 ms of such a frame, every eighth, where the home's lessons speak outside the lobby's queue.
+  if (G::dialogUiFactory && G::dialogUiFactory->DialogCountNow() > 0) return false;
   // The lobby's own flows (coins flying in, windows opening by themselves) are at something too.
   return G::ui->queueEmpty && !(G::lobbyQueue && G::lobbyQueue->queueActive);
 }

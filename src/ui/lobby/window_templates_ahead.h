@@ -13,8 +13,8 @@ class WindowTemplatesAhead {
  public:
   // Runs until the token ends; nothing is built while the player or the lobby is at something.
   static Task<> BuildWhileIdle(CancellationToken token);
-  // Whether the lobby rests: shown, with no window over it or on its way, no map being dragged or gliding, no scene or
-  // bundle loading and none of its own flows running.
+  // Whether the lobby rests: shown, with no window over it or on its way, no lesson's line showing, no map being
+  // dragged or gliding, no scene or bundle loading and none of its own flows running.
   static bool LobbyRests();
   // Whether the lobby, or a window open over it, is still: no scene, bundle or window on its way, and no map being
   // dragged or gliding, though the lobby's own flows may be waiting for something, as a lesson's steps do.

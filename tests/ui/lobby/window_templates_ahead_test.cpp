@@ -6,6 +6,7 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_window.h"
+#include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
@@ -18,8 +19,12 @@
 #include "meta/collection_book/collection_book_popup.h"
 #include "meta/saga/saga_map_chest_claim.h"
 #include "meta/saga/saga_map_service.h"
+#include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/window_templates_ahead.h"
 
 namespace {
 
@@ -56,6 +61,29 @@ TEST_F(WindowTemplatesAheadTest, TheRestingLobbyCopiesItsSlowestWindowsAndTheirO
   EXPECT_EQ(root.ShopUi.IfLoaded(), shop) << "the shop's opening made a copy of its own";
   Play("tap bookButton\nuntil CollectionBookPopup\nwait 1");
   EXPECT_EQ(root.collectionBookPopup.IfLoaded(), book) << "the book's opening made a copy of its own";
+}
+
+// A lesson that the lobby tells soon after it shows, as the home's are, finds much still to build: none of it is built
+// in the frames of her line, each of which stages her and her words, and the rest after the line builds on.
+TEST_F(WindowTemplatesAheadTest, NothingIsBuiltWhileALessonSpeaksInTheLobbyAndTheRestAfterItBuildsOn) {
+  StartAt(game, 8);
+  Play("until playButton\nwait 1");
+  ASSERT_FALSE(G::uiRoot->ShopUi.IfLoaded()) << "all was built before the lesson";
+  int framesSpoken = 0, builtWhileSpoken = 0;
+  game.afterFrame.Add([&] {
+    if (G::dialogUiFactory->DialogCountNow() == 0) return;
+    ++framesSpoken;
+    if (WindowTemplatesAhead::BuiltThisFrame()) ++builtWhileSpoken;
+  });
+  const auto& all = G::dbService->tutorialActions;
+  const auto record = std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "upgrade_intro"; });
+  ASSERT_NE(record, all.end());
+  const Task<int> steps = G::tutorialService->ShowTutorial(*record);
+  Play("until Dialog\nuntil tapToContinue\nwait 3");
+  EXPECT_GT(framesSpoken, 8 * 10);
+  EXPECT_EQ(builtWhileSpoken, 0);
+  Play("tap Dialog\nuntil-gone Dialog\nwait 10");
+  EXPECT_TRUE(G::uiRoot->ShopUi.IfLoaded()) << "the rest after her line built nothing";
 }
 
 // A copy made ahead is filled in as it opens, from what holds at that moment: what changed after the copy was made
