@@ -264,6 +264,9 @@ bool HasJapanese(std::string_view text) {
 
 int64_t layoutsBuilt = 0;
 
+// The width that a layout breaks its lines at, in pango's units.
+int PangoWidth(float width) { return std::max(CeilToInt(width * kEm), 1); }
+
 // Only the last resort may break between any two characters where nothing else fits; any other layout shows what
 // does not fit by running over its width.
 OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request, float width, Breaking breaking,
@@ -296,7 +299,7 @@ OwnedLayout MakeLayout(const RichText& text, const ShapeRequest& request, float 
   pango_layout_set_text(layout.get(), text.plain.data(), text.plain.size());
   pango_layout_set_attributes(layout.get(), attributes.get());
   pango_layout_set_wrap(layout.get(), request.breakWords && lastResort ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
-  if (std::isfinite(width)) pango_layout_set_width(layout.get(), std::max(CeilToInt(width * kEm), 1));
+  if (std::isfinite(width)) pango_layout_set_width(layout.get(), PangoWidth(width));
   return layout;
 }
 
@@ -313,6 +316,19 @@ float WidthOf(PangoLayoutLine* line) {
   PangoRectangle logical;
   pango_layout_line_get_extents(line, nullptr, &logical);
   return logical.width / kEm;
+}
+
+// In pango's units. Pango breaks each line at the last break before the width where the next would run over it, so a
+// layout comes out line for line the same at any narrower width down to its widest line: every line still fits, and
+// what runs over the wider width runs over the narrower one too.
+int WidestLine(PangoLayout* layout) {
+  int widest = 0;
+  for (PangoLayoutLine* line : LinesOf(layout)) {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    widest = std::max(widest, logical.x + logical.width);
+  }
+  return widest;
 }
 
 bool Fits(PangoLayout* layout, float width) {
@@ -336,11 +352,28 @@ std::optional<float> WidthAboveAShortTail(const RichText& text, PangoLayout* lay
   return std::nullopt;
 }
 
+// A text broken into lines, and the narrowest width, in pango's units, down to which it breaks the same, where that is
+// known.
+struct Broken {
+  OwnedLayout layout;
+  std::optional<int> narrowest;
+};
+
 // Breaks a text into lines for its width. Japanese is broken where a reader pauses, when the box allows, and a
 // paragraph does not end in a line of one or two characters while a narrower setting can pull more down to it.
-OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
+//
+// The lines come out the same at a narrower width wherever each layout that the width decided comes out the same and
+// every choice between them goes the same way. The layout that is taken stays as it is down to its widest line. Where
+// it is the freest, nothing else was asked of the width but whether a hyphenated word fits, and one that runs over
+// the width runs over any narrower one. Where Japanese takes the first step it tries, keeping phrases whole in the
+// fewest lines, the freest layout can take no more lines than that step at the narrower width, since it may break
+// wherever the step may, and no fewer than it took at the wider one: the same count, so the same step is taken first
+// again. The narrowings that follow are laid out at widths of their own, and one that was taken still fits. Anything
+// else is laid out again: where a later step or a spare line was taken, the freest layout may take a line more at a
+// narrower width, and another step comes first.
+Broken BreakIntoLines(const RichText& text, const ShapeRequest& request) {
   OwnedLayout freest = MakeLayout(text, request, request.width, Breaking::Anywhere, false, true);
-  if (!std::isfinite(request.width)) return freest;
+  if (!std::isfinite(request.width)) return {std::move(freest)};
   // A hyphenated word is one word: where words may not be broken it runs over as any other, so that its label shrinks
   // to keep it whole, and where they may, it breaks at its hyphen only where it is too long for a line of its own.
   bool keepHyphenatedWords = false;
@@ -351,9 +384,13 @@ OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
       freest = std::move(whole);
     }
   }
-  if (!HasJapanese(text.plain)) return freest;
+  const auto alone = [](OwnedLayout layout) {
+    const int widest = WidestLine(layout.get());
+    return Broken{std::move(layout), widest};
+  };
+  if (!HasJapanese(text.plain)) return alone(std::move(freest));
   const int lineCount = pango_layout_get_line_count(freest.get());
-  if (lineCount < 2) return freest;
+  if (lineCount < 2) return alone(std::move(freest));
 
   // The fewest lines at which a step of breaking fits, each step tried in as few lines as it can, and a spare line
   // taken only where no step fits without it; a phrase is broken inside only where no spare line keeps it whole.
@@ -392,6 +429,8 @@ OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
       }
     }
   }
+  const bool tookTheFirstStep = breaking == Breaking::Phrases && chosenLines == lineCount;
+  int narrowest = WidestLine(chosen.get());
   const auto sameHeight = [&](PangoLayout* layout) {
     return pango_layout_get_line_count(layout) == chosenLines && Fits(layout, request.width);
   };
@@ -404,8 +443,9 @@ OwnedLayout BreakIntoLines(const RichText& text, const ShapeRequest& request) {
     OwnedLayout narrower = MakeLayout(text, request, *above - kNarrowing, breaking, keepHyphenatedWords);
     if (!sameHeight(narrower.get())) break;
     chosen = std::move(narrower);
+    narrowest = std::max(narrowest, WidestLine(chosen.get()));
   }
-  return chosen;
+  return {std::move(chosen), tookTheFirstStep ? std::optional(narrowest) : std::nullopt};
 }
 
 void AppendRun(const PangoGlyphItem& run, const RichText& text, TextBlock::Line& line) {
@@ -428,15 +468,21 @@ void AppendRun(const PangoGlyphItem& run, const RichText& text, TextBlock::Line&
   }
 }
 
-std::shared_ptr<const TextBlock> Shape(const ShapeRequest& request) {
+// A text set for a width, and the narrowest width, in pango's units, at which it is set the same, where that is known.
+struct Shaped {
+  std::shared_ptr<const TextBlock> block;
+  std::optional<int> narrowest;
+};
+
+Shaped Shape(const ShapeRequest& request) {
   const Owned<char, g_free> valid(g_utf8_make_valid(request.text.data(), request.text.size()));
   const auto block = std::make_shared<TextBlock>();
   block->text = request.richText ? RichText::Parse(valid.get(), request.fontSize) : RichText::Plain(valid.get());
-  if (block->text.plain.empty()) return block;
+  if (block->text.plain.empty()) return {block};
 
-  const OwnedLayout layout = BreakIntoLines(block->text, request);
+  const Broken broken = BreakIntoLines(block->text, request);
   float top = 0;
-  for (GSList* node = pango_layout_get_lines_readonly(layout.get()); node; node = node->next) {
+  for (GSList* node = pango_layout_get_lines_readonly(broken.layout.get()); node; node = node->next) {
     TextBlock::Line& line = block->lines.emplace_back();
     for (GSList* run = static_cast<PangoLayoutLine*>(node->data)->runs; run; run = run->next) {
       AppendRun(*static_cast<PangoGlyphItem*>(run->data), block->text, line);
@@ -447,20 +493,50 @@ std::shared_ptr<const TextBlock> Shape(const ShapeRequest& request) {
     block->size = {std::max(block->size.x, line.width), top + kLineHeight * scale};
     top += kLineHeight * scale * request.lineSpacing;
   }
-  return block;
+  return {block, broken.narrowest};
 }
+
+// A text set for one width, which answers the narrower widths down to that at which it is set the same.
+struct Reach {
+  int narrowest, widest;  // In pango's units.
+  std::shared_ptr<const TextBlock> block;
+};
 
 // Recent layouts, for the game that set them: a new game, as a player's starts, sets its texts anew, though an
 // earlier game in the same process set the same ones, as the benchmark's games and a test's boots do one after another.
+// A text's reaches are kept under its request at no width.
 std::map<ShapeRequest, std::shared_ptr<const TextBlock>> remembered;
-const ResetHook kForgetLayouts = ResetHook::For(remembered);
+std::map<ShapeRequest, std::vector<Reach>> reaches;
+const ResetHook kForgetLayouts = ResetHook::For(remembered, reaches);
+
+ShapeRequest AtNoWidth(ShapeRequest request) {
+  request.width = 0;
+  return request;
+}
+
+std::shared_ptr<const TextBlock> Reached(const ShapeRequest& request) {
+  if (!std::isfinite(request.width)) return nullptr;
+  const auto found = reaches.find(AtNoWidth(request));
+  if (found == reaches.end()) return nullptr;
+  const int width = PangoWidth(request.width);
+  const auto reach = std::ranges::find_if(
+      found->second, [&](const Reach& reach) { return reach.narrowest <= width && width <= reach.widest; });
+  return reach == found->second.end() ? nullptr : reach->block;
+}
 
 }  // namespace
 
 std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request) {
   if (const auto found = remembered.find(request); found != remembered.end()) return found->second;
-  if (remembered.size() >= kRememberedBlocks) remembered.clear();
-  return remembered[request] = Shape(request);
+  if (remembered.size() >= kRememberedBlocks) {
+    remembered.clear();
+    reaches.clear();
+  }
+  if (auto block = Reached(request)) return remembered[request] = std::move(block);
+  const Shaped shaped = Shape(request);
+  if (shaped.narrowest && *shaped.narrowest <= PangoWidth(request.width))
+    reaches[AtNoWidth(request)].push_back({*shaped.narrowest, PangoWidth(request.width), shaped.block});
+  return remembered[request] = shaped.block;
 }
 
 int64_t TextLayoutsBuilt() { return layoutsBuilt; }

@@ -186,6 +186,76 @@ TEST(TextShaper, ANewGameLaysOutItsTextsAnew) {
   EXPECT_GT(TextLayoutsBuilt(), before) << "taken over from the game before";
 }
 
+// Every shaped glyph, its line's width and baseline, and the block's size, to the bit.
+std::vector<float> EverythingOf(const TextBlock& block) {
+  std::vector<float> all{block.size.x, block.size.y};
+  for (const TextBlock::Line& line : block.lines) {
+    all.insert(all.end(), {line.width, line.baseline, -1});
+    for (const ShapedGlyph& glyph : line.glyphs) {
+      all.insert(all.end(), {static_cast<float>(glyph.id), glyph.origin.x, glyph.origin.y, glyph.advance,
+                             static_cast<float>(glyph.byte), static_cast<float>(glyph.character),
+                             static_cast<float>(reinterpret_cast<uintptr_t>(glyph.face) % 65521)});
+    }
+  }
+  return all;
+}
+
+// A text set for one width answers the narrower widths at which it comes out the same, rather than be laid out again:
+// her words are asked for at five narrower widths in a line's first frame. Each answer is the very setting that laying
+// the text out afresh at that width gives, in English, French and Japanese, with tags, a hyphenated word, a sprite, a
+// paragraph break, with and without breaking inside words and with spare lines, from a broad box down to a few words.
+TEST(TextShaper, ATextSetForOneWidthAnswersTheNarrowerWidthsAtWhichItComesOutTheSame) {
+  const std::pair<const char*, const char*> kTexts[] = {
+      {"en", "Upgrades make treatments faster and pay more. Let us upgrade the massage bed!"},
+      {"en", "The little one is bothering a guest. A balloon will keep them happy."},
+      {"en", "Tap the <b>towel</b> to fold it, then tap the basket.<br>Guests love a <size=80%>tidy</size> spa!"},
+      {"en", "Your player id is c8e0feb5-1735-e6ea; keep it <sprite name=gems> safe."},
+      {"fr", "Les améliorations accélèrent les soins et rapportent plus. Améliorons la table de massage !"},
+      {"fr", "Ce qui a été sauvegardé reste intact, et le jeu réessaie de lui-même."},
+      {"fr", "Le petit dérange un client. Un ballon le rendra heureux."},
+      {"ja", "アップグレードで施\u2060術が速く、稼ぎも増えるわ。マッサージベッドをアップグレードしよう！"},
+      {"ja", "子どもがお客様のじゃまをしているわ。風船であやしてね。"},
+      {"ja", "ペタルパーラーへようこそ！今日からここはあなたのお店よ。"},
+      {"ja", "レベルで稼いだコインが\nすべてカウントされます。\n目標を達成してジェムを獲得しましょう！"},
+      {"ja", "VIPのミッションを達成して招待状をもらいましょう。あと5つ集めると大きな報酬！"},
+      {"ja", "Wi-Fiに接続して、もう一度お試しください。"},
+      {"ja", "タリアは「トリートメント」が得意よ。<color=#F00>12枚</color>のカードをもらえるわ。"},
+      {"ja", "クラウドセーブを確認できませんでした。今は見られる動画がありません。あとでもう一度お試しください。"},
+      // Here the freest breaking takes a line more at some narrower widths, where another step is taken.
+      {"ja", "このスパには手伝ってくれるマネージャーがいるの。おもてなしが速くなるわ！"},
+      {"ja", "カードの宝箱を開けて新しいカードを見つけましょう。\nコレクションを完成させると報酬がもらえます！"},
+  };
+  constexpr float kWidest = 26, kNarrowest = 2.5f, kStep = 0.23f;
+  int answered = 0, asked = 0;
+  for (const auto& [language, text] : kTexts) {
+    for (const auto& [breakWords, spareLines] : {std::pair{false, 1}, {true, 0}, {true, 3}}) {
+      const ShapeRequest request{
+          .text = text, .breakWords = breakWords, .language = language, .spareLines = spareLines};
+      // In one game, from the broadest width down, as her words are asked for.
+      Frame::Shutdown();
+      std::vector<std::pair<float, std::shared_ptr<const TextBlock>>> set;
+      for (float width = kWidest; width >= kNarrowest; width -= kStep) {
+        ShapeRequest at = request;
+        at.width = width;
+        const int64_t before = TextLayoutsBuilt();
+        set.emplace_back(width, ShapeText(at));
+        answered += TextLayoutsBuilt() == before;
+        ++asked;
+      }
+      for (const auto& [width, block] : set) {
+        Frame::Shutdown();
+        ShapeRequest at = request;
+        at.width = width;
+        EXPECT_EQ(EverythingOf(*block), EverythingOf(*ShapeText(at)))
+            << text << " at " << width << " breaking words " << breakWords << ": " << LinesOf(*block) << " where "
+            << LinesOf(*ShapeText(at));
+      }
+    }
+  }
+  // Most widths of a long text break it differently; enough come out the same to count.
+  EXPECT_GT(answered, asked / 5) << answered << " of " << asked;
+}
+
 // A word joined by a hyphen keeps its halves on one line at any width that leaves room for the whole word, and breaks
 // at its hyphen, rather than running over, only where the word alone is wider than a line.
 TEST(TextShaper, AHyphenatedWordBreaksAtItsHyphenOnlyWhereItCannotHaveALineOfItsOwn) {
