@@ -1226,36 +1226,69 @@ class Columns {
 
 // Her words at each of their sizes, in each of their shapes, largest first, with where their left and lower edges may
 // stand: a gap or the least gap past each of what they keep clear of, or from the screen's edge, and the columns they
-// may stand in. Worked out once for all her places, each shape as the first of them asks for it.
+// may stand in. Worked out once for all her places, each shape as the first of them asks for it, and the edges and
+// columns of each size as the first of them looks beside her at it: where only a spot that covers nothing will do,
+// most sizes find no room beside her and are never looked at there.
 class WordsSizes {
  public:
   struct Size {
+    Size(int shape, float scale, const Rect& sized, const KeptInOrder& kept, const Room& room, bool clearOnly)
+        : shape(shape), scale(scale), sized(sized), kept_(&kept), room_(&room), clearOnly_(clearOnly) {}
+
     int shape;
     float scale;
     Rect sized;
-    std::vector<float> across, up;  // each in order, the lowest first
-    Columns columns;
-    // The column of each of those left edges across, looked up once.
-    mutable std::vector<Columns::Column*> acrossColumns;
 
+    // Each in order, the lowest first; none upwards where only a spot that covers nothing will do.
+    const std::vector<float>& Across() const {
+      if (!across_) {
+        across_.emplace();
+        for (const float step : StepsAlong(sized, *kept_, 0, *room_)) across_->push_back(sized.min.x + step);
+      }
+      return *across_;
+    }
+    const std::vector<float>& Up() const {
+      if (!up_) {
+        up_.emplace();
+        if (!clearOnly_) {
+          for (const float step : StepsAlong(sized, *kept_, 1, *room_)) up_->push_back(sized.min.y + step);
+        }
+      }
+      return *up_;
+    }
+    Columns& ItsColumns() const {
+      if (!columns_) columns_.emplace(sized.Size(), *kept_, *room_);
+      return *columns_;
+    }
+
+    // The column of each of those left edges across, looked up once.
     Columns::Column& ColumnAcross(size_t index) const {
-      if (acrossColumns.empty()) acrossColumns.resize(across.size());
-      if (!acrossColumns[index]) acrossColumns[index] = &columns.At(across[index]);
-      return *acrossColumns[index];
+      if (acrossColumns_.empty()) acrossColumns_.resize(Across().size());
+      if (!acrossColumns_[index]) acrossColumns_[index] = &ItsColumns().At(Across()[index]);
+      return *acrossColumns_[index];
     }
     // What places with their left edge at x meet, counted in order, kept for the places of hers that ask again.
     const MetAlong& AlongAt(Columns::Column& column, float x) const {
-      auto found = along.find(x);
-      if (found == along.end()) found = along.emplace(x, columns.Along(column, x)).first;
+      auto found = along_.find(x);
+      if (found == along_.end()) found = along_.emplace(x, ItsColumns().Along(column, x)).first;
       return found->second;
     }
-    mutable std::unordered_map<float, MetAlong, FloatKey> along;
 
     // The indices of those left edges across that stand from one to the other.
     std::pair<size_t, size_t> AcrossBetween(float from, float to) const {
+      const std::vector<float>& across = Across();
       const auto first = std::ranges::lower_bound(across, from), last = std::ranges::upper_bound(across, to);
       return {static_cast<size_t>(first - across.begin()), static_cast<size_t>(std::max(first, last) - across.begin())};
     }
+
+   private:
+    const KeptInOrder* kept_;
+    const Room* room_;
+    bool clearOnly_;
+    mutable std::optional<std::vector<float>> across_, up_;
+    mutable std::optional<Columns> columns_;
+    mutable std::vector<Columns::Column*> acrossColumns_;
+    mutable std::unordered_map<float, MetAlong, FloatKey> along_;
   };
   WordsSizes(const WordsQuestion& question, const KeptInOrder& kept, bool clearOnly);
 
@@ -1354,12 +1387,7 @@ const std::vector<WordsSizes::Size>& WordsSizes::Of(int shape) const {
   for (size_t index = roomy; index < scales_.size(); ++index) {
     const float scale = scales_[index];
     const Rect sized = Placed(question_, {{0, 0}, scale, shape});
-    Size size{shape, scale, sized, {}, {}, Columns(sized.Size(), kept_, question_.room)};
-    for (const float step : StepsAlong(sized, kept_, 0, question_.room)) size.across.push_back(sized.min.x + step);
-    if (!clearOnly_) {
-      for (const float step : StepsAlong(sized, kept_, 1, question_.room)) size.up.push_back(sized.min.y + step);
-    }
-    sizes->push_back(std::move(size));
+    sizes->emplace_back(shape, scale, sized, kept_, question_.room, clearOnly_);
   }
   return *sizes;
 }
@@ -1524,12 +1552,12 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
       }
       if (x < question.room.screen.min.x || x + size.x > question.room.screen.max.x) return;
       stretches.clear();
-      for (const auto& [from, to] : at.columns.Clear(column, x)) {
+      for (const auto& [from, to] : at.ItsColumns().Clear(column, x)) {
         if (std::max(from, lowest) <= std::min(to, highest))
           stretches.emplace_back(std::max(from, lowest), std::min(to, highest));
       }
       HeightsIn(stretches, wanted, inStretches);
-      for (const float y : inStretches) tryAt(at.columns.NearByTheirFeet(column), y);
+      for (const float y : inStretches) tryAt(at.ItsColumns().NearByTheirFeet(column), y);
     };
 
     // Level with her, to her left or to her right.
@@ -1538,14 +1566,14 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     // steps across take it, to her left and to her right, within a rounding of that reach.
     across.clear();
     for (const float gap : {kGap, kLeastGap, reach}) {
-      for (const float x : {her.min.x - gap - size.x, her.max.x + gap}) across.emplace_back(x, &at.columns.At(x));
+      for (const float x : {her.min.x - gap - size.x, her.max.x + gap}) across.emplace_back(x, &at.ItsColumns().At(x));
     }
     constexpr float kRounding = 1;
     for (const auto& [from, to] : {std::pair(her.min.x - reach - size.x, her.min.x - kLeastGap - size.x),
                                    std::pair(her.max.x + kLeastGap, her.max.x + reach)}) {
       const auto [first, last] = at.AcrossBetween(from - kRounding, to + kRounding);
       for (size_t index = first; index < last; ++index) {
-        if (const float x = at.across[index], gap = gapTo(x); gap >= kLeastGap && gap <= reach)
+        if (const float x = at.Across()[index], gap = gapTo(x); gap >= kLeastGap && gap <= reach)
           across.emplace_back(x, &at.ColumnAcross(index));
       }
     }
@@ -1558,7 +1586,7 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
         up = {lowest, highest, std::clamp(template_.min.y, lowest, highest),
               std::clamp(her.max.y - size.y, lowest, highest)};
         inOrder = up.size();
-        std::ranges::copy_if(at.up, std::back_inserter(up), [&](float y) { return y >= lowest && y <= highest; });
+        std::ranges::copy_if(at.Up(), std::back_inserter(up), [&](float y) { return y >= lowest && y <= highest; });
       }
       for (const auto& [x, column] : across) {
         const float gap = gapTo(x);
@@ -1576,9 +1604,9 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
     over.clear();
     for (const float x : {leftmost, rightmost, std::clamp(middle - size.x / 2, leftmost, rightmost),
                           std::clamp(template_.min.x, leftmost, rightmost)})
-      over.emplace_back(x, &at.columns.At(x));
+      over.emplace_back(x, &at.ItsColumns().At(x));
     for (auto [index, last] = at.AcrossBetween(leftmost, rightmost); index < last; ++index)
-      over.emplace_back(at.across[index], &at.ColumnAcross(index));
+      over.emplace_back(at.Across()[index], &at.ColumnAcross(index));
     const float clear = question.tail + kLeastGap, far = question.tail + reach;
     for (const bool above : {true, false}) {
       const float from = above ? her.max.y + clear : her.min.y - far - size.y;
@@ -1589,7 +1617,7 @@ std::optional<WordsSpot> WordsBesideHer(const WordsQuestion& question, const Wor
       if (!clearOnly) {
         heights = {from, to, wanted};
         inOrder = heights.size();
-        std::ranges::copy_if(at.up, std::back_inserter(heights), [&](float y) { return y >= from && y <= to; });
+        std::ranges::copy_if(at.Up(), std::back_inserter(heights), [&](float y) { return y >= from && y <= to; });
       }
       for (const auto& [x, column] : over) {
         inColumn(x, *column, from, to, wanted, heights, inOrder, [&](const auto& near, float y) {
