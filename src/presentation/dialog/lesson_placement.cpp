@@ -1342,12 +1342,14 @@ bool RoomAnywhere(Vec2 size, const Rect& screen, const std::vector<Rect>& them, 
   lefts.erase(std::ranges::unique(lefts).begin(), lefts.end());
   for (const double x : lefts) {
     // Of those whose grown rectangle stands over the corner's place across there, in order of their feet, those that
-    // cover the heights from the foot of the screen on without a break.
+    // cover the heights from the foot of the screen on without a break, up to the highest that the corner may stand
+    // at: past it, the rest leave it no room.
     double clearFrom = foot;
     for (const Rect& other : them) {
       if (!(other.min.x - width < x && x < other.max.x)) continue;
       if (other.min.y - height >= clearFrom) break;
       clearFrom = std::max(clearFrom, double(other.max.y));
+      if (clearFrom > top) break;
     }
     if (clearFrom <= top) return true;
   }
