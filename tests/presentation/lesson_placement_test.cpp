@@ -128,6 +128,32 @@ TEST(LessonPlacementTest, OverAWindowWordsFindTheirPlaceWithinItsPaperAboveItOrB
   }
 }
 
+// A hint standing across the paper's edge takes the nearest place that leaves it within the paper or clear of it, also
+// where the columns nearer across than the best found so far meet just what a farther one does, which found nothing
+// nearer: straight down off the edge, not aside.
+TEST(LessonPlacementTest, AcrossThePapersEdgeWordsTakeTheNearestPlaceOffIt) {
+  struct Row {
+    const char* what;
+    Rect words;
+    KeptClear kept;
+    Vec2 by;
+  };
+  KeptClear pictures;
+  pictures.should = {{{680, 32}, {776, 40}}, {{280, 128}, {320, 184}}, {{0, 248}, {80, 296}}};
+  const Row rows[] = {
+      {"a narrow hint beside a target",
+       {{312, 56}, {328, 112}},
+       KeptClear{{{{{240, 352}, {272, 392}}, kSubject}}},
+       {0, -44}},
+      {"a wide hint beside pictures", {{160, 120}, {256, 136}}, pictures, {0, -56}},
+  };
+  const Rect paper{{200, 90}, {800, 540}};
+  for (const Row& row : rows) {
+    const WordsQuestion question{row.words, row.words.min, 0.7f, Room{{{0, 0}, kScreen}, paper}, row.kept};
+    EXPECT_EQ(SearchForWords(question), (WordsPlace{row.by, 1, 0})) << row.what << ": at " << Text(Answer(question));
+  }
+}
+
 // Where nothing leaves them room at their own size, they are drawn smaller, but never below the least size asked: the
 // one gap left, 150 x 90 to her right, takes them at six tenths of their size, which a least of eight tenths forbids.
 TEST(LessonPlacementTest, WordsAreDrawnSmallerOnlyAsFarAsTheLeastSize) {

@@ -903,6 +903,13 @@ struct WordsCandidate {
   }
 };
 
+// Whether, of places at that size and in that shape, only one nearer to where they stand than the best found can do
+// better than it: where that one covers nothing, stands beside her and a gap from the rest.
+bool OnlyNearerDoesBetter(const std::optional<WordsCandidate>& best, float scale, int shape) {
+  return best && best->covered == Covered{} && !best->overHer && !best->far && !best->tight && best->scale == scale &&
+         best->shape == shape;
+}
+
 // The best place of her words at one size in one shape, where one does better than the best found at other sizes: of
 // those alike, the first found, from the left column and then the lowest.
 std::optional<WordsCandidate> BestWordsPlaceAt(const WordsQuestion& question, const KeptInOrder& inOrder, int shape,
@@ -946,6 +953,14 @@ std::optional<WordsCandidate> BestWordsPlaceAt(const WordsQuestion& question, co
     // covered as little as the best found of what must stay in sight, has none that does either.
     const bool asBefore = covers && !covers->Next() && row > 0 && columns[row - 1].second == mayFit;
     if (asBefore && !mayDoBetter) continue;
+    // Once the best found at this size and in this shape covers nothing, stands beside her and a gap from the rest,
+    // only a place nearer to where they stand does better: none in a column as far from it across, nor at a height
+    // as far from it in the rest. The column after one passed over is counted as though this one might have done
+    // better.
+    if (OnlyNearerDoesBetter(best, scale, shape) && !(std::abs(x) < best->distance)) {
+      mayDoBetter = true;
+      continue;
+    }
     mayDoBetter = false;
     bool crowdsHere = false;
     const auto crowding = [&]() -> const CoveredAlong& {
@@ -967,8 +982,19 @@ std::optional<WordsCandidate> BestWordsPlaceAt(const WordsQuestion& question, co
     int must = 0;
     size_t mustTo = 0, summedTo = 0;
     Covered summed;
+    bool nearerAbove = true;  // whether a place higher up may still stand nearer than the best found
     for (const auto& [first, last] : mayFit.Runs()) {
+      if (!nearerAbove) break;
       for (size_t index = first; index < last; ++index) {
+        if (OnlyNearerDoesBetter(best, scale, shape) && !(std::abs(x) + std::abs(up[index]) < best->distance)) {
+          // The next column, nearer across, may find one nearer at these heights.
+          mayDoBetter = true;
+          if (inGrid && up[index] >= 0) {
+            nearerAbove = false;
+            break;
+          }
+          continue;
+        }
         if (mustChanges) {
           for (; mustTo < index; ++mustTo) must += mustChanges[mustTo];
           // Of what must stay in sight, those that cover more than the best found cannot do better.
