@@ -220,6 +220,14 @@ struct KeptInOrder {
   // rising edge, and whose right edge `pastLeft` finds past its left, also rising, in that order: by halving twice
   // and going over a few words.
   void ForEachAcross(bool ofTops, const auto& shortOfRight, const auto& pastLeft, const auto& each) const {
+    AnyAcross(ofTops, shortOfRight, pastLeft, [&](const Height& height) {
+      each(height);
+      return false;
+    });
+  }
+
+  // The same, up to the first that `found` finds: whether it found one.
+  bool AnyAcross(bool ofTops, const auto& shortOfRight, const auto& pastLeft, const auto& found) const {
     const AcrossSets& sets = SetsAcross(ofTops);
     const auto shortOf = std::ranges::partition_point(sets.lefts, shortOfRight);
     const auto past = std::ranges::partition_point(sets.rights, [&](float right) { return !pastLeft(right); });
@@ -227,9 +235,11 @@ struct KeptInOrder {
     const uint64_t* rights = &sets.rightOf[static_cast<size_t>(past - sets.rights.begin()) * sets.words];
     const std::vector<Height>& order = ofTops ? tops : feet;
     for (size_t word = 0; word < sets.words; ++word) {
-      for (uint64_t bits = lefts[word] & rights[word]; bits != 0; bits &= bits - 1)
-        each(order[word * 64 + static_cast<size_t>(std::countr_zero(bits))]);
+      for (uint64_t bits = lefts[word] & rights[word]; bits != 0; bits &= bits - 1) {
+        if (found(order[word * 64 + static_cast<size_t>(std::countr_zero(bits))])) return true;
+      }
     }
+    return false;
   }
 
   const KeptClear& kept;
@@ -1382,6 +1392,43 @@ bool RoomAnywhere(Vec2 size, const Rect& screen, const std::vector<Rect>& them, 
   return false;
 }
 
+// The same, clear of what is kept clear in order where it all stands upright: of all of it, or, `weighing`, of what
+// must stay in sight and weighs something. At each corner's place across only what stands over it is gone over, from
+// the sets of what stands across, and the corners stand at the right edges of all that is kept clear, some of which a
+// corner clear of fewer rectangles has no need of: looked at too, they find room only where there is some.
+bool RoomAnywhere(Vec2 size, const Rect& screen, const KeptInOrder& kept, bool weighing) {
+  constexpr double kDrawnIn = 0.5, kFar = 1e6;
+  const auto far = [&](const Rect& rect) {
+    return !(std::abs(rect.min.x) < kFar && std::abs(rect.min.y) < kFar && std::abs(rect.max.x) < kFar &&
+             std::abs(rect.max.y) < kFar);
+  };
+  if (far(screen) || far({{0, 0}, size})) return true;
+  const double width = double(size.x) - 2 * kDrawnIn, height = double(size.y) - 2 * kDrawnIn;
+  if (width <= 0 || height <= 0) return true;
+  const double left = screen.min.x + kDrawnIn, right = screen.max.x - kDrawnIn - width;
+  const double foot = screen.min.y + kDrawnIn, top = screen.max.y - kDrawnIn - height;
+  if (left > right || foot > top) return false;
+  const auto roomAt = [&](double x) {
+    double clearFrom = foot;
+    kept.AnyAcross(
+        false, [&](float edge) { return edge - width < x; }, [&](float edge) { return x < edge; },
+        [&](const KeptInOrder::Height& edge) {
+          if (weighing && edge.tally.covered.must <= 0) return false;
+          const Rect& other = *edge.rect;
+          if (other.min.y - height >= clearFrom) return true;
+          clearFrom = std::max(clearFrom, double(other.max.y));
+          return clearFrom > top;
+        });
+    return clearFrom <= top;
+  };
+  if (roomAt(left)) return true;
+  const auto from = std::ranges::lower_bound(kept.rights, left, {}, [](float edge) { return double(edge); });
+  for (auto edge = from; edge != kept.rights.end() && *edge <= right; ++edge) {
+    if ((edge == from || *edge != *std::prev(edge)) && *edge != left && roomAt(*edge)) return true;
+  }
+  return false;
+}
+
 // Where only spots that cover nothing will do, her words may be wrapped narrower too, and the heights they may stand at
 // come from the clear stretches of their columns rather than from steps past what they keep clear of. Sizes that leave
 // no room anywhere on the screen for a spot that would do, clear of all that they keep clear of or of all that must
@@ -1407,7 +1454,9 @@ const std::vector<WordsSizes::Size>& WordsSizes::Of(int shape) const {
   sizes.emplace();
   const auto roomFor = [&](const Rect& sized) {
     std::vector<double> lefts;
-    return (!clearOnly_ && anyWeighsNothing_) || RoomAnywhere(sized.Size(), question_.room.screen, inTheWay_, lefts);
+    if (!clearOnly_ && anyWeighsNothing_) return true;
+    return kept_.BySets(question_.room.screen) ? RoomAnywhere(sized.Size(), question_.room.screen, kept_, !clearOnly_)
+                                               : RoomAnywhere(sized.Size(), question_.room.screen, inTheWay_, lefts);
   };
   // From the smallest up, the sizes that leave room.
   size_t roomy = scales_.size();
