@@ -154,6 +154,21 @@ TEST(LessonPlacementTest, AcrossThePapersEdgeWordsTakeTheNearestPlaceOffIt) {
   }
 }
 
+// What weighs less than nothing is better covered than left in sight: her words off the screen's edge step onto it
+// from afar rather than onto the nearest place that covers nothing.
+TEST(LessonPlacementTest, WordsStepOntoWhatWeighsLessThanNothingRatherThanTheNearestPlace) {
+  constexpr Vec2 screen{2436, 1125};
+  const Rect welcome{{2072, 400}, {2104, 448}};
+  KeptClear kept;
+  kept.must.push_back({welcome, -3});
+  kept.should = {{{2024, 416}, {2120, 456}}, {{1968, 1000}, {1976, 1032}}};
+  const Rect words{{2408, 272}, {2504, 280}};
+  const WordsQuestion question{words, words.min, 0.7f, Room{{{0, 0}, screen}}, kept};
+  const Rect there = Answer(question);
+  EXPECT_TRUE(Meet(there, welcome)) << "at " << Text(there);
+  EXPECT_LT(CoveredBy(there, kept).must, 0) << "at " << Text(there);
+}
+
 // Where nothing leaves them room at their own size, they are drawn smaller, but never below the least size asked: the
 // one gap left, 150 x 90 to her right, takes them at six tenths of their size, which a least of eight tenths forbids.
 TEST(LessonPlacementTest, WordsAreDrawnSmallerOnlyAsFarAsTheLeastSize) {

@@ -914,10 +914,11 @@ struct WordsCandidate {
 };
 
 // Whether, of places at that size and in that shape, only one nearer to where they stand than the best found can do
-// better than it: where that one covers nothing, stands beside her and a gap from the rest.
-bool OnlyNearerDoesBetter(const std::optional<WordsCandidate>& best, float scale, int shape) {
-  return best && best->covered == Covered{} && !best->overHer && !best->far && !best->tight && best->scale == scale &&
-         best->shape == shape;
+// better than it: where that one covers nothing, stands beside her and a gap from the rest, and nothing that is kept
+// clear weighs less than nothing, which a place would do better to cover.
+bool OnlyNearerDoesBetter(const std::optional<WordsCandidate>& best, float scale, int shape, bool noneWeighsLess) {
+  return noneWeighsLess && best && best->covered == Covered{} && !best->overHer && !best->far && !best->tight &&
+         best->scale == scale && best->shape == shape;
 }
 
 // The best place of her words at one size in one shape, where one does better than the best found at other sizes: of
@@ -927,6 +928,8 @@ std::optional<WordsCandidate> BestWordsPlaceAt(const WordsQuestion& question, co
   const KeptClear& kept = question.kept;
   std::optional<WordsCandidate> best = bestElsewhere;
   bool foundHere = false;
+  const bool noneWeighsLess =
+      std::ranges::none_of(kept.must, [](const KeptClear::Must& must) { return must.weight < 0; });
   std::vector<std::pair<size_t, RunsThatMayFit>> columns;
   std::vector<float> steps;
   const Rect sized = Placed(question, {{0, 0}, scale, shape});
@@ -967,7 +970,7 @@ std::optional<WordsCandidate> BestWordsPlaceAt(const WordsQuestion& question, co
     // only a place nearer to where they stand does better: none in a column as far from it across, nor at a height
     // as far from it in the rest. The column after one passed over is counted as though this one might have done
     // better.
-    if (OnlyNearerDoesBetter(best, scale, shape) && !(std::abs(x) < best->distance)) {
+    if (OnlyNearerDoesBetter(best, scale, shape, noneWeighsLess) && !(std::abs(x) < best->distance)) {
       mayDoBetter = true;
       continue;
     }
@@ -996,7 +999,8 @@ std::optional<WordsCandidate> BestWordsPlaceAt(const WordsQuestion& question, co
     for (const auto& [first, last] : mayFit.Runs()) {
       if (!nearerAbove) break;
       for (size_t index = first; index < last; ++index) {
-        if (OnlyNearerDoesBetter(best, scale, shape) && !(std::abs(x) + std::abs(up[index]) < best->distance)) {
+        if (OnlyNearerDoesBetter(best, scale, shape, noneWeighsLess) &&
+            !(std::abs(x) + std::abs(up[index]) < best->distance)) {
           // The next column, nearer across, may find one nearer at these heights.
           mayDoBetter = true;
           if (inGrid && up[index] >= 0) {
