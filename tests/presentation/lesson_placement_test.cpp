@@ -657,6 +657,52 @@ TEST(LessonPlacementTest, WhereNothingLevelWithHerIsClearHerWordsStandAboveHer) 
 
 // Where no place at their own shape is clear, her words are wrapped narrower, and stand where only that shape fits:
 // here a column of the screen 160 wide.
+// Her words stand level with her at a smaller size of hers rather than above or below her at her own, where at her own
+// size every place that covers nothing leaves them room only over her head: over a window before a level, on the
+// smallest wide screen, with her words' five narrower shapes.
+TEST(LessonPlacementTest, HerWordsStandLevelWithHerAtASmallerSizeRatherThanAboveHerAtHerOwn) {
+  constexpr Vec2 screen{1218, 562};
+  KeptClear kept;
+  kept.must.push_back({{{433.4f, 218.7f}, {784.6f, 269.6f}}, kSubject});
+  const Rect words{{264.9f, 56.9f}, {952.1f, 197.8f}};
+  WordsQuestion question{
+      words, {283.7f, 64.9f}, 0.55f, Room{{{0, 0}, screen}, Rect{{320.2f, 13.4f}, {897.8f, 544.0f}}}};
+  question.kept.must.push_back({{{488.9f, 279.7f}, {729.1f, 464.5f}}, kShown});
+  question.kept.should = {{{466.7f, 229.8f}, {751.3f, 267.7f}},
+                          {{481.9f, 115.0f}, {551.2f, 184.3f}},
+                          {{666.8f, 115.0f}, {736.1f, 184.3f}},
+                          {{498.1f, 40.2f}, {719.9f, 95.6f}}};
+  question.tail = 21;
+  for (const float right : {887.1f, 822.2f, 757.2f}) question.narrower.push_back({words.min, {right, words.max.y}});
+  for (const float right : {692.3f, 627.3f}) question.narrower.push_back({words.min, {right, 227.8f}});
+  const FigureQuestion figure{
+      {{42.3f, -109.9f}, {261.8f, 332.1f}}, {{30.0f, 0}, {267.8f, 339.7f}}, true, screen, kept, question};
+  const std::optional<FigurePlace> place = SearchForFigure(figure);
+  ASSERT_TRUE(place && place->words);
+  EXPECT_LT(place->scale, 1);
+  EXPECT_FALSE(place->words->offLevel) << "her words at " << Text(place->words->rect) << ", her at "
+                                       << Text(place->rect);
+  EXPECT_EQ(place->total, Covered{});
+}
+
+// Her figure, as her words, had better cover what weighs less than nothing than cover nothing: drawn smaller, she
+// stands over it though a place at her own size covers nothing.
+TEST(LessonPlacementTest, SheStandsOverWhatWeighsLessThanNothingAtASmallerSize) {
+  constexpr Vec2 screen{2436, 1125};
+  const Rect welcome{{212, 740}, {224, 744}};
+  KeptClear kept;
+  kept.must = {{{{224, 764}, {236, 772}}, kSubject}, {welcome, -3}};
+  const Rect her{{1016, 744}, {1112, 776}};
+  WordsQuestion words{{{392, 916}, {432, 936}}, {392, 916}, 0.7f, Room{{{0, 0}, screen}}};
+  words.kept.must.push_back({{{60, 956}, {64, 988}}, kSubject});
+  words.tail = 20;
+  const std::optional<FigurePlace> place =
+      SearchForFigure({her, {her.min, {her.max.x, her.min.y + 10}}, true, screen, kept, words});
+  ASSERT_TRUE(place);
+  EXPECT_LT(place->scale, 1);
+  EXPECT_TRUE(Meet(place->rect, welcome)) << "at " << Text(place->rect);
+}
+
 TEST(LessonPlacementTest, WhereTheirOwnShapeFindsNoClearPlaceHerWordsAreWrappedNarrower) {
   KeptClear kept;
   kept.window = Rect{{0, 0}, kScreen};

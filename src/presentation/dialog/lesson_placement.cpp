@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -1884,6 +1885,51 @@ class InOrderOfTheirKeys {
   std::vector<uint32_t> ordered_;
 };
 
+// Her places at all her sizes in order, or, where those at her smaller sizes are yet to be found, those at her own size
+// that cover nothing, which come first: the rest are found, and all taken in order, as the search asks past them.
+class PlacesInOrder {
+ public:
+  PlacesInOrder(std::vector<std::vector<Found>>& atSizes, bool smallerToFind, std::function<void()> findSmaller)
+      : atSizes_(atSizes), findSmaller_(std::move(findSmaller)) {
+    if (smallerToFind) {
+      largest_.emplace(atSizes.front());
+    } else {
+      TakeAll();
+    }
+  }
+
+  // Whether, with her smaller sizes yet to be found, the place so many on in the order comes after all those at her
+  // own size that cover nothing.
+  bool PastTheLargestThatCoverNothing(size_t index) {
+    if (all_) return false;
+    const Found* place = largest_->At(index);
+    return !place || place->covered != Covered{};
+  }
+
+  // The place that stands so many on in the order, or none where there are no more.
+  const Found* At(size_t index) {
+    if (!all_) {
+      if (const Found* place = largest_->At(index); place && place->covered == Covered{}) return place;
+      findSmaller_();
+      TakeAll();
+    }
+    return all_->At(index);
+  }
+
+ private:
+  void TakeAll() {
+    std::vector<Found> found = std::move(atSizes_.front());
+    for (size_t index = 1; index < atSizes_.size(); ++index)
+      std::ranges::move(atSizes_[index], std::back_inserter(found));
+    all_.emplace(std::move(found));
+  }
+
+  std::vector<std::vector<Found>>& atSizes_;
+  std::function<void()> findSmaller_;
+  // Those at her own size are kept, as the places taken from them are.
+  std::optional<InOrderOfTheirKeys> largest_, all_;
+};
+
 FigurePlace PlaceOf(const Found& found) {
   return {found.covered, found.scale, found.aside, found.lift, found.rect, std::nullopt, found.covered};
 }
@@ -1900,8 +1946,13 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   // Only a figure is drawn smaller: a picture's size is the line's, which marks who speaks.
   const size_t sizes = question.framed ? std::size(kFigureScales) : 1;
   // Her places at each of her sizes, found apart, on the workers and beside them where there is enough to look at,
-  // and taken in the order of her sizes, as though found in turn.
+  // and taken in the order of her sizes, as though found in turn. Where none of what is kept clear weighs less than
+  // nothing and a place at her own size covers nothing, all of those come before any at her smaller sizes, which the
+  // search seldom asks for: those being found stop, and are found again only as the search asks past them.
   std::vector<std::vector<Found>> atSizes(sizes);
+  const bool noneWeighsLess =
+      std::ranges::none_of(kept.must, [](const KeptClear::Must& must) { return must.weight < 0; });
+  std::atomic<bool> smallerStop = false;
   const auto findAt = [&](size_t index) {
     const float scale = kFigureScales[index];
     const Rect sized = FigureThere(question, scale, {0, 0});
@@ -1910,6 +1961,7 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
     std::optional<CoveredAlong> column;
     std::optional<std::pair<size_t, size_t>> columnMeets;
     for (const float right : StepsAcross(question, sized)) {
+      if (index > 0 && smallerStop.load(std::memory_order_relaxed)) return;
       if (sized.max.x + right > screen.x || sized.min.x + right < 0) continue;
       const Rect beside = Shifted(sized, {right, 0});
       if (const auto meet = inOrder.Across(beside); column && meet && meet == columnMeets) {
@@ -1920,15 +1972,26 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
       }
       rises.Find(beside, scale, right, screen, inOrder, *column, atSizes[index]);
     }
+    if (index == 0 && noneWeighsLess &&
+        std::ranges::any_of(atSizes[0], [](const Found& place) { return place.covered == Covered{}; }))
+      smallerStop = true;
   };
-  if (sizes > 1 && SizesAtOnce(kept) > 1) {
+  const bool onWorkers = sizes > 1 && SizesAtOnce(kept) > 1;
+  if (onWorkers) {
     WorkerPool::ForEach(sizes, findAt);
   } else {
     for (size_t index = 0; index < sizes; ++index) findAt(index);
   }
-  std::vector<Found> found = std::move(atSizes.front());
-  for (size_t index = 1; index < sizes; ++index) std::ranges::move(atSizes[index], std::back_inserter(found));
-  InOrderOfTheirKeys places(std::move(found));
+  const auto findSmaller = [&] {
+    smallerStop = false;
+    for (size_t index = 1; index < sizes; ++index) atSizes[index].clear();
+    if (onWorkers) {
+      WorkerPool::ForEach(sizes - 1, [&](size_t index) { findAt(index + 1); });
+    } else {
+      for (size_t index = 1; index < sizes; ++index) findAt(index);
+    }
+  };
+  PlacesInOrder places(atSizes, smallerStop, findSmaller);
   const Found* first = places.At(0);
   if (!first) return std::nullopt;
   // Where her least covering place hides some of what must stay in sight, no place of hers is taken with her words,
@@ -1949,7 +2012,13 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   const auto search = [&](const WordsSizes& sizes, bool clearOnly) {
     std::map<float, std::vector<Rect>> tried;  // at each of her sizes
     std::optional<FigurePlace> best;
-    for (size_t index = 0; const Found* next = places.At(index); ++index) {
+    for (size_t index = 0;; ++index) {
+      // Past her places at her own size that cover nothing, whatever place comes next ends the search where the best
+      // found covers nothing with her words level with her: her smaller sizes are not looked at for it.
+      if (best && best->total == Covered{} && !best->words->offLevel && places.PastTheLargestThatCoverNothing(index))
+        break;
+      const Found* next = places.At(index);
+      if (!next) break;
       // Her words can only add to what she covers, and her smaller places come after her larger ones that cover alike.
       // Nor is a place hers, with her words, unless they leave all that must stay in sight: past her first place that
       // covers some of it by herself, none is, and her words look for theirs alone.
