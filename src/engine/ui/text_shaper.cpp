@@ -496,9 +496,12 @@ Shaped Shape(const ShapeRequest& request) {
   return {block, broken.narrowest};
 }
 
-// A text set for one width, which answers the narrower widths down to that at which it is set the same.
+// A text set for one width, which answers the narrower widths down to that at which it is set the same. Not a wider
+// one that pango's units round to the same: whether a line runs over is told within a tolerance of the width asked
+// for, so a hyphenated word that runs over the one may fit the other.
 struct Reach {
-  int narrowest, widest;  // In pango's units.
+  int narrowest;  // In pango's units.
+  float widest;
   std::shared_ptr<const TextBlock> block;
 };
 
@@ -520,7 +523,7 @@ std::shared_ptr<const TextBlock> Reached(const ShapeRequest& request) {
   if (found == reaches.end()) return nullptr;
   const int width = PangoWidth(request.width);
   const auto reach = std::ranges::find_if(
-      found->second, [&](const Reach& reach) { return reach.narrowest <= width && width <= reach.widest; });
+      found->second, [&](const Reach& reach) { return reach.narrowest <= width && request.width <= reach.widest; });
   return reach == found->second.end() ? nullptr : reach->block;
 }
 
@@ -535,7 +538,7 @@ std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request) {
   if (auto block = Reached(request)) return remembered[request] = std::move(block);
   const Shaped shaped = Shape(request);
   if (shaped.narrowest && *shaped.narrowest <= PangoWidth(request.width))
-    reaches[AtNoWidth(request)].push_back({*shaped.narrowest, PangoWidth(request.width), shaped.block});
+    reaches[AtNoWidth(request)].push_back({*shaped.narrowest, request.width, shaped.block});
   return remembered[request] = shaped.block;
 }
 

@@ -256,6 +256,32 @@ TEST(TextShaper, ATextSetForOneWidthAnswersTheNarrowerWidthsAtWhichItComesOutThe
   EXPECT_GT(answered, asked / 5) << answered << " of " << asked;
 }
 
+// Whether a line runs over is told within a hair of the width asked for, so an id a hair too long for one width fits
+// the next width up, which pango rounds to the same: set for the narrower, the text is not taken for the wider, where
+// the id stands whole on its one line.
+TEST(TextShaper, ATextSetForOneWidthIsNotTakenForAWiderOneThatRoundsToTheSame) {
+  const char* const id = "c8e0feb5-1735-e6ea";
+  const float idWidth = ShapeText({id})->size.x;
+  const auto setAt = [&](float width) { return ShapeText({.text = id, .width = width, .language = "en"}); };
+  const auto pangoWidth = [](float width) { return std::ceil(double(width) * 64 * 1024); };
+  std::optional<std::pair<float, float>> widths;
+  for (float wider = idWidth - 2e-3f; !widths && wider < idWidth; wider = std::nextafter(wider, idWidth)) {
+    const float narrower = std::nextafter(wider, 0.0f);
+    if (pangoWidth(narrower) != pangoWidth(wider)) continue;
+    Frame::Shutdown();
+    const size_t narrowerLines = setAt(narrower)->lines.size();
+    Frame::Shutdown();
+    if (narrowerLines == 2 && setAt(wider)->lines.size() == 1) widths = {narrower, wider};
+  }
+  ASSERT_TRUE(widths) << "no width at which the id begins to fit";
+  const auto [narrower, wider] = *widths;
+  Frame::Shutdown();
+  const std::string fresh = LinesOf(*setAt(wider));
+  Frame::Shutdown();
+  setAt(narrower);
+  EXPECT_EQ(LinesOf(*setAt(wider)), fresh) << "at " << wider << " ems, after " << narrower;
+}
+
 // A word joined by a hyphen keeps its halves on one line at any width that leaves room for the whole word, and breaks
 // at its hyphen, rather than running over, only where the word alone is wider than a line.
 TEST(TextShaper, AHyphenatedWordBreaksAtItsHyphenOnlyWhereItCannotHaveALineOfItsOwn) {
