@@ -352,11 +352,12 @@ std::optional<float> WidthAboveAShortTail(const RichText& text, PangoLayout* lay
   return std::nullopt;
 }
 
-// A text broken into lines, and the narrowest width, in pango's units, down to which it breaks the same, where that is
-// known.
+// A text broken into lines, the narrowest width, in pango's units, down to which it breaks the same, and the lines of
+// the freest Japanese breaking, where those are known.
 struct Broken {
   OwnedLayout layout;
   std::optional<int> narrowest;
+  int freestLines = 0;
 };
 
 // Breaks a text into lines for its width. Japanese is broken where a reader pauses, when the box allows, and a
@@ -371,33 +372,13 @@ struct Broken {
 // again. The narrowings that follow are laid out at widths of their own, and one that was taken still fits. Anything
 // else is laid out again: where a later step or a spare line was taken, the freest layout may take a line more at a
 // narrower width, and another step comes first.
-Broken BreakIntoLines(const RichText& text, const ShapeRequest& request) {
-  OwnedLayout freest = MakeLayout(text, request, request.width, Breaking::Anywhere, false, true);
-  if (!std::isfinite(request.width)) return {std::move(freest)};
-  // A hyphenated word is one word: where words may not be broken it runs over as any other, so that its label shrinks
-  // to keep it whole, and where they may, it breaks at its hyphen only where it is too long for a line of its own.
+//
+// For the same reasons, the freest Japanese breaking takes no fewer lines than it took at any wider width, and no
+// more than keeping phrases whole takes where that fits: where the two meet, that is its count, and it is not laid out.
+Broken BreakIntoLines(const RichText& text, const ShapeRequest& request, int freestLinesWider) {
+  if (!std::isfinite(request.width)) return {MakeLayout(text, request, request.width, Breaking::Anywhere, false, true)};
+  const bool hyphenated = !HyphenatedWords(text.plain).empty(), japanese = HasJapanese(text.plain);
   bool keepHyphenatedWords = false;
-  if (!HyphenatedWords(text.plain).empty()) {
-    OwnedLayout whole = MakeLayout(text, request, request.width, Breaking::Anywhere, true, true);
-    if (!request.breakWords || Fits(whole.get(), request.width)) {
-      keepHyphenatedWords = true;
-      freest = std::move(whole);
-    }
-  }
-  const auto alone = [](OwnedLayout layout) {
-    const int widest = WidestLine(layout.get());
-    return Broken{std::move(layout), widest};
-  };
-  if (!HasJapanese(text.plain)) return alone(std::move(freest));
-  const int lineCount = pango_layout_get_line_count(freest.get());
-  if (lineCount < 2) return alone(std::move(freest));
-
-  // The fewest lines at which a step of breaking fits, each step tried in as few lines as it can, and a spare line
-  // taken only where no step fits without it; a phrase is broken inside only where no spare line keeps it whole.
-  // A step's layout is the same at every count of lines tried, so each is built once, when first asked for.
-  int chosenLines = lineCount;
-  Breaking breaking = Breaking::Anywhere;
-  OwnedLayout chosen = std::move(freest);
   struct Tried {
     OwnedLayout layout;
     int lines = 0;
@@ -413,6 +394,37 @@ Broken BreakIntoLines(const RichText& text, const ShapeRequest& request) {
     }
     return built;
   };
+  int lineCount = 0;
+  if (japanese && !hyphenated && freestLinesWider >= 2) {
+    const Tried& phrases = layoutFor(Breaking::Phrases);
+    if (phrases.fits && phrases.lines == freestLinesWider) lineCount = freestLinesWider;
+  }
+
+  OwnedLayout freest;
+  if (lineCount == 0) {
+    freest = MakeLayout(text, request, request.width, Breaking::Anywhere, false, true);
+    // A hyphenated word is one word: where words may not be broken it runs over as any other, so that its label
+    // shrinks to keep it whole, and where they may, it breaks at its hyphen only where it is too long for a line of
+    // its own.
+    if (hyphenated) {
+      OwnedLayout whole = MakeLayout(text, request, request.width, Breaking::Anywhere, true, true);
+      if (!request.breakWords || Fits(whole.get(), request.width)) {
+        keepHyphenatedWords = true;
+        freest = std::move(whole);
+      }
+    }
+    if (!japanese || (lineCount = pango_layout_get_line_count(freest.get())) < 2) {
+      const int widest = WidestLine(freest.get());
+      return {std::move(freest), widest};
+    }
+  }
+
+  // The fewest lines at which a step of breaking fits, each step tried in as few lines as it can, and a spare line
+  // taken only where no step fits without it; a phrase is broken inside only where no spare line keeps it whole.
+  // A step's layout is the same at every count of lines tried, so each is built once, when first asked for.
+  int chosenLines = lineCount;
+  Breaking breaking = Breaking::Anywhere;
+  OwnedLayout chosen = std::move(freest);
   const std::initializer_list<Breaking> kWholePhrases{Breaking::Phrases, Breaking::Particles},
       kWholeWords{Breaking::Words};
   for (const auto& steps : {kWholePhrases, kWholeWords}) {
@@ -445,7 +457,7 @@ Broken BreakIntoLines(const RichText& text, const ShapeRequest& request) {
     chosen = std::move(narrower);
     narrowest = std::max(narrowest, WidestLine(chosen.get()));
   }
-  return {std::move(chosen), tookTheFirstStep ? std::optional(narrowest) : std::nullopt};
+  return {std::move(chosen), tookTheFirstStep ? std::optional(narrowest) : std::nullopt, hyphenated ? 0 : lineCount};
 }
 
 void AppendRun(const PangoGlyphItem& run, const RichText& text, TextBlock::Line& line) {
@@ -468,19 +480,20 @@ void AppendRun(const PangoGlyphItem& run, const RichText& text, TextBlock::Line&
   }
 }
 
-// A text set for a width, and the narrowest width, in pango's units, at which it is set the same, where that is known.
+// A text set for a width, and what its breaking found out about narrower widths.
 struct Shaped {
   std::shared_ptr<const TextBlock> block;
   std::optional<int> narrowest;
+  int freestLines = 0;
 };
 
-Shaped Shape(const ShapeRequest& request) {
+Shaped Shape(const ShapeRequest& request, int freestLinesWider) {
   const Owned<char, g_free> valid(g_utf8_make_valid(request.text.data(), request.text.size()));
   const auto block = std::make_shared<TextBlock>();
   block->text = request.richText ? RichText::Parse(valid.get(), request.fontSize) : RichText::Plain(valid.get());
   if (block->text.plain.empty()) return {block};
 
-  const Broken broken = BreakIntoLines(block->text, request);
+  const Broken broken = BreakIntoLines(block->text, request, freestLinesWider);
   float top = 0;
   for (GSList* node = pango_layout_get_lines_readonly(broken.layout.get()); node; node = node->next) {
     TextBlock::Line& line = block->lines.emplace_back();
@@ -493,38 +506,46 @@ Shaped Shape(const ShapeRequest& request) {
     block->size = {std::max(block->size.x, line.width), top + kLineHeight * scale};
     top += kLineHeight * scale * request.lineSpacing;
   }
-  return {block, broken.narrowest};
+  return {block, broken.narrowest, broken.freestLines};
 }
 
-// A text set for one width, which answers the narrower widths down to that at which it is set the same. Not a wider
-// one that pango's units round to the same: whether a line runs over is told within a tolerance of the width asked
-// for, so a hyphenated word that runs over the one may fit the other.
-struct Reach {
-  int narrowest;  // In pango's units.
-  float widest;
-  std::shared_ptr<const TextBlock> block;
+// What setting a text at some widths found out about the others: the narrower widths that each setting answers, and
+// how many lines the freest Japanese breaking took at each width.
+struct Widths {
+  // A text set for one width, which answers the narrower widths down to that at which it is set the same. Not a wider
+  // one that pango's units round to the same: whether a line runs over is told within a tolerance of the width asked
+  // for, so a hyphenated word that runs over the one may fit the other.
+  struct Reach {
+    int narrowest;  // In pango's units.
+    float widest;
+    std::shared_ptr<const TextBlock> block;
+  };
+  std::vector<Reach> reaches;
+  std::vector<std::pair<int, int>> freestLines;  // At a width in pango's units.
+
+  std::shared_ptr<const TextBlock> Answer(float width) const {
+    const auto reach = std::ranges::find_if(
+        reaches, [&](const Reach& reach) { return reach.narrowest <= PangoWidth(width) && width <= reach.widest; });
+    return reach == reaches.end() ? nullptr : reach->block;
+  }
+  // The most lines that it took at a width no narrower in pango's units, where the freest breaking is the same.
+  int FreestLinesWider(int width) const {
+    int most = 0;
+    for (const auto& [at, lines] : freestLines) most = at >= width ? std::max(most, lines) : most;
+    return most;
+  }
 };
 
 // Recent layouts, for the game that set them: a new game, as a player's starts, sets its texts anew, though an
 // earlier game in the same process set the same ones, as the benchmark's games and a test's boots do one after another.
-// A text's reaches are kept under its request at no width.
+// What was found out about a text's widths is kept under its request at no width.
 std::map<ShapeRequest, std::shared_ptr<const TextBlock>> remembered;
-std::map<ShapeRequest, std::vector<Reach>> reaches;
-const ResetHook kForgetLayouts = ResetHook::For(remembered, reaches);
+std::map<ShapeRequest, Widths> widths;
+const ResetHook kForgetLayouts = ResetHook::For(remembered, widths);
 
 ShapeRequest AtNoWidth(ShapeRequest request) {
   request.width = 0;
   return request;
-}
-
-std::shared_ptr<const TextBlock> Reached(const ShapeRequest& request) {
-  if (!std::isfinite(request.width)) return nullptr;
-  const auto found = reaches.find(AtNoWidth(request));
-  if (found == reaches.end()) return nullptr;
-  const int width = PangoWidth(request.width);
-  const auto reach = std::ranges::find_if(
-      found->second, [&](const Reach& reach) { return reach.narrowest <= width && request.width <= reach.widest; });
-  return reach == found->second.end() ? nullptr : reach->block;
 }
 
 }  // namespace
@@ -533,12 +554,16 @@ std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request) {
   if (const auto found = remembered.find(request); found != remembered.end()) return found->second;
   if (remembered.size() >= kRememberedBlocks) {
     remembered.clear();
-    reaches.clear();
+    widths.clear();
   }
-  if (auto block = Reached(request)) return remembered[request] = std::move(block);
-  const Shaped shaped = Shape(request);
-  if (shaped.narrowest && *shaped.narrowest <= PangoWidth(request.width))
-    reaches[AtNoWidth(request)].push_back({*shaped.narrowest, request.width, shaped.block});
+  if (!std::isfinite(request.width)) return remembered[request] = Shape(request, 0).block;
+  Widths& known = widths[AtNoWidth(request)];
+  const int width = PangoWidth(request.width);
+  if (auto block = known.Answer(request.width)) return remembered[request] = std::move(block);
+  const Shaped shaped = Shape(request, known.FreestLinesWider(width));
+  if (shaped.narrowest && *shaped.narrowest <= width)
+    known.reaches.push_back({*shaped.narrowest, request.width, shaped.block});
+  if (shaped.freestLines > 0) known.freestLines.emplace_back(width, shaped.freestLines);
   return remembered[request] = shaped.block;
 }
 

@@ -231,10 +231,14 @@ TEST(TextShaper, ATextSetForOneWidthAnswersTheNarrowerWidthsAtWhichItComesOutThe
     for (const auto& [breakWords, spareLines] : {std::pair{false, 1}, {true, 0}, {true, 3}}) {
       const ShapeRequest request{
           .text = text, .breakWords = breakWords, .language = language, .spareLines = spareLines};
-      // In one game, from the broadest width down, as her words are asked for.
+      // In one game, from the narrowest width up, as a label that shrinks its text asks for wider and wider ones, and
+      // then between those widths from the broadest down, as her words are asked for.
       Frame::Shutdown();
+      std::vector<float> widths;
+      for (float width = kNarrowest; width <= kWidest; width += kStep) widths.push_back(width);
+      for (float width = kWidest - kStep / 2; width >= kNarrowest; width -= kStep) widths.push_back(width);
       std::vector<std::pair<float, std::shared_ptr<const TextBlock>>> set;
-      for (float width = kWidest; width >= kNarrowest; width -= kStep) {
+      for (const float width : widths) {
         ShapeRequest at = request;
         at.width = width;
         const int64_t before = TextLayoutsBuilt();
