@@ -153,12 +153,14 @@ class LobbyLessonTest : public GameTest {
     return built;
   }
   // The replay lesson told before level 6 at the default look, until she speaks: her words' box, which stays while the
-  // lesson told, kept by the fixture, runs.
-  Ref<SceneObject> SheSpeaksOfTheReplay(std::string_view picture) {
+  // lesson told, kept by the fixture, runs. In a language chosen just before, the resting lobby has laid none of her
+  // lines out in it ahead, and her line's frames lay out all that her words need.
+  Ref<SceneObject> SheSpeaksOfTheReplay(std::string_view picture, LangSupport justChosen = LangSupport::EN) {
     StartBefore(6);
     G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
+    if (justChosen != LangSupport::EN) Zoq::Copy()->ChangeLanguage(justChosen);
     lessons_.emplace(G::tutorialService->StartTutorial());
-    UntilSheSpeaks(picture, {Screen::kDefaultWidth, Screen::kDefaultHeight, LangSupport::EN});
+    UntilSheSpeaks(picture, {Screen::kDefaultWidth, Screen::kDefaultHeight, justChosen});
     return Speaking();
   }
   // Until the lesson's speaker has spoken and the hint to tap shows, pictured where SPA_TEST_PICTURES names a folder
@@ -528,11 +530,12 @@ TEST_F(LobbyLessonTest, WhereNoPlaceLeavesPlayInSightSheStepsOutOfTheWay) {
 // In the lobby her words are laid out only as the template wraps them: the narrower shapes that they may take over a
 // window are no place of theirs there, and a line's first frame once laid out their text at five more widths.
 TEST_F(LobbyLessonTest, InTheLobbyHerWordsAreLaidOutOnlyAsTheTemplateWrapsThem) {
-  const Ref<SceneObject> box = SheSpeaksOfTheReplay("lesson_laid_out");
+  const Ref<SceneObject> box = SheSpeaksOfTheReplay("lesson_laid_out", LangSupport::FR);
   ASSERT_TRUE(box);
   const float half = box->Size().x / 2;
   EXPECT_EQ(LayoutsAtTheWidth(box, half), 1) << "her words were laid out at half their width already";
   EXPECT_EQ(LayoutsAtTheWidth(box, half), 0) << "a layout once made is not kept";
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN);
 }
 
 // A window that opens over the lobby while she speaks leaves her words less room, and they may then be wrapped
@@ -834,6 +837,8 @@ class LessonOverAWindowAsTheTemplateWrapsIt : public LessonOverAWindow {};
 TEST_F(LessonOverAWindowAsTheTemplateWrapsIt, HerWordsAreLaidOutAtNoNarrowerWidth) {
   const WindowLesson lesson{"time_to_upgrade", 9, LessonPlace::LevelWindow, {1024, 768, LangSupport::EN}};
   OpenTheWindow(lesson);
+  // Told at once in a language chosen just before, in which the window's rest has laid none of her lines out ahead.
+  Zoq::Copy()->ChangeLanguage(LangSupport::FR);
   const Task<int> run = TellFromHerLine(lesson.tutorial);
   UntilSheSpeaks("lesson_laid_out_over_a_window", lesson.look);
   const Ref<SceneObject> words = Speaking();

@@ -12,6 +12,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "presentation/dialog/lesson_staging.h"
 #include "simulation/level/level_data_storage.h"
 #include "ui/widgets/figure_portrait.h"
@@ -23,6 +25,12 @@ namespace {
 
 constexpr float kHintDelay = 2;
 constexpr const char* kFigurePrefix = "figure_";
+
+// What a line says and who says it, as its box shows them.
+std::string WordsOf(const IDialogItem& line) {
+  return line.CopyKey().empty() ? line.Dialog() : Zoq::Copy()->GetCopy(line.CopyKey());
+}
+std::string SpeakerOf(const IDialogItem& line) { return line.IsUnknown() ? "???" : line.DisplayName(); }
 
 }  // namespace
 
@@ -73,6 +81,24 @@ void DialogUIPositionData::SetHeading(const std::string& name) const {
 }
 
 void DialogUIPositionData::SetText(const std::string& line) const { text->SetText(line); }
+
+void DialogUIPositionData::SetLine(const IDialogItem& line) const {
+  SetText(WordsOf(line));
+  SetHeading(SpeakerOf(line));
+  SetDialogType(line.DialogType());
+  SetOutlineColorOf(line);
+}
+
+void DialogUIPositionData::LayOutAhead(const IDialogItem& line) const {
+  const std::string said = text->GetText(), name = heading->GetText();
+  const bool named = headingContainer->ActiveSelf();
+  SetText(WordsOf(line));
+  SetHeading(SpeakerOf(line));
+  LessonStaging::LayOutEveryShape(parent);
+  text->SetText(said);
+  heading->SetText(name);
+  headingContainer->SetActive(named);
+}
 
 void DialogUIPositionData::SetDialogType(DialogType dialogType) const {
   for (const auto& look : dialogTypeObjects) look->SetActive(look->dialogType == dialogType);
@@ -142,6 +168,13 @@ void DialogUI::SetDialogInfoOnly() {
   tapArea->SetActive(false);
   SetSkipButton(false);
   ShowHint(false);
+}
+
+// The hint's label takes one line of its own width, which is all that its layout asks of the text: the hint itself is
+// left as it stands, to be laid out as it shows.
+void DialogUI::LayOutAhead(const IDialogItem& line) const {
+  SlotAt(line.Position()).LayOutAhead(line);
+  txtTapToContinue->PreferredWidth();
 }
 
 Task<> DialogUI::WaitForTapToContinue(CancellationToken token) {

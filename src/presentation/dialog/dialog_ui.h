@@ -34,6 +34,11 @@ class DialogUIPositionData {
   void UpdateSprite(const std::string& spriteKey) const;
   void SetHeading(const std::string& name) const;
   void SetText(const std::string& line) const;
+  // Its words, its speaker's name, the look of its box and its outline's colour.
+  void SetLine(const IDialogItem& line) const;
+  // Lays a line out on this place of a box that does not show, in every shape that her staging may give it, and puts
+  // back the words and the name that the place had: that line's first frame then finds their layouts made.
+  void LayOutAhead(const IDialogItem& line) const;
   void SetDialogType(DialogType dialogType) const;
   void SetOutlineColor(Color color) const;
   void SetOutlineColorDefault() const { SetOutlineColor(defaultOutlineColor); }
@@ -79,6 +84,9 @@ class DialogUI : public Component, public IPointerClickHandler {
   // Gets the box out of the player's way. False does not undo it.
   void SetNoClick(bool state);
   void SetDialogInfoOnly();
+  // Lays a line out on this box, which does not show, in every shape that her staging may give it, and the label of the
+  // hint to tap with it: that line's first frames then find the layouts of her words and of the hint made.
+  void LayOutAhead(const IDialogItem& line) const;
   void CancelTapToContinueSource() { tapToContinueSource_.Cancel(); }
 
   Signal<> PointerClickReceived;

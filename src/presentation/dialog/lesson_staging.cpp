@@ -329,6 +329,12 @@ LessonStaging::LessonStaging() : memo_(std::make_unique<Memo>()) {}
 
 LessonStaging::~LessonStaging() = default;
 
+void LessonStaging::LayOutEveryShape(const Ref<SceneObject>& box) {
+  const float width = box->Size().x;
+  for (const float share : kWidths) SetWidth(box, width * share);
+  SetWidth(box, width);
+}
+
 // A lesson's speaker and her words stand where the template puts them unless they would cover what the lesson keeps
 // clear of, or the screen's edge cuts her: in a level as in the lobby, her legs once ran below the screen's foot where
 // the template stood her. Then her figure may step to either side, rise and be drawn smaller, down to a size that still

@@ -18,6 +18,10 @@ class LessonStaging {
   LessonStaging(const LessonStaging&) = delete;
   LessonStaging& operator=(const LessonStaging&) = delete;
 
+  // Lays out the words of a box in every shape that their staging may give them, and gives the box back its width:
+  // a line laid out so ahead finds the layouts of its first frame made.
+  static void LayOutEveryShape(const Ref<SceneObject>& box);
+
   // Each speaker's place of the dialog box, the container of the box of the place without a speaker, and the hint.
   void Stage(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
              const Ref<SceneObject>& hint);

@@ -3,9 +3,7 @@
 #include "app/g.h"
 #include "app/signals/f.h"
 #include "data/save/user_data.h"
-#include "framework/copy/copy_manager.h"
 #include "framework/util/dialog_position.h"
-#include "framework/zoq.h"
 #include "presentation/dialog/dialog_ui.h"
 #include "simulation/level/time_state.h"
 #include "simulation/level_events/dialog_ui_factory.h"
@@ -70,10 +68,7 @@ void LevelEventControllers::DialogEventController::EndAction() {
 void LevelEventControllers::DialogEventController::ShowCurrentDialogLine() {
   const NewDialogItem& line = dialogItems.at(current);
   const DialogUIPositionData& slot = dialogUI->SlotAt(line.Position());
-  slot.SetText(line.CopyKey().empty() ? line.Dialog() : Zoq::Copy()->GetCopy(line.CopyKey()));
-  slot.SetHeading(line.IsUnknown() ? "???" : line.DisplayName());
-  slot.SetDialogType(line.DialogType());
-  slot.SetOutlineColorOf(line);
+  slot.SetLine(line);
 
   const bool isPlaced = line.Position() != DialogRelativePosition::None;
   if (isPlaced) slot.UpdateSprite(line.SpriteKey());

@@ -45,17 +45,22 @@ Ref<DialogUI> DialogUIFactory::CreateDialogUI(const CreationArgs& creationArgs, 
 
 // Hidden before its places are, so that hiding them wakes and puts to sleep none of their parts.
 bool DialogUIFactory::CopyAhead() {
-  if ((ahead_ && ahead_->IsAlive()) || dialogCountNow_ > 0 || !dialogUIPrefab) return false;
+  if (CopyInReserve() || dialogCountNow_ > 0 || !dialogUIPrefab) return false;
   ahead_ = Clone(dialogUIPrefab, parent);
   ahead_->Owner()->SetActive(false);
   HideEveryPlace(*ahead_);
   return true;
 }
 
+Ref<DialogUI> DialogUIFactory::CopyInReserve() const {
+  return ahead_ && ahead_->IsAlive() && ahead_->Owner()->IsAlive() ? ahead_ : nullptr;
+}
+
 // Shown last among the boxes beside it, where a copy of the template would have been put.
 Ref<DialogUI> DialogUIFactory::TakeTheCopyAhead() {
-  const Ref<DialogUI> ahead = std::exchange(ahead_, nullptr);
-  if (!ahead || !ahead->IsAlive() || !ahead->Owner()->IsAlive()) return Clone(dialogUIPrefab, parent);
+  const Ref<DialogUI> ahead = CopyInReserve();
+  ahead_ = nullptr;
+  if (!ahead) return Clone(dialogUIPrefab, parent);
   ahead->Owner()->SetAsLastSibling();
   ahead->Owner()->SetActive(true);
   return ahead;

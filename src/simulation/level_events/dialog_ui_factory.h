@@ -24,6 +24,8 @@ class DialogUIFactory : public Component {
   bool CopyAhead();
   // What each box is copied from.
   const Ref<DialogUI>& Prefab() const { return dialogUIPrefab; }
+  // The copy kept in reserve, hidden, for the next line's box; none until one is made.
+  Ref<DialogUI> CopyInReserve() const;
 
   bool NoClick = false;  // The latest dialog event's box takes no taps.
   // What the lesson that speaks points at next: its box stands above it, and so clear of what stands in its row.

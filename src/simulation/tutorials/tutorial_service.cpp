@@ -285,24 +285,71 @@ Task<> TutorialService::PlayAsActive(Ref<TutorialActions> tutorialActions, Cance
   ActiveTutorial.clear();
 }
 
-std::vector<std::string> TutorialService::SpeakersPortraits() const {
-  std::vector<std::string> portraits;
-  const auto note = [&](const Ref<LevelEvent>& event) {
-    const auto line = event.As<DialogEvent>();
-    if (!line || !line->DialogSequence()) return;
-    for (const NewDialogItem& item : line->DialogSequence()->DialogItems()) {
-      if (!item.SpriteKey().empty() && std::ranges::find(portraits, item.SpriteKey()) == portraits.end())
-        portraits.push_back(item.SpriteKey());
-    }
-  };
-  for (const Ref<TutorialActions>& lesson : G::dbService->tutorialActions) {
-    if (!lesson) continue;
-    for (const Ref<LevelEvent>& event : lesson->events) {
-      note(event);
-      if (const auto group = event.As<GroupEvent>()) std::ranges::for_each(group->events, note);
+namespace {
+
+// Each step of a lesson, and each of those that a step groups.
+template <class Visit>
+void ForEachStep(const TutorialActions& lesson, const Visit& visit) {
+  for (const Ref<LevelEvent>& event : lesson.events) {
+    if (!event) continue;
+    visit(event);
+    if (const auto group = event.As<GroupEvent>()) {
+      for (const Ref<LevelEvent>& member : group->events) {
+        if (member) visit(member);
+      }
     }
   }
+}
+
+// Each conversation that a lesson's steps tell.
+template <class Visit>
+void ForEachSequence(const TutorialActions& lesson, const Visit& visit) {
+  ForEachStep(lesson, [&](const Ref<LevelEvent>& step) {
+    if (const auto line = step.As<DialogEvent>(); line && line->DialogSequence()) visit(*line->DialogSequence());
+  });
+}
+
+// Whether any of a lesson's steps points at or waits for the window in front, or the lobby where none is open.
+bool SpeaksInFront(const TutorialActions& lesson) {
+  bool inFront = false;
+  ForEachStep(lesson, [&](const Ref<LevelEvent>& step) {
+    if (const auto points = step.As<HighlightObjectEvent>()) inFront = inFront || InFront(points->Address());
+    if (const auto waits = step.As<WaitUiOpenEvent>()) inFront = inFront || InFront(waits->Address());
+  });
+  return inFront;
+}
+
+}  // namespace
+
+std::vector<std::string> TutorialService::SpeakersPortraits() const {
+  std::vector<std::string> portraits;
+  for (const Ref<TutorialActions>& lesson : G::dbService->tutorialActions) {
+    if (!lesson) continue;
+    ForEachSequence(*lesson, [&](const IDialogSequence& sequence) {
+      for (const NewDialogItem& item : sequence.DialogItems()) {
+        if (!item.SpriteKey().empty() && std::ranges::find(portraits, item.SpriteKey()) == portraits.end())
+          portraits.push_back(item.SpriteKey());
+      }
+    });
+  }
   return portraits;
+}
+
+std::vector<NewDialogItem> TutorialService::LessonsLines() const {
+  std::vector<Ref<TutorialActions>> lessons;
+  for (const auto* list : {&G::dbService->tutorialActions, &G::dbService->tutorialActionsPremiumManager})
+    std::ranges::copy_if(*list, std::back_inserter(lessons), [](const auto& lesson) { return bool(lesson); });
+  std::ranges::stable_partition(lessons, [](const Ref<TutorialActions>& lesson) { return SpeaksInFront(*lesson); });
+  std::vector<const IDialogSequence*> told;
+  std::vector<NewDialogItem> lines;
+  for (const Ref<TutorialActions>& lesson : lessons) {
+    ForEachSequence(*lesson, [&](const IDialogSequence& sequence) {
+      if (std::ranges::find(told, &sequence) != told.end()) return;
+      told.push_back(&sequence);
+      std::ranges::copy(sequence.DialogItems(), std::back_inserter(lines));
+    });
+  }
+  return lines;
 }
 
 bool TutorialService::IsChestTutorialActive() const {

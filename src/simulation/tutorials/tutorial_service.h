@@ -8,6 +8,7 @@
 #include "simulation/tutorials/tutorial_type.h"
 
 class Customer;
+class NewDialogItem;
 class IEventController;
 class TutorialActions;
 enum class StationTaskType : int32_t;
@@ -33,6 +34,9 @@ class TutorialService {
   // The portraits that the lessons' lines show their speakers by, each once, in the order of the lessons: the keys
   // whose figures a lesson's first line shows.
   std::vector<std::string> SpeakersPortraits() const;
+  // The lines that the lessons' speakers say, each once, in the order of the lessons, those that point at or wait for
+  // the window in front, or the lobby where no window is open, first: the lines likeliest to be told next.
+  std::vector<NewDialogItem> LessonsLines() const;
 
   bool IsRunning() const { return !ActiveTutorial.empty(); }
   // Releases whoever waits for IsRunning. The steps play on.

@@ -9,8 +9,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "presentation/dialog/dialog_ui.h"
+#include "simulation/level_events/dialog_sequence.h"
 #include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/tutorial_service.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/lobby/window_templates_ahead.h"
 
@@ -91,17 +95,45 @@ class Rest {
   int frames_ = 0;
 };
 
+// The lessons' lines, laid out one a frame of rest on the box kept in reserve, in the language in use: a line's first
+// frame then finds the layouts of her words made, which took it 0.5 to 2 ms, and a Japanese line at 2436 x 1125 the
+// most, as the first to meet its characters.
+class LinesAhead {
+ public:
+  void LayOutOne() {
+    const Ref<DialogUI> box = G::dialogUiFactory->CopyInReserve();
+    if (!box) return;
+    if (const LangSupport language = Zoq::Copy()->GetCurrentLanguageEnum(); language != language_) {
+      lines_ = G::tutorialService->LessonsLines();
+      next_ = 0;
+      language_ = language;
+    }
+    if (next_ < lines_.size()) {
+      const NewDialogItem& line = lines_[next_++];
+      box->LayOutAhead(line);
+    }
+  }
+
+ private:
+  std::vector<NewDialogItem> lines_;
+  size_t next_ = 0;
+  LangSupport language_ = LangSupport::None;
+};
+
 }  // namespace
 
 // Her line shows over the lobby or over a window open there, once a lesson's earlier steps have waited, so the pictures
-// are made in the frames at rest before it; a picture that a frame has drawn already at that step is passed over.
+// are made in the frames at rest before it, and her lines laid out; a picture that a frame has drawn already at that
+// step is passed over.
 Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
   std::vector<Piece> pieces;
   size_t next = 0;
   Rest rest;
+  LinesAhead lines;
   for (;;) {
     co_await EndOfFrame(token);
     if (!G::dialogUiFactory || !rest.Holds()) continue;
+    lines.LayOutOne();
     const float pixelsPerUnit = DialogPixelsPerUnit();
     if (pixelsPerUnit <= 0) continue;
     if (pixelsPerUnit != madeFor) {

@@ -1,13 +1,23 @@
 // While the lobby, or a window over it, rests, the pictures of her speech box and of the hint to tap are made at each
-// step of scale that the screen may draw them at, so that her line's first frame makes none of them.
+// step of scale that the screen may draw them at, and her lines are laid out, so that her line's first frames make
+// none of them.
 #include "app/g.h"
+#include "data/config/game_config.h"
+#include "data/db/db_service.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
+#include "engine/host/screenshot.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text_shaper.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "presentation/dialog/dialog_ui.h"
+#include "simulation/level_events/dialog_event.h"
 #include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 
 namespace {
@@ -59,6 +69,41 @@ TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowMakesHerBoxsPicturesForIt
   Screen::Resize(1024, 768);
   Play("tap playButton\nuntil Classic/playButton\nwait 2");
   EXPECT_THAT(LeftToMake(), testing::IsEmpty()) << "over the level's window";
+}
+
+// Her lessons' lines and the hint to tap are laid out while the lobby, or a window over it, rests, in the language in
+// use: from her line's start until her hint has shown, its frames lay out no text, where they laid out her words at
+// each width that her staging tried, and the hint as it showed.
+TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowLaysOutHerLinesInTheLanguageInUse) {
+  const struct {
+    const char* lesson;
+    int level;
+    const char* open;
+  } rows[] = {
+      {"upgrade_intro", 8, "wait 2"},
+      {"pre_level_upgrade_intro", 12, "tap playButton\nuntil UpgradeScreen/playButton\nwait 2"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.lesson);
+    StartAt(game, row.level);
+    G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+    Play("until playButton\nwait 3");
+    Zoq::Copy()->ChangeLanguage(LangSupport::FR);
+    Play(row.open);
+    const auto& all = G::dbService->tutorialActions;
+    const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == row.lesson; });
+    ASSERT_NE(record, all.end());
+    // Over a window, from her line on, as the steps before it wait for the window that is open.
+    const auto& steps = (*record)->events;
+    const auto line =
+        std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
+    // Drawn, as a player's game draws every frame: the window lays its texts out as it shows them.
+    DrawOffscreen();
+    const int64_t before = TextLayoutsBuilt();
+    const Task<int> told = G::tutorialService->ShowTutorial(*record, {}, line - steps.begin());
+    Play("until Dialog\nuntil tapToContinue\nwait 0.5");
+    EXPECT_EQ(TextLayoutsBuilt() - before, 0);
+  }
 }
 
 }  // namespace
