@@ -154,6 +154,18 @@ TEST(LessonPlacementTest, AcrossThePapersEdgeWordsTakeTheNearestPlaceOffIt) {
   }
 }
 
+// A hint across the paper's foot, as the upgrades' hint stood at 2436 x 1125, steps straight down off it rather than
+// aside too: going up the column straight below, the lowest heights stand further than the best found aside, and the
+// nearer ones above them are still looked at.
+TEST(LessonPlacementTest, AcrossThePapersFootWordsStepStraightDownPastHeightsFurtherThanTheBestFound) {
+  constexpr Vec2 screen{2436, 1125};
+  const Rect words{{986, 26}, {1450, 93}};
+  KeptClear kept;
+  kept.should = {{{1458, 516}, {1545, 602}}, {{966, 109}, {1470, 244}}};
+  const WordsQuestion question{words, words.min, 0.7f, Room{{{0, 0}, screen}, Rect{{470, 88}, {1967, 995}}}, kept};
+  EXPECT_EQ(SearchForWords(question), (WordsPlace{{0, -8}, 1, 0})) << "at " << Text(Answer(question));
+}
+
 // What weighs less than nothing is better covered than left in sight: her words off the screen's edge step onto it
 // from afar rather than onto the nearest place that covers nothing.
 TEST(LessonPlacementTest, WordsStepOntoWhatWeighsLessThanNothingRatherThanTheNearestPlace) {
