@@ -11,8 +11,6 @@ namespace {
 using Operation = DrawList::Operation;
 
 constexpr int kSamples = 4;
-// Meshes are tessellated for scales of 32 to 512 pixels a unit, in doublings.
-constexpr int kLeastDetail = 5, kMostDetail = 9;
 // Moving a mesh this small on the processor costs less than a draw call of its own.
 constexpr size_t kMostBatchedVertices = 600;
 // A larger mesh that stands still under a still camera is drawn with only what it can show from there (see Framing).
@@ -260,7 +258,7 @@ int DetailLevel(const DrawList::Command& command, const DrawView& view) {
   const Vec4 centre = view.viewProjection * (command.transform * Vec4(mesh.LocalBounds().Center(), 1));
   const Vec4 up = view.viewProjection * Vec4(view.rotation * kUp, 0);
   const float pixelsPerUnit = std::abs(up.y / centre.w) * view.pixelSize.y / 2 * LargestScale(command.transform);
-  return std::clamp(RoundToInt(std::log2(pixelsPerUnit)), kLeastDetail, kMostDetail);
+  return std::clamp(RoundToInt(std::log2(pixelsPerUnit)), Device::kLeastDetail, Device::kMostDetail);
 }
 
 float PixelsPerUnitOf(int detail) { return static_cast<float>(1 << detail); }
@@ -398,22 +396,40 @@ Device::Detail& Device::DetailFor(const DrawList::Command& command, const DrawVi
   auto& details = static_cast<MeshResource&>(*mesh.resource_).details;
   const auto found = details.find(detail);
   if (found != details.end()) return found->second;
+  ++detailsMade_;
   return details.try_emplace(detail, Tessellation(mesh, PixelsPerUnitOf(detail))).first->second;
 }
 
 void Device::MakeDetails(const std::vector<const DrawList*>& lists) {
-  std::vector<std::pair<Mesh*, int>> wanted;
-  const auto note = [&](const DrawList::Command& command, const DrawView& view) {
-    if (!command.mesh) return;
-    Mesh* mesh = command.mesh.Get();
-    const int detail = DetailLevel(command, view);
-    if (mesh->resource_ && static_cast<MeshResource&>(*mesh->resource_).details.contains(detail)) return;
-    if (std::ranges::find(wanted, std::pair(mesh, detail)) == wanted.end()) wanted.emplace_back(mesh, detail);
-  };
+  Wanted wanted;
   for (const DrawList* list : lists) {
-    for (const auto& command : list->WorldSolids()) note(command, list->View());
-    for (const auto& command : list->Commands()) note(command, list->View());
+    for (const auto* commands : {&list->WorldSolids(), &list->Commands()}) {
+      for (const auto& command : *commands) {
+        if (command.mesh) wanted.Add(*command.mesh, DetailLevel(command, list->View()));
+      }
+    }
   }
+  Make(wanted.pairs);
+}
+
+void Device::MakeDetailsAhead(const std::vector<Ref<Mesh>>& meshes, std::span<const int> details) {
+  if (!Exists()) return;
+  Wanted wanted;
+  for (const int detail : details) {
+    for (const Ref<Mesh>& mesh : meshes) {
+      if (mesh) wanted.Add(*mesh, detail);
+    }
+  }
+  Make(wanted.pairs);
+}
+
+void Device::Wanted::Add(Mesh& mesh, int detail) {
+  if (mesh.resource_ && static_cast<MeshResource&>(*mesh.resource_).details.contains(detail)) return;
+  if (std::ranges::find(pairs, std::pair(&mesh, detail)) == pairs.end()) pairs.emplace_back(&mesh, detail);
+}
+
+// Tessellates each mesh at its detail on the workers and beside them, and hands the triangles to GL in turn.
+void Device::Make(const std::vector<std::pair<Mesh*, int>>& wanted) {
   if (wanted.empty()) return;
   std::vector<std::optional<Tessellation>> made(wanted.size());
   WorkerPool::ForEach(wanted.size(),
@@ -423,6 +439,7 @@ void Device::MakeDetails(const std::vector<const DrawList*>& lists) {
     if (!mesh->resource_) mesh->resource_ = std::make_unique<MeshResource>();
     static_cast<MeshResource&>(*mesh->resource_).details.try_emplace(detail, std::move(*made[i]));
   }
+  detailsMade_ += static_cast<int>(wanted.size());
 }
 
 void Device::UploadPending(const std::vector<const DrawList*>& lists) {

@@ -18,6 +18,13 @@ class Device {
   // Tessellates together, on the workers, the meshes that these lists draw at a scale not drawn before, as a window
   // that first shows its models would otherwise have them tessellated one by one on the main thread.
   static void MakeDetails(const std::vector<const DrawList*>& lists);
+  // The same for meshes that are yet to be drawn, at each of those details that they lack, while the game rests: a
+  // figure that a window or a lesson is about to show, whose first frame then only draws it. Nothing without a device.
+  static void MakeDetailsAhead(const std::vector<Ref<Mesh>>& meshes, std::span<const int> details);
+  // Meshes are tessellated for scales of 2^kLeastDetail to 2^kMostDetail pixels a unit, at the nearest doubling.
+  static constexpr int kLeastDetail = 5, kMostDetail = 9;
+  // The details tessellated since it was last asked, in frames or ahead of them.
+  static int TakeDetailsMade() { return std::exchange(detailsMade_, 0); }
   // Hands the device what the textures that these lists draw with were given since they were last drawn, before any
   // of the frame is drawn: a software rasteriser finishes all that the frame has drawn so far before it lets a texture
   // that any of it uses change, and the main thread waits for it.
@@ -47,7 +54,14 @@ class Device {
   struct Framing;
   struct Playback;
 
+  // The meshes to tessellate, each at a detail that it lacks, once.
+  struct Wanted {
+    std::vector<std::pair<Mesh*, int>> pairs;
+    void Add(Mesh& mesh, int detail);
+  };
+
   static TextureResource& Upload(Texture& texture);
+  static void Make(const std::vector<std::pair<Mesh*, int>>& wanted);
   static Detail& DetailFor(const DrawList::Command& command, const DrawView& view);
   void DrawWorldSolids(const DrawList& list);
   void UseMeshProgram(const DrawList::Command& command, const DrawView& view);
@@ -61,5 +75,5 @@ class Device {
   int drawCalls_ = 0;
   int64_t framedFrame_ = -1, framesDrawn_ = 0;
   size_t framingBudget_ = 0;
-  static inline int live_ = 0, uploadsAmidDrawing_ = 0;
+  static inline int live_ = 0, uploadsAmidDrawing_ = 0, detailsMade_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/texture_atlas.h"
@@ -460,6 +461,33 @@ TEST_F(DrawingTest, ManyModelsNewInOneFrameEachShowAsThemselves) {
   EXPECT_EQ(at(90, 90), kRed);
   EXPECT_EQ(at(93, 93), kBlack);
   EXPECT_EQ(TakeScreenshot().pixels, first.pixels);
+}
+
+// A figure about to be shown has its meshes tessellated ahead, at every detail it may be drawn at: the frame that
+// first draws one tessellates nothing, and shows it as it shows a mesh that it tessellated itself, to the pixel.
+TEST_F(DrawingTest, AMeshTessellatedAheadIsDrawnAsTheFrameWouldHaveMadeIt) {
+  constexpr auto kSphere = R"(<Sphere position="5 5 2" size="7" color="#f00" topColor="#00f" gloss="1"/>)";
+  DrawOffscreen();  // so that a device is up
+  const auto draw = [&](bool ahead) {
+    const auto sphere = Spawn(kSphere);
+    Device::TakeDetailsMade();
+    if (ahead) {
+      std::vector<int> every;
+      for (int detail = Device::kLeastDetail; detail <= Device::kMostDetail; ++detail) every.push_back(detail);
+      Device::MakeDetailsAhead({sphere->GetComponent<MeshRenderer>()->mesh}, every);
+      EXPECT_EQ(Device::TakeDetailsMade(), static_cast<int>(every.size()));
+      Device::MakeDetailsAhead({sphere->GetComponent<MeshRenderer>()->mesh}, every);
+      EXPECT_EQ(Device::TakeDetailsMade(), 0) << "each detail is made once";
+    }
+    const Bitmap picture = TakeScreenshot();
+    EXPECT_EQ(Device::TakeDetailsMade(), ahead ? 0 : 1) << "made in the frame, ahead " << ahead;
+    DestroyNow(sphere.Get());
+    return picture;
+  };
+  const Bitmap madeInTheFrame = draw(false);
+  EXPECT_EQ(PixelAt(madeInTheFrame, 50, 50) & 0xFF000000u, 0xFF000000u);
+  EXPECT_NE(PixelAt(madeInTheFrame, 50, 50), kBlack);
+  EXPECT_EQ(draw(true).pixels, madeInTheFrame.pixels);
 }
 
 // The painter keeps the drawables that it found in the tree from one frame to the next: each change to the tree since
