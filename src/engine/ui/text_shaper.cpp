@@ -374,7 +374,8 @@ struct Broken {
 // narrower width, and another step comes first.
 //
 // For the same reasons, the freest Japanese breaking takes no fewer lines than it took at any wider width, and no
-// more than keeping phrases whole takes where that fits: where the two meet, that is its count, and it is not laid out.
+// more than keeping phrases whole takes where no line of that runs over the width, not even by the hair that `Fits`
+// lets pass, which the freest would break: where the two meet, that is its count, and it is not laid out.
 Broken BreakIntoLines(const RichText& text, const ShapeRequest& request, int freestLinesWider) {
   if (!std::isfinite(request.width)) return {MakeLayout(text, request, request.width, Breaking::Anywhere, false, true)};
   const bool hyphenated = !HyphenatedWords(text.plain).empty(), japanese = HasJapanese(text.plain);
@@ -397,7 +398,9 @@ Broken BreakIntoLines(const RichText& text, const ShapeRequest& request, int fre
   int lineCount = 0;
   if (japanese && !hyphenated && freestLinesWider >= 2) {
     const Tried& phrases = layoutFor(Breaking::Phrases);
-    if (phrases.fits && phrases.lines == freestLinesWider) lineCount = freestLinesWider;
+    if (phrases.fits && phrases.lines == freestLinesWider &&
+        WidestLine(phrases.layout.get()) <= PangoWidth(request.width))
+      lineCount = freestLinesWider;
   }
 
   OwnedLayout freest;

@@ -286,6 +286,24 @@ TEST(TextShaper, ATextSetForOneWidthIsNotTakenForAWiderOneThatRoundsToTheSame) {
   EXPECT_EQ(LinesOf(*setAt(wider)), fresh) << "at " << wider << " ems, after " << narrower;
 }
 
+// Whole phrases that run over a width by a hair, which `Fits` lets pass, are not yet as few lines as the freest
+// breaking takes there, though it took as many at a wider width: set a hair under the width of a phrase of full-width
+// letters, after the width itself, each text is set as it is afresh, where it kept that phrase whole on one line over
+// the width.
+TEST(TextShaper, JapaneseAHairNarrowerThanAPhraseIsSetAsAfreshAfterAWiderWidth) {
+  const std::pair<const char*, float> kCases[] = {
+      {"このオファーを閉じますか？", 6}, {"広告なし（永久）", 4}, {"スポンサーからのお知らせのあと、", 8}};
+  for (const auto& [text, phraseWidth] : kCases) {
+    const auto setAt = [&](float width) { return ShapeText({.text = text, .width = width, .language = "ja"}); };
+    const float aHairUnder = phraseWidth - 1.0f / (64 * 1024);
+    Frame::Shutdown();
+    const std::string fresh = LinesOf(*setAt(aHairUnder));
+    Frame::Shutdown();
+    setAt(phraseWidth);
+    EXPECT_EQ(LinesOf(*setAt(aHairUnder)), fresh) << "at " << aHairUnder << " ems, after " << phraseWidth;
+  }
+}
+
 // A word joined by a hyphen keeps its halves on one line at any width that leaves room for the whole word, and breaks
 // at its hyphen, rather than running over, only where the word alone is wider than a line.
 TEST(TextShaper, AHyphenatedWordBreaksAtItsHyphenOnlyWhereItCannotHaveALineOfItsOwn) {
