@@ -53,16 +53,33 @@ bool IsGlow(const Graphic& graphic) {
   return image && image->sprite && (image->sprite->name == "kit_glow" || image->sprite->name == "kit_rays");
 }
 
+// An object's graphics, cast once for every frame that reads them until its components change.
+struct Graphics {
+  explicit Graphics(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+      if (auto* graphic = dynamic_cast<Graphic*>(component.Get())) all.push_back(graphic);
+    }
+  }
+  std::vector<Graphic*> all;
+};
+
+// Widens a rectangle round where each graphic that an object and those below it draw shows, as
+// GetComponentsInChildren finds them, but for the glows; each object's sight is entered from its parent's.
+void WidenRoundPictures(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, std::optional<Rect>& around) {
+  const auto& own = object->ComponentSummary<Graphics>().all;
+  if (std::ranges::any_of(own, [](const Graphic* graphic) { return graphic->IsAlive() && !IsGlow(*graphic); })) {
+    if (const auto shown = object->ActiveInHierarchy() ? sight.VisibleRectOf(object) : std::nullopt)
+      around = around ? Rect{glm::min(around->min, shown->min), glm::max(around->max, shown->max)} : *shown;
+  }
+  for (const Ref<SceneObject>& child : object->Children()) {
+    if (child->ActiveSelf()) WidenRoundPictures(child, sight.Entering(child), around);
+  }
+}
+
 // Around all that a badge draws: its timer and caption hang below its own rectangle.
 std::optional<Rect> DrawnRectOf(const Ref<SceneObject>& badge, SightsOfMany& sights) {
   std::optional<Rect> around = sights.VisibleRectOf(badge);
-  if (!around) return around;
-  for (const auto& graphic : badge->GetComponentsInChildren<Graphic>()) {
-    if (IsGlow(*graphic)) continue;
-    const auto shown = sights.VisibleRectOf(graphic->Owner());
-    if (!shown) continue;
-    around = Rect{glm::min(around->min, shown->min), glm::max(around->max, shown->max)};
-  }
+  if (around) WidenRoundPictures(badge, sights.Of(badge), around);
   return around;
 }
 
@@ -75,12 +92,7 @@ std::optional<Rect> DrawnRectOf(const Place& place, SightsOfMany& sights) {
 // Around the pictures and texts that a control draws, leaving out its empty room.
 std::optional<Rect> PicturesRectOf(const Ref<SceneObject>& control, SightsOfMany& sights) {
   std::optional<Rect> around;
-  for (const auto& graphic : control->GetComponentsInChildren<Graphic>()) {
-    if (IsGlow(*graphic)) continue;
-    const auto shown = sights.VisibleRectOf(graphic->Owner());
-    if (!shown) continue;
-    around = around ? Rect{glm::min(around->min, shown->min), glm::max(around->max, shown->max)} : *shown;
-  }
+  if (control->ActiveInHierarchy()) WidenRoundPictures(control, sights.Of(control), around);
   return around;
 }
 
