@@ -14,6 +14,8 @@
 #include "data/db/collection_book_rows.h"
 #include "data/db/db_service.h"
 #include "engine/core/frame.h"
+#include "engine/graphics/device.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/texture_atlas.h"
 #include "framework/zoq.h"
 #include "meta/collection_book/collection_book_popup.h"
@@ -77,6 +79,24 @@ std::function<void()> BuildingOf(std::string part) {
   };
 }
 
+// A lesson's speaker stands 460 to 680 units tall in her dialog, which draws her meshes at 128 to 512 pixels a unit
+// from the least window to 2436 x 1125, at the nearest doubling.
+constexpr int kSpeakerDetails[] = {7, 8, 9};
+
+// Tessellates a figure's meshes at the details that a dialog draws them at, which its first frame would otherwise do:
+// a quarter of a millisecond of the first frame of a line at 2436 x 1125.
+std::function<void()> DetailsOf(std::string figure) {
+  return [figure = std::move(figure)] {
+    if (!Zoq::Asset()->IsAssetLoaded(kParts)) return;
+    const Ref<SceneObject> built = G::asset->GetOriginalPrefab(figure, kParts);
+    if (!built) return;
+    std::vector<Ref<Mesh>> meshes;
+    for (const Ref<MeshRenderer>& part : built->GetComponentsInChildren<MeshRenderer>(true))
+      meshes.push_back(part->mesh);
+    Device::MakeDetailsAhead(meshes, kSpeakerDetails);
+  };
+}
+
 // A template of the parts' bundle, by its name within it.
 bool IsPart(std::string_view name) {
   const auto names = Zoq::Asset()->GetAssetNamesInBundle(kParts).value_or(std::vector<std::string>{});
@@ -116,11 +136,13 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       [] { G::uiRoot->MapChestClaim.CloneAhead(); },
   };
   // A lesson's first line shows its speaker's figure, whose template took a millisecond of that frame to build: the
-  // figures of the lessons' speakers come first.
+  // figures of the lessons' speakers come first, each built and then tessellated.
   std::vector<std::function<void()>> figures;
   for (const std::string& portrait : G::tutorialService->SpeakersPortraits()) {
-    if (std::string figure = FigureOfPortrait(portrait); IsPart(figure))
-      figures.push_back(BuildingOf(std::move(figure)));
+    if (std::string figure = FigureOfPortrait(portrait); IsPart(figure)) {
+      figures.push_back(BuildingOf(figure));
+      figures.push_back(DetailsOf(std::move(figure)));
+    }
   }
   builds.insert(builds.begin(), figures.begin(), figures.end());
   for (std::string part : PartsOfSlowWindows()) builds.push_back(BuildingOf(std::move(part)));

@@ -10,7 +10,11 @@
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/graphics/device.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
+#include "engine/host/screenshot.h"
+#include "engine/host/window_limits.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -85,6 +89,38 @@ TEST_F(WindowTemplatesAheadTest, NothingIsBuiltWhileALessonSpeaksInTheLobbyAndTh
   Play("tap Dialog\nuntil-gone Dialog\nwait 10");
   EXPECT_TRUE(G::uiRoot->ShopUi.IfLoaded()) << "the rest after her line built nothing";
 }
+
+// The rest tessellates the meshes of the lessons' speakers at the details that her dialog draws them at, on the
+// least window and on the largest screen: no frame of her line, its first and those in which she grows among them,
+// tessellates a mesh.
+class HerFigureAheadTest : public GameTest, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(HerFigureAheadTest, HerLineTessellatesNoneOfTheMeshesOfHerFigure) {
+  StartAt(game, 8);
+  Screen::Resize(GetParam().x, GetParam().y);
+  DrawOffscreen();  // a player's game draws every frame, so its device is up
+  Play("until playButton\nwait 10");
+  DrawOffscreen();  // what the lobby shows, at rest
+  Device::TakeDetailsMade();
+  int framesDrawn = 0, detailsMade = 0;
+  game.afterFrame.Add([&] {
+    if (G::dialogUiFactory->DialogCountNow() == 0) return;
+    DrawOffscreen();
+    ++framesDrawn;
+    detailsMade += Device::TakeDetailsMade();
+  });
+  const auto& all = G::dbService->tutorialActions;
+  const auto record = std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "upgrade_intro"; });
+  ASSERT_NE(record, all.end());
+  const Task<int> steps = G::tutorialService->ShowTutorial(*record);
+  Play("until Dialog\nuntil tapToContinue\nwait 2");
+  EXPECT_GT(framesDrawn, 60);
+  EXPECT_EQ(detailsMade, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HerFigureAheadTest,
+                         testing::Values(glm::ivec2(WindowLimits::kLeastWidth, WindowLimits::kLeastHeight),
+                                         glm::ivec2(2436, 1125)));
 
 // A copy made ahead is filled in as it opens, from what holds at that moment: what changed after the copy was made
 // shows as it does in a window made at its opening, as the first-purchase double once the double was bought, the
