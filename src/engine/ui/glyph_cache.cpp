@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <atomic>
+
 #include "engine/core/frame.h"
 #include "engine/core/worker_pool.h"
 #include "engine/graphics/sprite.h"
@@ -37,7 +39,23 @@ std::map<Key, Entry> entries;
 // The glyphs that the recording which notes what a frame lacks asked for, and their pictures once made.
 std::map<Key, Wanted> wanted;
 std::map<Key, Made> made;
-const ResetHook kReset = ResetHook::For(entries, wanted, made);
+// Those made while the game rested, for the frames that will draw them.
+std::map<Key, Made> ahead;
+int64_t rasterised = 0;
+const ResetHook kReset = ResetHook::For(entries, wanted, made, ahead);
+
+// Enough for a few lines of words in any script.
+constexpr size_t kMostAhead = 400;
+
+// The step of size at which a glyph asked for at that many pixels to an em is drawn.
+int StepOf(float pixelsPerEm) {
+  const float asked = std::clamp(pixelsPerEm * kOversampling, kSmallestEm, kLargestEm);
+  return CeilToInt(std::log2(asked) * kStepsPerDoubling);
+}
+float EmOf(int step) { return std::exp2(step / kStepsPerDoubling); }
+Key KeyOf(const ShapedGlyph& glyph, int step, float swell) {
+  return {glyph.face, glyph.id, step, RoundToInt(swell * kSwellSteps)};
+}
 
 class Pen {
  public:
@@ -79,6 +97,7 @@ class Pen {
 
 // Touches nothing but cairo and its own picture, so that it can run on a worker.
 Made Rasterise(const ShapedGlyph& glyph, float em, float swell) {
+  std::atomic_ref(rasterised).fetch_add(1, std::memory_order_relaxed);
   Bitmap scratch(1, 1);
   const Rect ink = Pen(scratch, glyph.face, em).Measure(glyph.id);
   if (ink.Width() <= 0 || ink.Height() <= 0) return {.isBlank = true};
@@ -97,13 +116,8 @@ Entry Keep(Made picture, float em) {
            {Vec2(pixels.min.x, -pixels.max.y) / em, Vec2(pixels.max.x, -pixels.min.y) / em}}};
 }
 
-// A window's first frame asks for hundreds of glyphs, which the workers make together before the second recording
-// takes them into the atlas, in the order it asks for them.
-void MakeWanted() {
-  if (wanted.empty()) return;
-  std::vector<std::pair<Key, Wanted>> list(std::make_move_iterator(wanted.begin()),
-                                           std::make_move_iterator(wanted.end()));
-  wanted.clear();
+// Makes the glyphs' pictures together on the workers, into `into`.
+void MakeTogether(const std::vector<std::pair<Key, Wanted>>& list, std::map<Key, Made>& into) {
   // Workers drawing the same face at the same size share one cairo scaled font. Were the last of them to let it go
   // while another still drew with it, cairo would destroy a font in use: each is held here until all are made.
   std::map<std::pair<FontFace*, float>, cairo_scaled_font_t*> fonts;
@@ -118,33 +132,68 @@ void MakeWanted() {
     pictures[i] = Rasterise(glyph.glyph, glyph.em, glyph.swell);
   });
   for (const auto& [key, font] : fonts) cairo_scaled_font_destroy(font);
-  for (size_t i = 0; i < list.size(); ++i) made[list[i].first] = std::move(pictures[i]);
+  for (size_t i = 0; i < list.size(); ++i) into[list[i].first] = std::move(pictures[i]);
+}
+
+// A window's first frame asks for hundreds of glyphs, which the workers make together before the second recording
+// takes them into the atlas, in the order it asks for them.
+void MakeWanted() {
+  if (wanted.empty()) return;
+  const std::vector<std::pair<Key, Wanted>> list(std::make_move_iterator(wanted.begin()),
+                                                 std::make_move_iterator(wanted.end()));
+  wanted.clear();
+  MakeTogether(list, made);
+}
+
+// A picture that the frame lacks, made in it or ahead of it.
+std::optional<Made> Take(const Key& key) {
+  for (std::map<Key, Made>* pictures : {&made, &ahead}) {
+    if (const auto picture = pictures->find(key); picture != pictures->end()) {
+      Made taken = std::move(picture->second);
+      pictures->erase(picture);
+      return taken;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float swell) {
-  const float asked = std::clamp(pixelsPerEm * kOversampling, kSmallestEm, kLargestEm);
-  const int step = CeilToInt(std::log2(asked) * kStepsPerDoubling);
-  const float em = std::exp2(step / kStepsPerDoubling);
-  const Key key{glyph.face, glyph.id, step, RoundToInt(swell * kSwellSteps)};
+  const int step = StepOf(pixelsPerEm);
+  const float em = EmOf(step);
+  const Key key = KeyOf(glyph, step, swell);
   Entry& entry = entries[key];
   if (!entry.isBlank && !entry.picture.region) {
     // A glyph joins the atlas in its turn among the pictures, when the frame is recorded for drawing.
     if (Sprite::IsNoting()) {
       Sprite::NoteMissingElsewhere();
-      if (!made.contains(key)) wanted.try_emplace(key, Wanted{glyph, em, swell});
+      if (!made.contains(key) && !ahead.contains(key)) wanted.try_emplace(key, Wanted{glyph, em, swell});
       static const GlyphPicture kNone;
       return kNone;
     }
     MakeWanted();
-    const auto picture = made.find(key);
-    if (picture != made.end()) {
-      entry = Keep(std::move(picture->second), em);
-      made.erase(picture);
-    } else {
-      entry = Keep(Rasterise(glyph, em, swell), em);
-    }
+    std::optional<Made> picture = Take(key);
+    entry = Keep(picture ? std::move(*picture) : Rasterise(glyph, em, swell), em);
   }
   return entry.picture;
 }
+
+int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most) {
+  std::map<Key, Wanted> list;
+  for (const GlyphDrawn& drawn : glyphs) {
+    if (std::ssize(list) >= most || ahead.size() + list.size() >= kMostAhead) break;
+    if (!drawn.glyph.face) continue;
+    const int step = StepOf(drawn.pixelsPerEm);
+    const Key key = KeyOf(drawn.glyph, step, drawn.swell);
+    const auto entry = entries.find(key);
+    const bool drawnAlready = entry != entries.end() && (entry->second.isBlank || entry->second.picture.region);
+    if (!drawnAlready && !ahead.contains(key)) list.try_emplace(key, Wanted{drawn.glyph, EmOf(step), drawn.swell});
+  }
+  MakeTogether({list.begin(), list.end()}, ahead);
+  return static_cast<int>(list.size());
+}
+
+void DropGlyphsAhead() { ahead.clear(); }
+
+int64_t GlyphsRasterised() { return std::atomic_ref(rasterised).load(std::memory_order_relaxed); }

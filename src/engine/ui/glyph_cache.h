@@ -11,3 +11,18 @@ struct GlyphPicture {
 
 // `swell` thickens it by that many ems all round, for outlines and for bold text.
 const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float swell);
+
+// A glyph as a label draws it.
+struct GlyphDrawn {
+  ShapedGlyph glyph;
+  float pixelsPerEm = 0, swell = 0;
+};
+// Makes, while the game rests, at most `most` of the pictures that drawing those glyphs would make, all at once on the
+// workers, and keeps them off the atlas until the frame that first asks for one takes that very raster into the atlas
+// in its turn, as it would have made it. Those drawn already or made ahead are passed over, and no more than a few
+// hundred are kept. How many it made: none once there is nothing left to make.
+int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most);
+// Lets go of the pictures made ahead that no frame has taken, as the language or the screen's scale changes.
+void DropGlyphsAhead();
+// How many glyph pictures have been rasterised since the process began: what the frames that draw new text pay.
+int64_t GlyphsRasterised();

@@ -44,6 +44,7 @@ void Text::SetCopySource(std::function<std::string(const std::string& key)> sour
 void Text::RefreshCopy(std::string language) {
   copyLanguage = std::move(language);
   ++copyRevision;
+  DropGlyphsAhead();
 }
 
 const std::string& Text::GetText() const {
@@ -216,11 +217,37 @@ std::vector<std::string> Text::DrawnLines() const {
   return lines;
 }
 
+std::vector<Text::Pass> Text::Passes() const {
+  std::vector<Pass> passes;
+  if (shadowColor.a > 0) passes.push_back(Pass::Shadow);
+  if (outlineColor.a > 0) passes.push_back(Pass::Outline);
+  passes.push_back(Pass::Face);
+  return passes;
+}
+
+float Text::SwellOf(Pass pass, const TextStyle& style) const {
+  return (style.bold ? kBoldSwell : 0) + (pass != Pass::Face && outlineColor.a > 0 ? outlineWidth : 0);
+}
+
 void Text::Paint(DrawList& list) {
   if (!HasContent()) return;
-  if (shadowColor.a > 0) PaintPass(list, Pass::Shadow);
-  if (outlineColor.a > 0) PaintPass(list, Pass::Outline);
-  PaintPass(list, Pass::Face);
+  for (const Pass pass : Passes()) PaintPass(list, pass);
+}
+
+int Text::MakeGlyphsAhead(float pixelsPerUnit, int most) const {
+  if (!HasContent()) return 0;
+  const Setting& setting = CurrentSetting();
+  std::vector<GlyphDrawn> glyphs;
+  for (const Pass pass : Passes()) {
+    for (const TextBlock::Line& line : setting.block->lines) {
+      for (const ShapedGlyph& glyph : line.glyphs) {
+        const TextStyle& style = *glyph.style;
+        if (!glyph.face || !style.sprite.empty() || (glyph.isPicture && pass != Pass::Face)) continue;
+        glyphs.push_back({glyph, setting.fontSize * style.scale * pixelsPerUnit, SwellOf(pass, style)});
+      }
+    }
+  }
+  return ::MakeGlyphsAhead(glyphs, most);
 }
 
 void Text::PaintPass(DrawList& list, Pass pass) const {
@@ -255,7 +282,7 @@ void Text::PaintGlyph(DrawList& list, Pass pass, const ShapedGlyph& glyph, Vec2 
     return Log::Error("{} shows the missing sprite \"{}\"", Owner()->Path(), style.sprite);
   }
 
-  const float swell = (style.bold ? kBoldSwell : 0) + (pass != Pass::Face && outlineColor.a > 0 ? outlineWidth : 0);
+  const float swell = SwellOf(pass, style);
   if (glyph.face) {
     const GlyphPicture& picture = PictureOf(glyph, em * pixelsPerUnit, swell);
     const bool hasGradient = pass == Pass::Face && !isPicture && !style.color;

@@ -7,6 +7,7 @@
 
 struct TextBlock;
 struct ShapedGlyph;
+struct TextStyle;
 
 // One drawn character, in the label's own space.
 struct CharacterQuad {
@@ -60,8 +61,14 @@ class Text : public Graphic, public LayoutDriver {
   std::vector<std::string> DrawnLines() const;
 
   // The game supplies the copy texts, and says when the language has changed; a tag such as "ja" picks the glyph forms.
+  // The pictures of glyphs made ahead are let go then, as the texts that they were made for are gone.
   static void SetCopySource(std::function<std::string(const std::string& key)> source);
   static void RefreshCopy(std::string language = {});
+
+  // Makes, while the game rests, at most `most` of the glyph pictures that drawing the label as it is now set, all its
+  // characters shown, at that many pixels to a unit would make, kept off the atlas for the frame that first draws them
+  // (see MakeGlyphsAhead in glyph_cache.h). How many it made: none once all are made or drawn.
+  int MakeGlyphsAhead(float pixelsPerUnit, int most) const;
 
   void Paint(DrawList& list) override;
   bool HasContent() const override { return !GetText().empty(); }
@@ -89,6 +96,10 @@ class Text : public Graphic, public LayoutDriver {
   std::shared_ptr<const TextBlock> Shape(float widthInEms, bool breakWords = true, bool growsWithLines = false) const;
   Setting SetIn(Vec2 room) const;
   const Setting& CurrentSetting() const;
+  // The passes that drawing the label makes, in their order.
+  std::vector<Pass> Passes() const;
+  // How much a glyph of that style is thickened in that pass, in ems.
+  float SwellOf(Pass pass, const TextStyle& style) const;
   void PaintPass(DrawList& list, Pass pass) const;
   void PaintGlyph(DrawList& list, Pass pass, const ShapedGlyph& glyph, Vec2 lineOrigin, float pixelsPerUnit) const;
 

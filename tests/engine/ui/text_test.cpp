@@ -1,6 +1,11 @@
 #include "engine/ui/text.h"
 
+#include <fmt/format.h>
+
+#include "engine/host/screenshot.h"
+#include "engine/ui/glyph_cache.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/text_shaper.h"
 #include "support/interface_test.h"
 
@@ -415,6 +420,63 @@ TEST_F(TextTest, AHyphenInsideAJapanesePhraseLeavesTheLabelItsSize) {
     Destroy(label->Owner());
   }
   Text::RefreshCopy();
+}
+
+// Glyphs made while the game rests are taken by the frame that first draws their label, which then makes none of them
+// and draws as the frames after it do, outline and bold alike; made at another scale, they spare it nothing. A change
+// of language lets go of those that no frame took, and no more than a few hundred are kept.
+TEST_F(TextTest, GlyphsMadeAheadAreTakenByTheFrameThatFirstDrawsThem) {
+  Show(R"(<Image anchor="fill" color="#fff"/>)");
+  const auto hidden = [&](const std::string& text, float fontSize = 120) {
+    return Show(fmt::format(R"(<Text text="{}" fontSize="{}" color="#000" outlineColor="#0F0" size="2000 600"
+                                     active="false"/>)",
+                            text, fontSize))
+        ->GetComponent<Text>();
+  };
+  const auto perUnit = [](const Ref<Text>& label) {
+    return ScreenSpace::RectOf(label->Owner()).Height() / label->Owner()->Size().y;
+  };
+  const auto madeAhead = [](const Ref<Text>& label, float pixelsPerUnit) {
+    int made = 0;
+    for (int last; (last = label->MakeGlyphsAhead(pixelsPerUnit, 4)) > 0; made += last) EXPECT_LE(last, 4);
+    return made;
+  };
+  // The glyphs that showing the label makes, and whether that frame drew as the next one does.
+  const auto glyphsMadeShowing = [](const Ref<Text>& label) {
+    label->Owner()->SetActive(true);
+    StepFrames();
+    const int64_t before = GlyphsRasterised();
+    const Bitmap first = TakeScreenshot();
+    const int64_t made = GlyphsRasterised() - before;
+    EXPECT_EQ(TakeScreenshot().pixels, first.pixels) << "the first frame drew otherwise than the next";
+    return made;
+  };
+  TakeScreenshot();
+
+  const Ref<Text> label = hidden("<b>温泉</b>へようこそ, Spa!");
+  EXPECT_GT(madeAhead(label, perUnit(label)), 20) << "the outline's and the face's of each glyph";
+  EXPECT_EQ(label->MakeGlyphsAhead(perUnit(label), 4), 0) << "made twice";
+  EXPECT_EQ(glyphsMadeShowing(label), 0);
+  EXPECT_EQ(label->MakeGlyphsAhead(perUnit(label), 4), 0) << "made though drawn already";
+
+  const Ref<Text> elsewhere = hidden("マッサージ");
+  EXPECT_GT(madeAhead(elsewhere, perUnit(elsewhere) * 1.6f), 0);
+  EXPECT_GT(glyphsMadeShowing(elsewhere), 0) << "made at another scale, yet taken";
+
+  const Ref<Text> renamed = hidden("お客様");
+  EXPECT_GT(madeAhead(renamed, perUnit(renamed)), 0);
+  Text::RefreshCopy("ja");
+  EXPECT_GT(glyphsMadeShowing(renamed), 0) << "kept past a change of language";
+
+  std::string many;
+  for (char32_t ideograph = U'一'; ideograph < U'一' + 500; ++ideograph) {
+    const char utf8[] = {static_cast<char>(0xE0 | (ideograph >> 12)),
+                         static_cast<char>(0x80 | ((ideograph >> 6) & 0x3F)),
+                         static_cast<char>(0x80 | (ideograph & 0x3F)), 0};
+    many += utf8;
+  }
+  const Ref<Text> crowded = hidden(many, 12);
+  EXPECT_LE(madeAhead(crowded, perUnit(crowded)), 400) << "kept past a few hundred";
 }
 
 TEST_F(TextTest, CopyKeysFollowTheLanguageButTextSetByCodeDoesNot) {
