@@ -11,6 +11,8 @@ namespace {
 using Operation = DrawList::Operation;
 
 constexpr int kSamples = 4;
+// OpenGL ES 3.2 copies between textures without drawing.
+constexpr int kFirstVersionCopyingImages = 32;
 // Moving a mesh this small on the processor costs less than a draw call of its own.
 constexpr size_t kMostBatchedVertices = 600;
 // A larger mesh that stands still under a still camera is drawn with only what it can show from there (see Framing).
@@ -230,6 +232,8 @@ struct Device::Pipeline {
 struct Device::TextureResource : DeviceResource {
   GlObject texture{GlObject::Kind::Texture};
   std::optional<GlTarget> target;
+  // What draws sample, where it is not the texture itself (see KeepShown).
+  std::optional<GlObject> shown;
 };
 
 namespace {
@@ -334,7 +338,10 @@ void Device::Framing::MakeSome(const Detail& detail, size_t& triangleBudget) {
 }
 
 Device::Device()
-    : multisampled(!IsSoftware()), pipeline_(std::make_unique<Pipeline>()), playback_(std::make_unique<Playback>()) {
+    : multisampled(!IsSoftware()),
+      pipeline_(std::make_unique<Pipeline>()),
+      playback_(std::make_unique<Playback>()),
+      copiesImages_(epoxy_gl_version() >= kFirstVersionCopyingImages) {
   ++live_;
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
@@ -371,17 +378,24 @@ GLenum DepthFormatOf(const Texture& texture) {
 
 }  // namespace
 
+namespace {
+
+// Storage for the texture bound, sampled as every texture of the game is.
+void GiveStorage(const Texture& texture) {
+  glTexStorage2D(GL_TEXTURE_2D, 1, ColorFormatOf(texture), texture.Width(), texture.Height());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
 Device::TextureResource& Device::Upload(Texture& texture) {
   const bool isNew = !texture.resource_;
   if (isNew) texture.resource_ = std::make_unique<TextureResource>();
   auto& resource = static_cast<TextureResource&>(*texture.resource_);
   glBindTexture(GL_TEXTURE_2D, resource.texture);
-  if (isNew) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, ColorFormatOf(texture), texture.Width(), texture.Height());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
+  if (isNew) GiveStorage(texture);
   for (auto& [x, y, bitmap, inDeviceOrder] : std::exchange(texture.pending_, {})) {
     if (!inDeviceOrder) SwapRedAndBlue(bitmap);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Bytes());
@@ -463,6 +477,23 @@ void Device::BeginPicture(Texture& target) {
 
 void Device::EndPicture(Texture& target) { Upload(target).target->Resolve(); }
 
+void Device::KeepShown(Texture& picture) {
+  if (!copiesImages_) return;
+  TextureResource& resource = Upload(picture);
+  if (!resource.shown) {
+    resource.shown.emplace(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, *resource.shown);
+    GiveStorage(picture);
+  }
+  glCopyImageSubData(resource.texture, GL_TEXTURE_2D, 0, 0, 0, 0, *resource.shown, GL_TEXTURE_2D, 0, 0, 0, 0,
+                     picture.Width(), picture.Height(), 1);
+}
+
+void Device::BindToSample(Texture& texture) {
+  const TextureResource& resource = Upload(texture);
+  if (resource.shown) glBindTexture(GL_TEXTURE_2D, *resource.shown);
+}
+
 void Device::Draw(const DrawList& list, std::optional<Color> background) {
   const DrawView& view = list.View();
   const DrawList::State unrestricted{.clip = {Vec2(0), view.pixelSize}};
@@ -526,7 +557,7 @@ void Device::DrawTriangles(const DrawList::Command& command, const DrawView& vie
   const GlProgram* program = &pipeline_->plain;
   if (command.texture) {
     if (!command.texture->pending_.empty()) ++uploadsAmidDrawing_;
-    Upload(*command.texture);
+    BindToSample(*command.texture);
     program = command.state.writtenMaskBit ? &pipeline_->mask : &pipeline_->textured;
   }
   program->Use();

@@ -33,6 +33,12 @@ class Device {
   // ran over what the frame draws.
   static int TakeUploadsAmidDrawing() { return std::exchange(uploadsAmidDrawing_, 0); }
   void EndPicture(Texture& target);
+  // Copies what was drawn into a held picture to a texture of its own, from which the draws that show it sample. A
+  // software rasteriser counts a texture that it drew into as still being drawn into until the work that drew it is
+  // taken up again, which may not come for the rest of the game, and makes each frame that shows it finish all that it
+  // has drawn so far and wait for its threads: in the lobby at 2436 x 1125, 0.2 to 0.4 ms of the main thread a frame.
+  // Copied after all the held pictures of a frame are drawn, they wait once.
+  void KeepShown(Texture& picture);
 
   Bitmap Read(Texture& picture);
   void CopyToWindow(Texture& picture);
@@ -62,6 +68,7 @@ class Device {
 
   static TextureResource& Upload(Texture& texture);
   static void Make(const std::vector<std::pair<Mesh*, int>>& wanted);
+  static void BindToSample(Texture& texture);
   static Detail& DetailFor(const DrawList::Command& command, const DrawView& view);
   void DrawWorldSolids(const DrawList& list);
   void UseMeshProgram(const DrawList::Command& command, const DrawView& view);
@@ -75,5 +82,6 @@ class Device {
   int drawCalls_ = 0;
   int64_t framedFrame_ = -1, framesDrawn_ = 0;
   size_t framingBudget_ = 0;
+  bool copiesImages_;
   static inline int live_ = 0, uploadsAmidDrawing_ = 0, detailsMade_ = 0;
 };

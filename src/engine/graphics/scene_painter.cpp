@@ -158,7 +158,9 @@ Texture& ScenePainter::Paint() {
   for (const auto& picture : recording.pictures) NoteListsToDraw(picture.list, lists, true);
   Device::MakeDetails(lists);
   Device::UploadPending(lists);
-  for (const auto& picture : recording.pictures) DrawHeldPictures(picture.list);
+  std::vector<RenderTexture*> held;
+  for (const auto& picture : recording.pictures) DrawHeldPictures(picture.list, held);
+  for (RenderTexture* target : held) device_.KeepShown(*target);
   bool onScreen = false;
   for (auto& [target, list, background] : recording.pictures) {
     if (!target && !std::exchange(onScreen, true)) device_.BeginPicture(*picture_);
@@ -179,16 +181,20 @@ void ScenePainter::NoteListsToDraw(const DrawList& list, std::vector<const DrawL
 }
 
 // A held picture is drawn again only for a new version, or when the device has changed its multisampling since: a
-// screenshot's is finer than a live frame's.
-void ScenePainter::DrawHeldPictures(const DrawList& list) {
+// screenshot's is finer than a live frame's. Those drawn are noted, to be copied to where they are shown from, and
+// those that a held picture shows are copied before it is drawn.
+void ScenePainter::DrawHeldPictures(const DrawList& list, std::vector<RenderTexture*>& drawn) {
   constexpr Color kClear{0, 0, 0, 0};
   for (const auto& [target, version, held] : list.HeldPictures()) {
-    DrawHeldPictures(*held);
-    const std::pair drawn(version, device_.multisampled);
-    if (target->held == drawn) continue;
+    std::vector<RenderTexture*> within;
+    DrawHeldPictures(*held, within);
+    for (RenderTexture* shown : within) device_.KeepShown(*shown);
+    const std::pair now(version, device_.multisampled);
+    if (target->held == now) continue;
     device_.BeginPicture(*target);
     device_.Draw(*held, kClear);
     device_.EndPicture(*target);
-    target->held = drawn;
+    target->held = now;
+    drawn.push_back(target.Get());
   }
 }

@@ -19,7 +19,7 @@ class ScenePainter {
 
  private:
   void NoteListsToDraw(const DrawList& list, std::vector<const DrawList*>& lists, bool drawn) const;
-  void DrawHeldPictures(const DrawList& list);
+  void DrawHeldPictures(const DrawList& list, std::vector<RenderTexture*>& drawn);
   const std::vector<std::pair<Drawable*, bool>>& DrawablesInTree();
 
   Device& device_;

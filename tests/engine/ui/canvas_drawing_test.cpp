@@ -371,6 +371,29 @@ TEST_F(CanvasDrawingTest, AHeldModelLooksAsDrawnDirectlyAndIsDrawnAgainOnlyWhenR
   EXPECT_GT(faded & 0xFF, (moved & 0xFF) + 0x20) << "not faded";
 }
 
+// A held picture is shown from a copy of what was drawn into it, so a model held within another held picture must be
+// copied before the outer one is drawn: it then shows in the first frame, and again once refreshed, as drawn directly.
+TEST_F(CanvasDrawingTest, AModelHeldWithinAHeldPictureShowsInItsFirstFrameAndOnceRefreshed) {
+  Show(R"(<Image anchor="fill" color="#fff"/>)");
+  const auto outer = Show(R"(<Node name="Outer" component="StillPicture" size="400" position="-200.4 30.2">
+    <Image size="380" color="#20a060"/>
+    <Node name="Inner" component="StillPicture" size="300" position="10 -10">
+      <Sphere name="Model" size="200" color="#c04020" gloss="1"/>
+    </Node>
+  </Node>)");
+  const auto stills = {outer->GetComponent<StillPicture>(), Named<StillPicture>("Inner")};
+  const auto showsAsDrawnDirectly = [&](const char* when) {
+    for (const auto& still : stills) still->SetEnabled(false);
+    const Bitmap direct = TakeScreenshot();
+    for (const auto& still : stills) still->SetEnabled(true);
+    EXPECT_LE(LargestDifference(direct, TakeScreenshot()), 1) << when;
+  };
+  showsAsDrawnDirectly("in the first frame");
+  Named<MeshRenderer>("Model")->tint = {0.2f, 1, 0.2f};
+  for (const auto& still : stills) still->Refresh();
+  showsAsDrawnDirectly("once refreshed");
+}
+
 // The painter searches the tree for what it draws, such as the layers that keep their own order, only once the running
 // tree has changed, and work on templates or under an inactive object does not count as such a change; whatever such
 // work leads to must still show as soon as it joins the running tree.
