@@ -596,6 +596,19 @@ TEST(LessonPlacementTest, InTheLobbyHerWordsStandOverHerLast) {
   EXPECT_TRUE(StandBeside(there, kHer)) << Text(there);
 }
 
+// Nor do they take the nearest place over her that covers nothing, once found, for the best: the places further off
+// that leave her in sight are still looked at, and the one above her head is theirs.
+TEST(LessonPlacementTest, InTheLobbyHerWordsStepOffHerPastNearerPlacesOverHer) {
+  const Rect her{{0, 0}, {300, 500}};
+  const Rect words{{50, 200}, {250, 240}};
+  KeptClear kept;
+  kept.must.push_back({{{60, 210}, {240, 230}}, kSubject});
+  const WordsQuestion question{words, words.min, 0.7f, Room{{{0, 0}, kScreen}}, kept, her};
+  const Rect there = Answer(question);
+  EXPECT_FALSE(Meet(there, her)) << "her words at " << Text(there) << " over her at " << Text(her);
+  EXPECT_EQ(CoveredBy(there, kept), Covered{}) << Text(there);
+}
+
 // Over a window her words keep off its pictures where they can, as the stars and gifts that the window before a level
 // draws on its panels, which are not whole pictures of their own: alone, and beside her wherever she stands.
 TEST(LessonPlacementTest, OverAWindowHerWordsKeepOffItsPictures) {
