@@ -36,15 +36,17 @@ struct Setting {
   double layoutsPerText;
 };
 
-// Every text at every width once. A turn sets each at widths of its own, so that none is a remembered result.
-Setting SetTexts(const std::vector<std::string>& texts, int spareLines, int turn) {
-  const float offset = turn * 1e-3f;
+// Every text at every width once, with nothing remembered from the turn before: a setting also answers the narrower
+// widths at which its lines come out the same, so a turn at widths a hair off the last one's would take most answers
+// from it.
+Setting SetTexts(const std::vector<std::string>& texts, int spareLines) {
+  ForgetTextSettings();
   int count = 0;
   const int64_t layoutsBefore = TextLayoutsBuilt();
   const double start = ThreadMs();
   for (const std::string& text : texts) {
     for (float width = kNarrowest; width <= kWidest; width += kWidthStep, ++count)
-      ShapeText({.text = text, .width = width + offset, .language = "ja", .spareLines = spareLines});
+      ShapeText({.text = text, .width = width, .language = "ja", .spareLines = spareLines});
   }
   return {(ThreadMs() - start) / count, static_cast<double>(TextLayoutsBuilt() - layoutsBefore) / count};
 }
@@ -65,11 +67,11 @@ void MeasureTextSetting() {
   for (int turn = 0; turn < kTurns; ++turn) {
     // Each side first in every other turn.
     if (turn % 2 == 0) {
-      noneSetting = SetTexts(texts, 0, 2 * turn);
-      sparedSetting = SetTexts(texts, kSpareLines, 2 * turn + 1);
+      noneSetting = SetTexts(texts, 0);
+      sparedSetting = SetTexts(texts, kSpareLines);
     } else {
-      sparedSetting = SetTexts(texts, kSpareLines, 2 * turn);
-      noneSetting = SetTexts(texts, 0, 2 * turn + 1);
+      sparedSetting = SetTexts(texts, kSpareLines);
+      noneSetting = SetTexts(texts, 0);
     }
     none.Add(noneSetting.msPerText);
     spared.Add(sparedSetting.msPerText);

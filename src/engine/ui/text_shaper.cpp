@@ -555,10 +555,7 @@ ShapeRequest AtNoWidth(ShapeRequest request) {
 
 std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request) {
   if (const auto found = remembered.find(request); found != remembered.end()) return found->second;
-  if (remembered.size() >= kRememberedBlocks) {
-    remembered.clear();
-    widths.clear();
-  }
+  if (remembered.size() >= kRememberedBlocks) ForgetTextSettings();
   if (!std::isfinite(request.width)) return remembered[request] = Shape(request, 0).block;
   Widths& known = widths[AtNoWidth(request)];
   const int width = PangoWidth(request.width);
@@ -568,6 +565,11 @@ std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request) {
     known.reaches.push_back({*shaped.narrowest, request.width, shaped.block});
   if (shaped.freestLines > 0) known.freestLines.emplace_back(width, shaped.freestLines);
   return remembered[request] = shaped.block;
+}
+
+void ForgetTextSettings() {
+  remembered.clear();
+  widths.clear();
 }
 
 int64_t TextLayoutsBuilt() { return layoutsBuilt; }

@@ -48,5 +48,7 @@ struct ShapeRequest {
 
 // Recent results are remembered.
 std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request);
+// Forgets the texts set so far, as a new game does: the next ones are set anew.
+void ForgetTextSettings();
 // How many layouts breaking texts into lines has built since the process began: what a text costs to set.
 int64_t TextLayoutsBuilt();
