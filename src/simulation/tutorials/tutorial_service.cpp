@@ -319,6 +319,19 @@ bool SpeaksInFront(const TutorialActions& lesson) {
   return inFront;
 }
 
+// Whether the player may yet be told a lesson, as the lobby's pass and the premium managers' start ask: one not had
+// yet, or one told again and again.
+bool MayYetBeTold(const TutorialActions& lesson) {
+  if (lesson.type != TutorialType::TutorialTypeCount)
+    return lesson.multipleSurfacing || !Saved().HasTutorial(lesson.type, lesson.repeatUntilFinished);
+  const auto& entries = Saved().EntriesPremiumManager;
+  for (int location = 0; location < std::ssize(entries); ++location) {
+    if (lesson.tutorial == PremiumManagerName(location))
+      return entries[location].StateNow == TutorialEntry::State::None;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> TutorialService::SpeakersPortraits() const {
@@ -338,7 +351,8 @@ std::vector<std::string> TutorialService::SpeakersPortraits() const {
 std::vector<NewDialogItem> TutorialService::LessonsLines() const {
   std::vector<Ref<TutorialActions>> lessons;
   for (const auto* list : {&G::dbService->tutorialActions, &G::dbService->tutorialActionsPremiumManager})
-    std::ranges::copy_if(*list, std::back_inserter(lessons), [](const auto& lesson) { return bool(lesson); });
+    std::ranges::copy_if(*list, std::back_inserter(lessons),
+                         [](const auto& lesson) { return lesson && MayYetBeTold(*lesson); });
   std::ranges::stable_partition(lessons, [](const Ref<TutorialActions>& lesson) { return SpeaksInFront(*lesson); });
   std::vector<const IDialogSequence*> told;
   std::vector<NewDialogItem> lines;

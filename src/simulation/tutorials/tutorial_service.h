@@ -34,8 +34,8 @@ class TutorialService {
   // The portraits that the lessons' lines show their speakers by, each once, in the order of the lessons: the keys
   // whose figures a lesson's first line shows.
   std::vector<std::string> SpeakersPortraits() const;
-  // The lines that the lessons' speakers say, each once, in the order of the lessons, those that point at or wait for
-  // the window in front, or the lobby where no window is open, first: the lines likeliest to be told next.
+  // The lines that the lessons the player may yet be told say, each once, in the order of the lessons, those that
+  // point at or wait for the window in front, or the lobby where no window is open, first: the likeliest to come next.
   std::vector<NewDialogItem> LessonsLines() const;
 
   bool IsRunning() const { return !ActiveTutorial.empty(); }

@@ -4,6 +4,7 @@
 #include "app/g.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
+#include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
@@ -71,28 +72,32 @@ TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowMakesHerBoxsPicturesForIt
   EXPECT_THAT(LeftToMake(), testing::IsEmpty()) << "over the level's window";
 }
 
-// Her lessons' lines and the hint to tap are laid out while the lobby, or a window over it, rests, in the language in
-// use: from her line's start until her hint has shown, its frames lay out no text, where they laid out her words at
-// each width that her staging tried, and the hint as it showed.
-TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowLaysOutHerLinesInTheLanguageInUse) {
+// The lines of the lessons that the player may yet be told, and the hint to tap, are laid out while the lobby, or a
+// window over it, rests, in the language in use: from such a line's start until her hint has shown, its frames lay out
+// no text, where they laid out her words at each width that her staging tried, and the hint as it showed. A lesson
+// that the player has had is left out, and its line, told all the same, lays its words out itself.
+TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowLaysOutTheLinesOfTheLessonsToComeInTheLanguageInUse) {
   const struct {
     const char* lesson;
     int level;
     const char* open;
+    bool had;
   } rows[] = {
-      {"upgrade_intro", 8, "wait 2"},
-      {"pre_level_upgrade_intro", 12, "tap playButton\nuntil UpgradeScreen/playButton\nwait 2"},
+      {"upgrade_intro", 8, "wait 2", false},
+      {"upgrade_intro", 8, "wait 2", true},
+      {"pre_level_upgrade_intro", 12, "tap playButton\nuntil UpgradeScreen/playButton\nwait 2", false},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.lesson);
+    SCOPED_TRACE(fmt::format("{}, {}", row.lesson, row.had ? "had" : "to come"));
     StartAt(game, row.level);
     G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
     Play("until playButton\nwait 3");
-    Zoq::Copy()->ChangeLanguage(LangSupport::FR);
-    Play(row.open);
     const auto& all = G::dbService->tutorialActions;
     const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == row.lesson; });
     ASSERT_NE(record, all.end());
+    if (!row.had) G::userData->Tutorial.ResetTutorial((*record)->type);
+    Zoq::Copy()->ChangeLanguage(LangSupport::FR);
+    Play(row.open);
     // Over a window, from her line on, as the steps before it wait for the window that is open.
     const auto& steps = (*record)->events;
     const auto line =
@@ -102,7 +107,11 @@ TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowLaysOutHerLinesInTheLangu
     const int64_t before = TextLayoutsBuilt();
     const Task<int> told = G::tutorialService->ShowTutorial(*record, {}, line - steps.begin());
     Play("until Dialog\nuntil tapToContinue\nwait 0.5");
-    EXPECT_EQ(TextLayoutsBuilt() - before, 0);
+    if (row.had) {
+      EXPECT_GT(TextLayoutsBuilt() - before, 0);
+    } else {
+      EXPECT_EQ(TextLayoutsBuilt() - before, 0);
+    }
   }
 }
 
