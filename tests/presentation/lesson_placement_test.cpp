@@ -680,8 +680,6 @@ TEST(LessonPlacementTest, WhereNothingLevelWithHerIsClearHerWordsStandAboveHer) 
   }
 }
 
-// Where no place at their own shape is clear, her words are wrapped narrower, and stand where only that shape fits:
-// here a column of the screen 160 wide.
 // Her words stand level with her at a smaller size of hers rather than above or below her at her own, where at her own
 // size every place that covers nothing leaves them room only over her head: over a window before a level, on the
 // smallest wide screen, with her words' five narrower shapes.
@@ -728,6 +726,8 @@ TEST(LessonPlacementTest, SheStandsOverWhatWeighsLessThanNothingAtASmallerSize) 
   EXPECT_TRUE(Meet(place->rect, welcome)) << "at " << Text(place->rect);
 }
 
+// Where no place at their own shape is clear, her words are wrapped narrower, and stand where only that shape fits:
+// here a column of the screen 160 wide.
 TEST(LessonPlacementTest, WhereTheirOwnShapeFindsNoClearPlaceHerWordsAreWrappedNarrower) {
   KeptClear kept;
   kept.window = Rect{{0, 0}, kScreen};
