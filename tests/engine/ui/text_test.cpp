@@ -265,6 +265,18 @@ TEST(TextShaper, ATextSetForOneWidthAnswersTheNarrowerWidthsAtWhichItComesOutThe
   EXPECT_GT(answered, asked / 5) << answered << " of " << asked;
 }
 
+// A text set at its width after the same text was set at another comes out in the lines it takes set afresh: what one
+// setting leaves in the shaper's memory never changes another.
+void ExpectSetAsAfreshAfter(const ShapeRequest& request, float earlierWidth) {
+  Frame::Shutdown();
+  const std::string fresh = LinesOf(*ShapeText(request));
+  Frame::Shutdown();
+  ShapeRequest earlier = request;
+  earlier.width = earlierWidth;
+  ShapeText(earlier);
+  EXPECT_EQ(LinesOf(*ShapeText(request)), fresh) << "at " << request.width << " ems, after " << earlierWidth;
+}
+
 // Whether a line runs over is told within a hair of the width asked for, so an id a hair too long for one width fits
 // the next width up, which pango rounds to the same: set for the narrower, the text is not taken for the wider, where
 // the id stands whole on its one line.
@@ -284,11 +296,7 @@ TEST(TextShaper, ATextSetForOneWidthIsNotTakenForAWiderOneThatRoundsToTheSame) {
   }
   ASSERT_TRUE(widths) << "no width at which the id begins to fit";
   const auto [narrower, wider] = *widths;
-  Frame::Shutdown();
-  const std::string fresh = LinesOf(*setAt(wider));
-  Frame::Shutdown();
-  setAt(narrower);
-  EXPECT_EQ(LinesOf(*setAt(wider)), fresh) << "at " << wider << " ems, after " << narrower;
+  ExpectSetAsAfreshAfter({.text = id, .width = wider, .language = "en"}, narrower);
 }
 
 // Whole phrases that run over a width by a hair, which `Fits` lets pass, are not yet as few lines as the freest
@@ -299,13 +307,8 @@ TEST(TextShaper, JapaneseAHairNarrowerThanAPhraseIsSetAsAfreshAfterAWiderWidth) 
   const std::pair<const char*, float> kCases[] = {
       {"このオファーを閉じますか？", 6}, {"広告なし（永久）", 4}, {"スポンサーからのお知らせのあと、", 8}};
   for (const auto& [text, phraseWidth] : kCases) {
-    const auto setAt = [&](float width) { return ShapeText({.text = text, .width = width, .language = "ja"}); };
     const float aHairUnder = phraseWidth - 1.0f / (64 * 1024);
-    Frame::Shutdown();
-    const std::string fresh = LinesOf(*setAt(aHairUnder));
-    Frame::Shutdown();
-    setAt(phraseWidth);
-    EXPECT_EQ(LinesOf(*setAt(aHairUnder)), fresh) << "at " << aHairUnder << " ems, after " << phraseWidth;
+    ExpectSetAsAfreshAfter({.text = text, .width = aHairUnder, .language = "ja"}, phraseWidth);
   }
 }
 
