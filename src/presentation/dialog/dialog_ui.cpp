@@ -98,6 +98,8 @@ void DialogUIPositionData::LayOutAhead(const IDialogItem& line) const {
   text->SetText(said);
   heading->SetText(name);
   headingContainer->SetActive(named);
+  // Her figure too, which stays for her line's start to take, as UpdateSprite would show it there.
+  if (image && figure && !line.SpriteKey().empty()) figure->MakeAhead(FigureOfPortrait(line.SpriteKey()));
 }
 
 void DialogUIPositionData::SetDialogType(DialogType dialogType) const {

@@ -37,7 +37,8 @@ class DialogUIPositionData {
   // Its words, its speaker's name, the look of its box and its outline's colour.
   void SetLine(const IDialogItem& line) const;
   // Lays a line out on this place of a box that does not show, in every shape that her staging may give it, and puts
-  // back the words and the name that the place had: that line's first frame then finds their layouts made.
+  // back the words and the name that the place had, and makes its speaker's figure: that line's first frame then finds
+  // their layouts and her figure made.
   void LayOutAhead(const IDialogItem& line) const;
   void SetDialogType(DialogType dialogType) const;
   void SetOutlineColor(Color color) const;

@@ -38,13 +38,35 @@ bool FigurePortrait::Show(const std::string& templateName) {
   shown = templateName;
   Changed();
   if (templateName.empty()) return false;
-  const Ref<SceneObject> clone = G::asset->GetClonePrefab(templateName, Owner(), kFigureBundle);
+  const Ref<SceneObject> clone = TakeTheOneAhead(templateName);
   if (!clone) return false;
   figure = clone;
   renderers = clone->GetComponentsInChildren<Renderer>(true);
   SetTint(tint);
   if (!move.empty()) Play(move);
   return true;
+}
+
+void FigurePortrait::MakeAhead(const std::string& templateName) {
+  if ((figure && templateName == shown) || (ahead && ahead->IsAlive() && templateName == aheadOf) ||
+      !Exists(templateName))
+    return;
+  if (ahead) Destroy(ahead);
+  ahead = G::asset->GetClonePrefab(templateName, Owner(), kFigureBundle);
+  aheadOf = templateName;
+  if (ahead) ahead->SetActive(false);
+}
+
+// Shown where the clone that it stands for would have been made: last among the portrait's children.
+Ref<SceneObject> FigurePortrait::TakeTheOneAhead(const std::string& templateName) {
+  if (!ahead || !ahead->IsAlive() || templateName != aheadOf)
+    return G::asset->GetClonePrefab(templateName, Owner(), kFigureBundle);
+  const Ref<SceneObject> taken = ahead;
+  ahead = nullptr;
+  aheadOf.clear();
+  taken->SetAsLastSibling();
+  taken->SetActive(true);
+  return taken;
 }
 
 void FigurePortrait::Play(const std::string& trigger) {

@@ -13,6 +13,9 @@ class FigurePortrait : public Component {
   // Puts the figure of that template in place of the one shown before. Nothing shows for an empty name or a template
   // that the content lacks, and the answer is whether a figure shows.
   bool Show(const std::string& templateName);
+  // Makes the figure of that template while the portrait does not show it, hidden, for Show to take when it is asked
+  // for that one: a lesson's speaker, made while the game rests, where the frame of her first line made her.
+  void MakeAhead(const std::string& templateName);
   // Whether the content has a figure of that template, so that a caller may fall back on a picture.
   static bool Exists(const std::string& templateName);
   // Shows the figure that its template names, if the content has it yet: a window made before the figures were
@@ -31,6 +34,8 @@ class FigurePortrait : public Component {
  private:
   void OnCreated() override;
   void Changed() const;
+  // The figure made ahead of that template, or else a new clone of it.
+  Ref<SceneObject> TakeTheOneAhead(const std::string& templateName);
 
   OptionalRef<SceneObject> figure;
   // What a template shows from the start, and the move it plays: a portrait that never changes needs no code.
@@ -40,5 +45,8 @@ class FigurePortrait : public Component {
 
   std::vector<Ref<Renderer>> renderers;
   std::string shown;
+  // The figure made ahead, of that template.
+  OptionalRef<SceneObject> ahead;
+  std::string aheadOf;
   Color tint{1, 1, 1, 1};
 };

@@ -14,6 +14,8 @@
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
+#include "support/lesson_words.h"
+#include "ui/widgets/figure_portrait.h"
 
 namespace {
 
@@ -46,6 +48,17 @@ class DialogCopyAheadTest : public GameTest {
   std::optional<Task<int>> steps_;
 };
 
+// What each portrait of a box holds: the figures made in it, shown or not.
+std::vector<Ref<SceneObject>> FiguresIn(const DialogUI& box) {
+  std::vector<Ref<SceneObject>> figures;
+  for (const Ref<FigurePortrait>& portrait : box.Owner()->GetComponentsInChildren<FigurePortrait>(true)) {
+    for (const Ref<SceneObject>& figure : portrait->Owner()->Children()) {
+      if (figure->IsAlive()) figures.push_back(figure);
+    }
+  }
+  return figures;
+}
+
 TEST_F(DialogCopyAheadTest, ALessonSpeaksFromTheBoxCopiedWhileTheLobbyRestedAndTheNextRestCopiesAnother) {
   StartAt(game, 8);
   Play("until playButton\nwait 3");
@@ -62,6 +75,29 @@ TEST_F(DialogCopyAheadTest, ALessonSpeaksFromTheBoxCopiedWhileTheLobbyRestedAndT
   const std::vector<Ref<DialogUI>> again = HiddenBoxes();
   ASSERT_EQ(again.size(), 1u) << "the rest after her lesson kept no box in reserve";
   EXPECT_NE(again[0], ahead[0]);
+}
+
+// Her figure is made in the box kept in reserve while the lobby rests, hidden, and her first line shows that very one
+// rather than make her in the frame that shows her.
+TEST_F(DialogCopyAheadTest, ALessonsSpeakerIsMadeWhileTheLobbyRestsAndHerLineShowsThatFigure) {
+  StartAt(game, 8);
+  Play("until playButton\nwait 3");
+  const std::vector<Ref<DialogUI>> ahead = HiddenBoxes();
+  ASSERT_EQ(ahead.size(), 1u);
+  const std::vector<Ref<SceneObject>> made = FiguresIn(*ahead[0]);
+  ASSERT_EQ(made.size(), 1u) << "the resting lobby made no figure of her, or more than one";
+  for (const Ref<FigurePortrait>& portrait : ahead[0]->Owner()->GetComponentsInChildren<FigurePortrait>(true))
+    EXPECT_FALSE(portrait->IsShowing()) << "a figure made ahead counts as shown";
+  EXPECT_FALSE(made[0]->ActiveSelf());
+
+  TellTheUpgrades();
+  const std::vector<Ref<FigurePortrait>> speaking = LessonWords::ShownFigures();
+  ASSERT_EQ(speaking.size(), 1u);
+  const std::vector<Ref<SceneObject>> shown = FiguresIn(*ahead[0]);
+  ASSERT_EQ(shown.size(), 1u) << "her line made a figure beside the one made ahead";
+  EXPECT_EQ(shown[0], made[0]);
+  EXPECT_TRUE(shown[0]->ActiveInHierarchy());
+  EXPECT_EQ(shown[0]->Parent(), speaking[0]->Owner());
 }
 
 // The copy is made in one language and shown in another: its hint reads in the one chosen since.
