@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -36,6 +37,12 @@
 #include "ui/lobby/lobby_ui.h"
 
 namespace {
+
+// What the host took from the main thread's processor over a frame, which the guest's kernel charged to the thread.
+std::string StolenMeanwhile(const StolenTicks& before, const StolenTicks& after) {
+  if (before.processor != after.processor) return "it moved to another processor meanwhile";
+  return fmt::format("the host took {} ticks from its processor meanwhile", after.ticks - before.ticks);
+}
 
 struct Look {
   int width, height;
@@ -128,7 +135,11 @@ LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::op
   };
   LineFrame longest;
   int timed = 0;
+  // Where slow frames are asked for, what the host took from the main thread's processor is read just outside each
+  // frame's span: a frame that ran long for the machine's sake rather than the game's shows it.
+  const bool notesSlowFrames = std::isfinite(SlowMs());
   const auto step = [&] {
+    const StolenTicks stolenBefore = notesSlowFrames ? StolenTicks::Now() : StolenTicks{};
     const double start = ThreadMs(), wallStart = WallMs();
     game.Step();
     const double drawingStart = ThreadMs(), drawingWallStart = WallMs();
@@ -138,14 +149,16 @@ LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::op
     const ThreadUsage drawing = ThreadUsage::Now() - usageBefore;
     const double waited = WorkerPool::WaitedThisFrameMs();
     const LineFrame frame{ThreadMs() - start + waited, drawingStart - start + waitedBeforeDrawing, waited};
+    const double wallEnd = WallMs();
     if (frame.ms > longest.ms) longest = frame;
     if (frame.ms > SlowMs())
       fmt::print(stderr,
                  "slow frame {} of {} from {:.6f} to {:.6f} s, drawn from {:.6f} s: {:.3f} ms, {:.3f} of them before "
                  "drawing, {:.3f} waiting for the workers; its drawing made {} draw calls, took {} page faults and "
-                 "was switched out {} times\n",
-                 timed, told.tutorial, wallStart / 1e3, WallMs() / 1e3, drawingWallStart / 1e3, frame.ms,
-                 frame.beforeDrawingMs, frame.waitingMs, drawCalls, drawing.pageFaults, drawing.switchedOut);
+                 "was switched out {} times; {}\n",
+                 timed, told.tutorial, wallStart / 1e3, wallEnd / 1e3, drawingWallStart / 1e3, frame.ms,
+                 frame.beforeDrawingMs, frame.waitingMs, drawCalls, drawing.pageFaults, drawing.switchedOut,
+                 StolenMeanwhile(stolenBefore, StolenTicks::Now()));
   };
   constexpr int kFramesToShow = 600, kFramesShown = 30;
   for (; timed < kFramesToShow && !(shown("Dialog") && shown("tapToContinue")); ++timed) step();

@@ -1,5 +1,6 @@
 #include "bench/measuring.h"
 
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -32,6 +33,20 @@ ThreadUsage ThreadUsage::Now() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
   return {usage.ru_minflt + usage.ru_majflt, usage.ru_nivcsw};
+}
+
+StolenTicks StolenTicks::Now() {
+  StolenTicks now{.processor = sched_getcpu()};
+  const std::string own = fmt::format("cpu{} ", now.processor);
+  std::ifstream stat("/proc/stat");
+  for (std::string line; std::getline(stat, line);) {
+    if (!line.starts_with(own)) continue;
+    // The eighth figure after the name is the time stolen from that processor.
+    std::istringstream figures(line.substr(own.size()));
+    for (int figure = 0; figure < 8; ++figure) figures >> now.ticks;
+    break;
+  }
+  return now;
 }
 
 double ResidentMegabytes() {

@@ -31,6 +31,15 @@ struct ThreadUsage {
   long pageFaults = 0, switchedOut = 0;
 };
 
+// The time that the host has taken from the processor that the calling thread is on, by the guest kernel's count in
+// its ticks: a guest still charges such time, as processor time, to the thread that ran when the host took the
+// processor away. The difference of two tells what was taken between them, where the thread stayed on one processor.
+struct StolenTicks {
+  static StolenTicks Now();
+  int processor = -1;
+  long ticks = 0;
+};
+
 class Series {
  public:
   void Add(double value) { values_.push_back(value); }
