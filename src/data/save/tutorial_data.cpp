@@ -26,6 +26,15 @@ bool TutorialData::FinishTutorial(TutorialType type) {
 
 void TutorialData::ResetTutorial(TutorialType type) { Entries.at(ToInt(type)).StateNow = State::None; }
 
+std::vector<State> TutorialData::Marks() const {
+  std::vector<State> marks;
+  marks.reserve(Entries.size() + EntriesPremiumManager.size());
+  for (const auto* entries : {&Entries, &EntriesPremiumManager}) {
+    for (const TutorialEntry& entry : *entries) marks.push_back(entry.StateNow);
+  }
+  return marks;
+}
+
 void TutorialData::VerifyAllTutorialData() {
   Entries.resize(ToInt(TutorialType::TutorialTypeCount));
   EntriesPremiumManager.resize(G::locationSequenceData->Locations.size());

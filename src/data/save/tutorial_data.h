@@ -25,6 +25,9 @@ struct TutorialData {
   // False, and nothing changes, for a tutorial that never started.
   bool FinishTutorial(TutorialType type);
   void ResetTutorial(TutorialType type);
+  // The state of every entry, those of the tutorials and then those of the premium managers: whatever marks a tutorial
+  // as had or not, as it starts, ends or is reset, or a restored save brings others, changes these.
+  std::vector<TutorialEntry::State> Marks() const;
   // Sizes both tables for this version's tutorials and locations.
   void VerifyAllTutorialData();
 };

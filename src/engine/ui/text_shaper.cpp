@@ -544,7 +544,8 @@ struct Widths {
 // What was found out about a text's widths is kept under its request at no width.
 std::map<ShapeRequest, std::shared_ptr<const TextBlock>> remembered;
 std::map<ShapeRequest, Widths> widths;
-const ResetHook kForgetLayouts = ResetHook::For(remembered, widths);
+int64_t forgotten = 0;
+const ResetHook kForgetLayouts(ForgetTextSettings);
 
 ShapeRequest AtNoWidth(ShapeRequest request) {
   request.width = 0;
@@ -570,6 +571,9 @@ std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request) {
 void ForgetTextSettings() {
   remembered.clear();
   widths.clear();
+  ++forgotten;
 }
+
+int64_t TextSettingsForgotten() { return forgotten; }
 
 int64_t TextLayoutsBuilt() { return layoutsBuilt; }

@@ -48,7 +48,10 @@ struct ShapeRequest {
 
 // Recent results are remembered.
 std::shared_ptr<const TextBlock> ShapeText(const ShapeRequest& request);
-// Forgets the texts set so far, as a new game does: the next ones are set anew.
+// Forgets the texts set so far, as a new game does: the next ones are set anew. It does so by itself when it holds
+// as many as it remembers.
 void ForgetTextSettings();
+// How many times it has forgotten them since the process began: what was set ahead before is gone since.
+int64_t TextSettingsForgotten();
 // How many layouts breaking texts into lines has built since the process began: what a text costs to set.
 int64_t TextLayoutsBuilt();

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/g.h"
+#include "data/save/user_data.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text_shaper.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "presentation/dialog/dialog_ui.h"
@@ -97,16 +99,19 @@ class Rest {
 
 // The lessons' lines, laid out one a frame of rest on the box kept in reserve, in the language in use: a line's first
 // frame then finds the layouts of her words made, which took it 0.5 to 2 ms, and a Japanese line at 2436 x 1125 the
-// most, as the first to meet its characters.
+// most, as the first to meet its characters. The walk begins again wherever what it laid out may be gone or its list
+// may be another: in another language, once a lesson is had, reset or marked otherwise by a restored save, and once the
+// shaper has forgotten what it set, as it does when it holds as much as it remembers. A line set already costs a
+// lookup.
 class LinesAhead {
  public:
   void LayOutOne() {
     const Ref<DialogUI> box = G::dialogUiFactory->CopyInReserve();
     if (!box) return;
-    if (const LangSupport language = Zoq::Copy()->GetCurrentLanguageEnum(); language != language_) {
+    if (Walk now = Walk::Now(); now != walk_) {
       lines_ = G::tutorialService->LessonsLines();
       next_ = 0;
-      language_ = language;
+      walk_ = std::move(now);
     }
     if (next_ < lines_.size()) {
       const NewDialogItem& line = lines_[next_++];
@@ -115,9 +120,21 @@ class LinesAhead {
   }
 
  private:
+  // What a walk lays out for.
+  struct Walk {
+    LangSupport language = LangSupport::None;
+    std::vector<TutorialEntry::State> marks;
+    int64_t forgotten = -1;
+
+    static Walk Now() {
+      return {Zoq::Copy()->GetCurrentLanguageEnum(), G::userData->Tutorial.Marks(), TextSettingsForgotten()};
+    }
+    bool operator==(const Walk&) const = default;
+  };
+
   std::vector<NewDialogItem> lines_;
   size_t next_ = 0;
-  LangSupport language_ = LangSupport::None;
+  Walk walk_;
 };
 
 }  // namespace

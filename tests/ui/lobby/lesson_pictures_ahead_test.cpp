@@ -2,8 +2,11 @@
 // step of scale that the screen may draw them at, and her lines are laid out, so that her line's first frames make
 // none of them.
 #include "app/g.h"
+#include "app/game_support.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
+#include "data/save/cloud_save_data.h"
+#include "data/save/cloud_save_handler.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
@@ -15,10 +18,12 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "presentation/dialog/dialog_ui.h"
+#include "services/tracking/tracking_handler.h"
 #include "simulation/level_events/dialog_event.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
+#include "social/social_handler.h"
 #include "support/game_test.h"
 
 namespace {
@@ -112,6 +117,52 @@ TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowLaysOutTheLinesOfTheLesso
     } else {
       EXPECT_EQ(TextLayoutsBuilt() - before, 0);
     }
+  }
+}
+
+// The lines are laid out again wherever what was laid out may be gone or the lessons to come may be others, as the
+// player changes the language, a lesson is had or reset, a restored save brings other marks, or the shaper forgot what
+// it set as its memory filled with a level's texts: once the lobby has rested after that, the line's frames lay out
+// nothing. Each cause comes after a first walk over the lines has ended.
+TEST_F(LessonPicturesAheadTest, TheLinesAreLaidOutAgainOnceTheLanguageTheLessonsMarksOrTheShapersMemoryChange) {
+  using Change = std::function<void(const TutorialActions&)>;
+  const struct {
+    const char* cause;
+    bool hadAtFirst;
+    Change change;
+  } rows[] = {
+      {"the language changed", false, [](const TutorialActions&) { Zoq::Copy()->ChangeLanguage(LangSupport::FR); }},
+      {"the lesson's mark came off", true,
+       [](const TutorialActions& lesson) { G::userData->Tutorial.ResetTutorial(lesson.type); }},
+      {"a restored save had it yet to come", true,
+       [](const TutorialActions& lesson) {
+         CloudSaveData restored{*G::userData, *G::gameSupport->trackingHandler->trackingData};
+         restored.userData.Tutorial.ResetTutorial(lesson.type);
+         G::gameSupport->socialHandler->cloudSaveHandler->SetUserDataFromCloudSave(restored);
+       }},
+      {"the shaper's memory filled", false,
+       [](const TutorialActions&) {
+         const int64_t forgotten = TextSettingsForgotten();
+         for (int width = 1; TextSettingsForgotten() == forgotten; ++width)
+           ShapeText({.text = "Spa", .fontSize = 44, .width = static_cast<float>(width)});
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.cause);
+    StartAt(game, 8);
+    Play("until playButton\nwait 3");
+    const auto& all = G::dbService->tutorialActions;
+    const auto record = std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "upgrade_intro"; });
+    ASSERT_NE(record, all.end());
+    if (!row.hadAtFirst) G::userData->Tutorial.ResetTutorial((*record)->type);
+    Play("wait 2");
+    row.change(**record);
+    Play("wait 2");
+    DrawOffscreen();
+    const int64_t before = TextLayoutsBuilt();
+    const Task<int> told = G::tutorialService->ShowTutorial(*record);
+    Play("until Dialog\nuntil tapToContinue\nwait 0.5");
+    EXPECT_EQ(TextLayoutsBuilt() - before, 0);
   }
 }
 
