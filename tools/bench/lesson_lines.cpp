@@ -25,7 +25,9 @@
 #include "engine/core/worker_pool.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/screenshot.h"
+#include "engine/ui/glyph_cache.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text_shaper.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_handler.h"
@@ -96,8 +98,32 @@ struct LineFrame {
   double ms = 0, beforeDrawingMs = 0, waitingMs = 0;
 };
 
-LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optional<FloorPicture>& floor,
-                                Series& floors) {
+// What a frame of the line laid out and rasterised itself: texts and glyphs that the game did not make at rest.
+struct Made {
+  int64_t layouts = 0, glyphs = 0;
+
+  static Made SoFar() { return {TextLayoutsBuilt(), GlyphsRasterised()}; }
+  Made operator-(const Made& before) const { return {layouts - before.layouts, glyphs - before.glyphs}; }
+};
+
+// The longest frame of a line, and what its first frame and the frame that showed the hint to tap made.
+struct Line {
+  LineFrame longest;
+  Made first, hint;
+};
+
+// A made-up save marks every lesson had, the timed one too, and a player's game prepares at rest only for those that
+// the player may yet be told. A player meets the line as one not had: so its mark is taken off, here, once the lobby's
+// pass and the window's own calls have run and nothing of the game tells the lesson by itself, and before the game
+// rests in the look's window and language, as a player's rests before her line.
+void AsNotYetHad(const TutorialActions& lesson) {
+  if (lesson.type == TutorialType::TutorialTypeCount)
+    throw DriveError(fmt::format("the lesson {} is told at a level's start, which is not timed here", lesson.tutorial));
+  G::userData->Tutorial.ResetTutorial(lesson.type);
+}
+
+Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optional<FloorPicture>& floor,
+                           Series& floors) {
   constexpr int kFramesPerPictureBefore = 8;
   bool timing = false;
   int frames = 0;
@@ -120,11 +146,14 @@ LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::op
         std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
     from = static_cast<size_t>(line - steps.begin());
   }
+  AsNotYetHad(**record);
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
   Play(game, "wait 1");
   DrawOffscreen();
   timing = true;
+  if (G::tutorialService->IsRunning())
+    throw DriveError(fmt::format("the game told {} by itself as it rested", G::tutorialService->ActiveTutorial));
   // A player's game starts the lesson within a frame, as what calls for it runs: so here, in the first frame timed,
   // which pays for the copy of her dialog's template and what the lesson's start does.
   std::optional<Task<int>> steps;
@@ -133,13 +162,15 @@ LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::op
     const Ref<SceneObject> object = OnScreen::Find(name);
     return object && ScreenSpace::IsVisible(object);
   };
-  LineFrame longest;
+  Line line;
+  Made last;
   int timed = 0;
   // Where slow frames are asked for, what the host took from the main thread's processor is read just outside each
   // frame's span: a frame that ran long for the machine's sake rather than the game's shows it.
   const bool notesSlowFrames = std::isfinite(SlowMs());
   const auto step = [&] {
     const StolenTicks stolenBefore = notesSlowFrames ? StolenTicks::Now() : StolenTicks{};
+    const Made before = Made::SoFar();
     const double start = ThreadMs(), wallStart = WallMs();
     game.Step();
     const double drawingStart = ThreadMs(), drawingWallStart = WallMs();
@@ -149,26 +180,30 @@ LineFrame LongestFrameAsItShows(const LessonMet& told, const Look& look, std::op
     const ThreadUsage drawing = ThreadUsage::Now() - usageBefore;
     const double waited = WorkerPool::WaitedThisFrameMs();
     const LineFrame frame{ThreadMs() - start + waited, drawingStart - start + waitedBeforeDrawing, waited};
+    const Made made = Made::SoFar() - before;
     const double wallEnd = WallMs();
-    if (frame.ms > longest.ms) longest = frame;
+    if (frame.ms > line.longest.ms) line.longest = frame;
+    if (timed == 0) line.first = made;
+    last = made;
     if (frame.ms > SlowMs())
       fmt::print(stderr,
                  "slow frame {} of {} from {:.6f} to {:.6f} s, drawn from {:.6f} s: {:.3f} ms, {:.3f} of them before "
-                 "drawing, {:.3f} waiting for the workers; its drawing made {} draw calls, took {} page faults and "
-                 "was switched out {} times; {}\n",
+                 "drawing, {:.3f} waiting for the workers; it laid out {} texts and rasterised {} glyphs, and its "
+                 "drawing made {} draw calls, took {} page faults and was switched out {} times; {}\n",
                  timed, told.tutorial, wallStart / 1e3, wallEnd / 1e3, drawingWallStart / 1e3, frame.ms,
-                 frame.beforeDrawingMs, frame.waitingMs, drawCalls, drawing.pageFaults, drawing.switchedOut,
-                 StolenMeanwhile(stolenBefore, StolenTicks::Now()));
+                 frame.beforeDrawingMs, frame.waitingMs, made.layouts, made.glyphs, drawCalls, drawing.pageFaults,
+                 drawing.switchedOut, StolenMeanwhile(stolenBefore, StolenTicks::Now()));
   };
   constexpr int kFramesToShow = 600, kFramesShown = 30;
   for (; timed < kFramesToShow && !(shown("Dialog") && shown("tapToContinue")); ++timed) step();
   if (timed == kFramesToShow)
     throw DriveError(fmt::format("the lesson {} never showed its hint to tap", told.tutorial));
+  line.hint = last;
   for (int after = 0; after < kFramesShown; ++after, ++timed) step();
   constexpr int kFloorsEachLine = 4;
   if (!floor) floor.emplace(Screen::kDefaultWidth, Screen::kDefaultHeight);
   for (int drawn = 0; drawn < kFloorsEachLine; ++drawn) floors.Add(floor->DrawMs());
-  return longest;
+  return line;
 }
 
 }  // namespace
@@ -182,6 +217,7 @@ void MeasureLessonLines(const std::string& only, const std::string& through) {
   std::optional<FloorPicture> floor;
   std::vector<double> lines;
   double longestWait = 0;
+  int64_t firstLayouts = 0, firstGlyphs = 0, hintLayouts = 0, hintGlyphs = 0;
   std::pair<double, std::string> slowest;
   std::vector<LessonMet> lessons(std::begin(kWindowLessonsMet), std::end(kWindowLessonsMet));
   // The spa rating's lesson waits for a rating that only its test gives the lobby.
@@ -203,14 +239,22 @@ void MeasureLessonLines(const std::string& only, const std::string& through) {
     const bool lobby = told.place == LessonPlace::Lobby;
     for (const Look& look : kLooks) {
       DrivenGame::MakeRepeatable(1);
-      const LineFrame frame = LongestFrameAsItShows(told, look, floor, floors);
+      const Line line = LongestFrameAsItShows(told, look, floor, floors);
+      const LineFrame& frame = line.longest;
       const double ms = frame.ms;
       lines.push_back(ms);
       longestWait = std::max(longestWait, frame.waitingMs);
       const std::string at = fmt::format("{} {} at {}x{} in language {}", lobby ? "lobby" : "window", told.tutorial,
                                          look.width, look.height, static_cast<int>(look.language));
-      fmt::print(stderr, "  {}: {:.1f} ms, {:.1f} of them before drawing, {:.1f} waiting for the workers\n", at, ms,
-                 frame.beforeDrawingMs, frame.waitingMs);
+      fmt::print(stderr,
+                 "  {}: {:.1f} ms, {:.1f} of them before drawing, {:.1f} waiting for the workers; its first frame laid "
+                 "out {} texts and rasterised {} glyphs, the hint's {} and {}\n",
+                 at, ms, frame.beforeDrawingMs, frame.waitingMs, line.first.layouts, line.first.glyphs,
+                 line.hint.layouts, line.hint.glyphs);
+      firstLayouts = std::max(firstLayouts, line.first.layouts);
+      firstGlyphs = std::max(firstGlyphs, line.first.glyphs);
+      hintLayouts = std::max(hintLayouts, line.hint.layouts);
+      hintGlyphs = std::max(hintGlyphs, line.hint.glyphs);
       (lobby ? inLobby : overWindows).Add(ms);
       slowest = std::max(slowest, {ms, at});
     }
@@ -225,6 +269,11 @@ void MeasureLessonLines(const std::string& only, const std::string& through) {
   }
   fmt::print("lesson_line_slowest {}\n", slowest.second);
   Report("lesson_line_waiting_ms_max", longestWait);
+  // Counts, not times: what the game left for a line's first frame and the hint's frame to make, where it rested.
+  Report("lesson_line_first_frame_layouts_max", static_cast<double>(firstLayouts));
+  Report("lesson_line_first_frame_glyphs_max", static_cast<double>(firstGlyphs));
+  Report("lesson_line_hint_frame_layouts_max", static_cast<double>(hintLayouts));
+  Report("lesson_line_hint_frame_glyphs_max", static_cast<double>(hintGlyphs));
   if (floors.Count() == 0) return;
   Report("lesson_floor_ms", floors);
   Report("lesson_lines_over_floor",
