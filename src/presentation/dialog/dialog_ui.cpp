@@ -89,13 +89,18 @@ void DialogUIPositionData::SetLine(const IDialogItem& line) const {
   SetOutlineColorOf(line);
 }
 
-void DialogUIPositionData::LayOutAhead(const IDialogItem& line) const {
-  const std::string said = text->GetText(), name = heading->GetText();
+void DialogUIPositionData::LayOutAhead(const IDialogItem& line,
+                                       const std::function<void(const Text& label)>& said) const {
+  const std::string words = text->GetText(), name = heading->GetText();
   const bool named = headingContainer->ActiveSelf();
   SetText(WordsOf(line));
   SetHeading(SpeakerOf(line));
   LessonStaging::LayOutEveryShape(parent);
-  text->SetText(said);
+  if (said) {
+    said(*text);
+    if (headingContainer->ActiveSelf()) said(*heading);
+  }
+  text->SetText(words);
   heading->SetText(name);
   headingContainer->SetActive(named);
   // Her figure too, which stays for her line's start to take, as UpdateSprite would show it there.
@@ -174,9 +179,10 @@ void DialogUI::SetDialogInfoOnly() {
 
 // The hint's label takes one line of its own width, which is all that its layout asks of the text: the hint itself is
 // left as it stands, to be laid out as it shows.
-void DialogUI::LayOutAhead(const IDialogItem& line) const {
-  SlotAt(line.Position()).LayOutAhead(line);
+void DialogUI::LayOutAhead(const IDialogItem& line, const std::function<void(const Text& label)>& said) const {
+  SlotAt(line.Position()).LayOutAhead(line, said);
   txtTapToContinue->PreferredWidth();
+  if (said) said(*txtTapToContinue);
 }
 
 Task<> DialogUI::WaitForTapToContinue(CancellationToken token) {

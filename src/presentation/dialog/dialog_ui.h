@@ -36,10 +36,11 @@ class DialogUIPositionData {
   void SetText(const std::string& line) const;
   // Its words, its speaker's name, the look of its box and its outline's colour.
   void SetLine(const IDialogItem& line) const;
-  // Lays a line out on this place of a box that does not show, in every shape that her staging may give it, and puts
-  // back the words and the name that the place had, and makes its speaker's figure: that line's first frame then finds
-  // their layouts and her figure made.
-  void LayOutAhead(const IDialogItem& line) const;
+  // Lays a line out on this place of a box that does not show, in every shape that her staging may give it, hands
+  // `said` the labels of its words and of its speaker's name while they say it, as the line's first frame will show
+  // them, puts back the words and the name that the place had, and makes its speaker's figure: that line's first frame
+  // then finds their layouts and her figure made.
+  void LayOutAhead(const IDialogItem& line, const std::function<void(const Text& label)>& said = {}) const;
   void SetDialogType(DialogType dialogType) const;
   void SetOutlineColor(Color color) const;
   void SetOutlineColorDefault() const { SetOutlineColor(defaultOutlineColor); }
@@ -86,8 +87,9 @@ class DialogUI : public Component, public IPointerClickHandler {
   void SetNoClick(bool state);
   void SetDialogInfoOnly();
   // Lays a line out on this box, which does not show, in every shape that her staging may give it, and the label of the
-  // hint to tap with it: that line's first frames then find the layouts of her words and of the hint made.
-  void LayOutAhead(const IDialogItem& line) const;
+  // hint to tap with it: that line's first frames then find the layouts of her words and of the hint made. `said` is
+  // handed her words' label, her name's and the hint's, each while it says what those frames will show.
+  void LayOutAhead(const IDialogItem& line, const std::function<void(const Text& label)>& said = {}) const;
   void CancelTapToContinueSource() { tapToContinueSource_.Cancel(); }
 
   Signal<> PointerClickReceived;

@@ -8,8 +8,10 @@
 #include "data/save/user_data.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/glyph_cache.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_shaper.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -29,12 +31,17 @@ constexpr float kLargestScale = 1.5f, kSmallestScale = 0.3f;
 // Sprites come in three steps of scale to a doubling.
 constexpr float kStepsPerDoubling = 3;
 constexpr int kRestingFrames = 8;
+// Her words, her name and the hint are drawn at their own size or shrunk to half of it, and glyphs come in two steps
+// of size to a doubling: at these sizes a label meets every step between.
+constexpr float kGlyphScales[] = {1, 0.70710677f, 0.5f};
+constexpr int kGlyphsEachFrame = 24;
 
 // Those of the dialog whose pictures are made ahead, for the screen they were made for. A new game makes its own.
 std::vector<Ref<Sprite>> madeAhead;
 float madeFor = 0;
 void DropWhatWasMadeAhead() {
   for (const Ref<Sprite>& sprite : std::exchange(madeAhead, {})) sprite->DropAhead();
+  DropGlyphsAhead();
   madeFor = 0;
 }
 const ResetHook kReset(DropWhatWasMadeAhead);
@@ -53,6 +60,12 @@ std::vector<Ref<Sprite>> PicturesOfTheDialog() {
 float DialogPixelsPerUnit() {
   const Ref<SceneObject> holder = G::dialogUiFactory->Owner();
   return holder->Size().x > 0 ? ScreenSpace::RectOf(holder).Width() / holder->Size().x : 0;
+}
+
+// Pixels on the screen to a unit of a label at its own size, as a frame that draws it reckons them.
+float PixelsPerUnitOf(const Text& label) {
+  const Rect unit = ScreenSpace::RectOf(label.Owner(), Rect{{0, 0}, {1, 1}});
+  return std::max(unit.Width(), unit.Height());
 }
 
 // What to make for a screen: each picture at each step, those of her box at its own size first, then smaller, then
@@ -97,37 +110,49 @@ class Rest {
   int frames_ = 0;
 };
 
-// The lessons' lines, laid out one a frame of rest on the box kept in reserve, in the language in use: a line's first
-// frame then finds the layouts of her words made, which took it 0.5 to 2 ms, and a Japanese line at 2436 x 1125 the
-// most, as the first to meet its characters. The walk begins again wherever what it laid out may be gone or its list
-// may be another: in another language, once a lesson is had, reset or marked otherwise by a restored save, and once the
-// shaper has forgotten what it set, as it does when it holds as much as it remembers. A line set already costs a
-// lookup.
+// The lessons' lines, laid out one a frame of rest on the box kept in reserve, in the language in use, and the pictures
+// of their glyphs made, a few a frame, at each size that her box and the hint may be drawn at on this screen: a line's
+// first frame then finds the layouts of her words made, which took it 0.5 to 2 ms, and a Japanese line at 2436 x 1125
+// the most, as the first to meet its characters; and it and the hint's frame rasterise none of her words, her name or
+// the hint, where each made 10 to 35 glyphs, 0.3 to 1.7 ms of the wall clock. The walk begins again wherever what it
+// made may be gone or its list may be another: in another language, on another screen or another box in reserve, once
+// a lesson is had, reset or marked otherwise by a restored save, and once the shaper has forgotten what it set, as it
+// does when it holds as much as it remembers. A line set already costs a lookup, and a glyph made already another.
 class LinesAhead {
  public:
-  void LayOutOne() {
+  void LayOutOne(float dialogPixelsPerUnit) {
     const Ref<DialogUI> box = G::dialogUiFactory->CopyInReserve();
     if (!box) return;
-    if (Walk now = Walk::Now(); now != walk_) {
+    if (Walk now = Walk::Now(box, dialogPixelsPerUnit); now != walk_) {
       lines_ = G::tutorialService->LessonsLines();
       next_ = 0;
       walk_ = std::move(now);
     }
-    if (next_ < lines_.size()) {
-      const NewDialogItem& line = lines_[next_++];
-      box->LayOutAhead(line);
-    }
+    if (next_ >= lines_.size()) return;
+    int made = 0;
+    box->LayOutAhead(lines_[next_], [&made](const Text& label) {
+      const float pixelsPerUnit = PixelsPerUnitOf(label);
+      if (pixelsPerUnit <= 0) return;
+      for (const float scale : kGlyphScales) {
+        if (made < kGlyphsEachFrame) made += label.MakeGlyphsAhead(pixelsPerUnit * scale, kGlyphsEachFrame - made);
+      }
+    });
+    // A line with glyphs left to make is laid out again in the next frame of rest, at a lookup, to make the rest.
+    if (made < kGlyphsEachFrame) ++next_;
   }
 
  private:
-  // What a walk lays out for.
+  // What a walk makes ahead for.
   struct Walk {
     LangSupport language = LangSupport::None;
     std::vector<TutorialEntry::State> marks;
     int64_t forgotten = -1;
+    Ref<DialogUI> box;
+    float dialogPixelsPerUnit = 0;
 
-    static Walk Now() {
-      return {Zoq::Copy()->GetCurrentLanguageEnum(), G::userData->Tutorial.Marks(), TextSettingsForgotten()};
+    static Walk Now(Ref<DialogUI> box, float dialogPixelsPerUnit) {
+      return {Zoq::Copy()->GetCurrentLanguageEnum(), G::userData->Tutorial.Marks(), TextSettingsForgotten(),
+              std::move(box), dialogPixelsPerUnit};
     }
     bool operator==(const Walk&) const = default;
   };
@@ -150,15 +175,16 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
   for (;;) {
     co_await EndOfFrame(token);
     if (!G::dialogUiFactory || !rest.Holds()) continue;
-    lines.LayOutOne();
+    // Another screen first lets go of what was made for the last, the lines' glyphs among it.
     const float pixelsPerUnit = DialogPixelsPerUnit();
-    if (pixelsPerUnit <= 0) continue;
-    if (pixelsPerUnit != madeFor) {
+    if (pixelsPerUnit > 0 && pixelsPerUnit != madeFor) {
       DropWhatWasMadeAhead();
       madeAhead = PicturesOfTheDialog();
       madeFor = pixelsPerUnit;
       pieces.clear();
     }
+    lines.LayOutOne(pixelsPerUnit);
+    if (pixelsPerUnit <= 0) continue;
     // The lobby made anew, as for another language, keeps what was made for its screen.
     if (pieces.empty()) {
       pieces = PiecesFor(madeFor, madeAhead);

@@ -12,6 +12,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
+#include "engine/ui/glyph_cache.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text_shaper.h"
@@ -28,10 +29,42 @@
 
 namespace {
 
+// What a lesson's line made for itself, drawn as a player's game draws every frame: the texts that its frames laid out
+// from its start until its hint had shown half a second, and the glyphs that its first frame and the frame that first
+// showed the hint rasterised.
+struct Made {
+  int64_t layouts = 0, firstGlyphs = 0, hintGlyphs = 0;
+};
+
 // The screen goes back to its own size for the tests that follow in the process.
 class LessonPicturesAheadTest : public GameTest {
  protected:
   ~LessonPicturesAheadTest() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+
+  // Tells the lesson from its first line, as what calls for it does within a frame.
+  Made TellTheLine(const Ref<TutorialActions>& lesson) {
+    const auto& steps = lesson->events;
+    const auto line =
+        std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
+    // The window in front drawn, as it was in every frame before: it has laid its texts out and drawn their glyphs.
+    DrawOffscreen();
+    std::vector<int64_t> glyphs;
+    int64_t glyphsBefore = 0;
+    int hintsFrame = -1;
+    const Connection before = game.beforeFrame.Add([&] { glyphsBefore = GlyphsRasterised(); });
+    const Connection after = game.afterFrame.Add([&] {
+      DrawOffscreen();
+      glyphs.push_back(GlyphsRasterised() - glyphsBefore);
+      if (hintsFrame < 0 && Sees("tapToContinue")) hintsFrame = static_cast<int>(glyphs.size()) - 1;
+    });
+    const int64_t layoutsBefore = TextLayoutsBuilt();
+    std::optional<Task<int>> told;
+    Post([&] { told = G::tutorialService->ShowTutorial(lesson, {}, line - steps.begin()); });
+    Play("until Dialog\nuntil tapToContinue\nwait 0.5");
+    before.Disconnect();
+    after.Disconnect();
+    return {TextLayoutsBuilt() - layoutsBefore, glyphs.at(0), glyphs.at(hintsFrame)};
+  }
 };
 
 // Those that her box and the hint draw, and at how many pixels to a unit of the dialog: her box, its fill and its
@@ -78,22 +111,27 @@ TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowMakesHerBoxsPicturesForIt
 }
 
 // The lines of the lessons that the player may yet be told, and the hint to tap, are laid out while the lobby, or a
-// window over it, rests, in the language in use: from such a line's start until her hint has shown, its frames lay out
-// no text, where they laid out her words at each width that her staging tried, and the hint as it showed. A lesson
-// that the player has had is left out, and its line, told all the same, lays its words out itself.
+// window over it, rests, in the language in use, and their glyphs drawn at each size that her box may take on the
+// screen: from such a line's start until her hint has shown, its frames lay out no text, where they laid out her words
+// at each width that her staging tried, and the hint as it showed; and neither its first frame nor the hint's
+// rasterises a glyph, where they drew her words, her name and the hint's label. A lesson that the player has had is
+// left out, and its line, told all the same, lays its words out itself.
 TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowLaysOutTheLinesOfTheLessonsToComeInTheLanguageInUse) {
+  constexpr const char* kUpgradeScreen = "tap playButton\nuntil UpgradeScreen/playButton\nwait 2";
   const struct {
     const char* lesson;
     int level;
     const char* open;
     bool had;
+    LangSupport language;
   } rows[] = {
-      {"upgrade_intro", 8, "wait 2", false},
-      {"upgrade_intro", 8, "wait 2", true},
-      {"pre_level_upgrade_intro", 12, "tap playButton\nuntil UpgradeScreen/playButton\nwait 2", false},
+      {"upgrade_intro", 8, "wait 2", false, LangSupport::FR},
+      {"upgrade_intro", 8, "wait 2", true, LangSupport::FR},
+      {"pre_level_upgrade_intro", 12, kUpgradeScreen, false, LangSupport::FR},
+      {"pre_level_upgrade_intro", 12, kUpgradeScreen, false, LangSupport::JA},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(fmt::format("{}, {}", row.lesson, row.had ? "had" : "to come"));
+    SCOPED_TRACE(fmt::format("{}, {}, {}", row.lesson, row.had ? "had" : "to come", static_cast<int>(row.language)));
     StartAt(game, row.level);
     G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
     Play("until playButton\nwait 3");
@@ -101,29 +139,24 @@ TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowLaysOutTheLinesOfTheLesso
     const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == row.lesson; });
     ASSERT_NE(record, all.end());
     if (!row.had) G::userData->Tutorial.ResetTutorial((*record)->type);
-    Zoq::Copy()->ChangeLanguage(LangSupport::FR);
+    Zoq::Copy()->ChangeLanguage(row.language);
     Play(row.open);
-    // Over a window, from her line on, as the steps before it wait for the window that is open.
-    const auto& steps = (*record)->events;
-    const auto line =
-        std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
-    // Drawn, as a player's game draws every frame: the window lays its texts out as it shows them.
-    DrawOffscreen();
-    const int64_t before = TextLayoutsBuilt();
-    const Task<int> told = G::tutorialService->ShowTutorial(*record, {}, line - steps.begin());
-    Play("until Dialog\nuntil tapToContinue\nwait 0.5");
+    const Made made = TellTheLine(*record);
     if (row.had) {
-      EXPECT_GT(TextLayoutsBuilt() - before, 0);
-    } else {
-      EXPECT_EQ(TextLayoutsBuilt() - before, 0);
+      EXPECT_GT(made.layouts, 0);
+      continue;
     }
+    EXPECT_EQ(made.layouts, 0);
+    EXPECT_EQ(made.firstGlyphs, 0) << "in the line's first frame";
+    EXPECT_EQ(made.hintGlyphs, 0) << "in the hint's frame";
   }
 }
 
-// The lines are laid out again wherever what was laid out may be gone or the lessons to come may be others, as the
-// player changes the language, a lesson is had or reset, a restored save brings other marks, or the shaper forgot what
-// it set as its memory filled with a level's texts: once the lobby has rested after that, the line's frames lay out
-// nothing. Each cause comes after a first walk over the lines has ended.
+// What is made ahead is made again wherever what was made may be gone or the lessons to come may be others, as the
+// player changes the language, the screen takes another size, a lesson is had or reset, a restored save brings other
+// marks, or the shaper forgot what it set as its memory filled with a level's texts: once the lobby has rested after
+// that, the line's frames lay out nothing and its first frame and the hint's draw no new glyph. Each cause comes after
+// a first walk over the lines has ended.
 TEST_F(LessonPicturesAheadTest, TheLinesAreLaidOutAgainOnceTheLanguageTheLessonsMarksOrTheShapersMemoryChange) {
   using Change = std::function<void(const TutorialActions&)>;
   const struct {
@@ -132,6 +165,7 @@ TEST_F(LessonPicturesAheadTest, TheLinesAreLaidOutAgainOnceTheLanguageTheLessons
     Change change;
   } rows[] = {
       {"the language changed", false, [](const TutorialActions&) { Zoq::Copy()->ChangeLanguage(LangSupport::FR); }},
+      {"the screen took another size", false, [](const TutorialActions&) { Screen::Resize(2436, 1125); }},
       {"the lesson's mark came off", true,
        [](const TutorialActions& lesson) { G::userData->Tutorial.ResetTutorial(lesson.type); }},
       {"a restored save had it yet to come", true,
@@ -149,6 +183,7 @@ TEST_F(LessonPicturesAheadTest, TheLinesAreLaidOutAgainOnceTheLanguageTheLessons
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.cause);
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     StartAt(game, 8);
     Play("until playButton\nwait 3");
     const auto& all = G::dbService->tutorialActions;
@@ -158,11 +193,10 @@ TEST_F(LessonPicturesAheadTest, TheLinesAreLaidOutAgainOnceTheLanguageTheLessons
     Play("wait 2");
     row.change(**record);
     Play("wait 2");
-    DrawOffscreen();
-    const int64_t before = TextLayoutsBuilt();
-    const Task<int> told = G::tutorialService->ShowTutorial(*record);
-    Play("until Dialog\nuntil tapToContinue\nwait 0.5");
-    EXPECT_EQ(TextLayoutsBuilt() - before, 0);
+    const Made made = TellTheLine(*record);
+    EXPECT_EQ(made.layouts, 0);
+    EXPECT_EQ(made.firstGlyphs, 0) << "in the line's first frame";
+    EXPECT_EQ(made.hintGlyphs, 0) << "in the hint's frame";
   }
 }
 
