@@ -6,7 +6,9 @@
 REGISTER_CLASS(Component, Object);
 
 void Component::SetEnabled(bool value) {
-  if (std::exchange(enabled, value) != value && owner_) RefreshActivity();
+  if (std::exchange(enabled, value) == value || !owner_) return;
+  owner_->NoteChange();
+  RefreshActivity();
 }
 
 void Component::RefreshActivity() {

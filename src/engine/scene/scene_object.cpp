@@ -49,6 +49,7 @@ void SceneObject::Teardown() {
 
 void SceneObject::SetActive(bool active) {
   if (!IsAlive() || std::exchange(activeSelf_, active) == active) return;
+  NoteChange();
   if (IsPlacedInRunningTree(*this)) ++treeVersion_;
   if (parent_) ++parent_->childrenVersion_;
   RefreshActivity();
@@ -78,6 +79,7 @@ void SceneObject::Attach(Ref<Component> component) {
 
 void SceneObject::ComponentsChanged() {
   summaries_.clear();
+  NoteChange();
   if (IsInRunningTree(*this)) ++treeVersion_;
 }
 
@@ -88,11 +90,13 @@ std::vector<Ref<SceneObject>>& SceneObject::Siblings() const {
 void SceneObject::Link(SceneObject* parent) {
   parent_ = parent;
   if (parent_ || !isTemplate_) Siblings().push_back(this);
+  NoteChange();
   if (IsInRunningTree(*this)) ++treeVersion_;
   Invalidate();
 }
 
 void SceneObject::Unlink() {
+  NoteChange();
   if (IsInRunningTree(*this)) ++treeVersion_;
   std::erase(Siblings(), this);
   if (parent_) ++parent_->childrenVersion_;
@@ -162,6 +166,7 @@ void SceneObject::SetSiblingIndex(int index) {
   const auto now = static_cast<size_t>(std::clamp<int>(index, 0, static_cast<int>(siblings.size())));
   siblings.insert(siblings.begin() + now, keep);
   if (now == at) return;
+  NoteChange();
   if (IsInRunningTree(*this)) ++treeVersion_;
   if (parent_) ++parent_->childrenVersion_;
 }
@@ -176,7 +181,13 @@ void SceneObject::Invalidate() {
 
 template <class T>
 void SceneObject::Change(T& member, const T& value) {
-  if (std::exchange(member, value) != value) Invalidate();
+  if (std::exchange(member, value) == value) return;
+  NoteChange();
+  Invalidate();
+}
+
+void SceneObject::NoteChange() {
+  for (SceneObject* at = this; at && at->changedAt_ != sceneMark_; at = at->parent_) at->changedAt_ = sceneMark_;
 }
 
 Vec2 SceneObject::AnchorPoint() const {

@@ -135,6 +135,14 @@ class SceneObject final : public Object {
   // child joins or leaves it, moves among its siblings, is activated or deactivated, or is moved, turned, scaled or
   // resized, by a change of its own or of anything above it.
   uint64_t ChildrenVersion() const { return childrenVersion_; }
+  // A mark of the scene as it stands, for a reader who keeps what it read off a branch: whatever changes after it is
+  // found by ChangedSince, on the object that changed and on every object above it.
+  static uint64_t MarkTheScene() { return ++sceneMark_; }
+  // Whether it or anything below it, shown or not, has been moved, turned, scaled or resized by a change of its own,
+  // activated or deactivated, has joined, left or moved among its siblings, or has gained, lost, turned on or turned
+  // off a component, since that mark was taken. A change above it, which moves it too, does not count, nor a name
+  // given.
+  bool ChangedSince(uint64_t mark) const { return changedAt_ >= mark; }
 
  private:
   friend class Ref<SceneObject>;
@@ -150,6 +158,9 @@ class SceneObject final : public Object {
   void MarkActivity(std::vector<Ref<Component>>& affected);
   void Invalidate();
   void ComponentsChanged();
+  // Notes a change of its own for ChangedSince, here and up the tree: an object above one that changed since the last
+  // mark has changed since then too, so the note goes no further than the first that has it.
+  void NoteChange();
   template <class T>
   void Change(T& member, const T& value);
   Vec2 AnchorPoint() const;
@@ -185,4 +196,6 @@ class SceneObject final : public Object {
   uint64_t childrenVersion_ = 0;
   static inline size_t nextSummarySlot_ = 0;
   static inline uint64_t treeVersion_ = 0;
+  uint64_t changedAt_ = 0;
+  static inline uint64_t sceneMark_ = 0;
 };

@@ -134,4 +134,19 @@ std::optional<Rect> Sight::VisibleRectOf(const Ref<SceneObject>& object) const {
   return rect;
 }
 
+bool Sight::operator==(const Sight& other) const {
+  const auto sameGroup = [](const GroupEffect& a, const GroupEffect& b) {
+    return a.alpha == b.alpha && a.greyscale == b.greyscale && a.interactable == b.interactable &&
+           a.blocksRaycasts == b.blocksRaycasts;
+  };
+  if (hidden != other.hidden || scale != other.scale || !sameGroup(group, other.group) || root != other.root ||
+      camera.Identity() != other.camera.Identity())
+    return false;
+  const Confine *mine = confines.get(), *theirs = other.confines.get();
+  for (; mine && theirs; mine = mine->next.get(), theirs = theirs->next.get()) {
+    if (mine->rect != theirs->rect) return false;
+  }
+  return mine == theirs;
+}
+
 }  // namespace ScreenSpace

@@ -42,6 +42,10 @@ class Sight {
   // Of the object that this is the sight of.
   Rect RectOf(const Ref<SceneObject>& object) const;
   std::optional<Rect> VisibleRectOf(const Ref<SceneObject>& object) const;
+  // The camera that it is seen through, if any.
+  const Ref<Camera>& ViewCamera() const { return camera; }
+  // The same in all that it does to where things show.
+  bool operator==(const Sight& other) const;
 
  private:
   // The rectangles of the masks that it shows within, the nearest first.

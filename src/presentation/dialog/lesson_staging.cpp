@@ -122,7 +122,8 @@ KeptClear WhatTheLessonKeepsClear() {
   const auto must = [&](const std::vector<Ref<SceneObject>>& objects, int weight) {
     for (const Rect& rect : VisibleRectsOf(objects, sights)) kept.must.push_back({rect, weight});
   };
-  FrontWindowReading front;
+  // Read while the window rested, and kept while nothing in it changes.
+  FrontWindowReading& front = FrontWindowReading::Kept();
   must({G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr}, kTarget);
   must(SubjectsInSight(front.Window()), kSubject);
   if (!LobbyInFront()) {

@@ -1,11 +1,16 @@
 #include "ui/hub/front_window.h"
 
 #include "app/g.h"
+#include "engine/core/frame.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "ui/hub/popup_handler.h"
@@ -27,7 +32,8 @@ std::optional<Rect> InkWithin(const Text& label, const Rect& whole) {
               {whole.min.x + (ink.max.x - local.min.x) * scale.x, whole.min.y + (local.max.y - ink.min.y) * scale.y}};
 }
 
-// An object's buttons, labels and pictures, cast once for all the frames that read them.
+// An object's buttons, labels and pictures, and what changes how it and all below it are seen, cast once for all the
+// frames that read them.
 struct WindowParts {
   explicit WindowParts(const SceneObject& object) {
     for (const auto& reference : object.Components()) {
@@ -35,6 +41,9 @@ struct WindowParts {
       if (auto* button = dynamic_cast<Button*>(component)) buttons.push_back(button);
       if (auto* text = dynamic_cast<Text*>(component)) texts.push_back(text);
       if (auto* image = dynamic_cast<Image*>(component)) images.push_back(image);
+      if (auto* group = dynamic_cast<CanvasGroup*>(component)) groups.push_back(group);
+      if (auto* canvas = dynamic_cast<Canvas*>(component)) canvases.push_back(canvas);
+      if (auto* mask = dynamic_cast<Mask*>(component)) masks.push_back(mask);
     }
   }
   bool Empty() const { return buttons.empty() && texts.empty() && images.empty(); }
@@ -42,6 +51,56 @@ struct WindowParts {
   std::vector<Button*> buttons;
   std::vector<Text*> texts;
   std::vector<Image*> images;
+  std::vector<CanvasGroup*> groups;
+  std::vector<Canvas*> canvases;
+  std::vector<Mask*> masks;
+};
+
+// The settings of a group, a canvas or a mask in a window's tree that change how what is below them is seen, which
+// code sets without a word to the tree, as a group fades its window in.
+struct SeenThrough {
+  const Component* component;
+  float alpha = 0;
+  bool ignoreParentGroups = false, overrideSorting = false, inverted = false;
+  const Object* shape = nullptr;
+
+  static SeenThrough Of(const CanvasGroup& group) {
+    return {.component = &group, .alpha = group.alpha, .ignoreParentGroups = group.ignoreParentGroups};
+  }
+  static SeenThrough Of(const Canvas& canvas) {
+    return {.component = &canvas, .overrideSorting = canvas.overrideSorting};
+  }
+  static SeenThrough Of(const Mask& mask) {
+    return {.component = &mask, .inverted = mask.inverted, .shape = mask.shape.Identity()};
+  }
+  bool operator==(const SeenThrough&) const = default;
+};
+
+// What a label's reading comes from beside its place: whether it says anything and where its characters stand.
+struct Said {
+  const Text* text;
+  bool blank;
+  Rect bounds;
+
+  static Said Of(const Text& text) { return {&text, ShowsNothing(text), text.TextBounds()}; }
+  bool operator==(const Said&) const = default;
+};
+
+// Where a camera sees from and how.
+struct CameraView {
+  const Object* camera = nullptr;
+  Vec3 position{0};
+  Quat rotation{1, 0, 0, 0};
+  bool orthographic = false;
+  float orthographicSize = 0, fieldOfView = 0;
+  Vec2 pixels{0};
+
+  static CameraView Of(const Ref<Camera>& camera) {
+    if (!camera) return {};
+    return {camera.Identity(),        camera->Owner()->Position(), camera->Owner()->Rotation(), camera->orthographic,
+            camera->orthographicSize, camera->fieldOfView,         camera->PixelSize()};
+  }
+  bool operator==(const CameraView&) const = default;
 };
 
 // Noted of every object of the tree, shown or not, the first of each name in the order of FindDescendant.
@@ -61,9 +120,17 @@ void WalkTheNames(const Ref<SceneObject>& object, FrontWindowReading::Named& nam
 
 // Down the active objects, each one's components before its children's, as GetComponentsInChildren goes, and the
 // names of the rest.
+struct Noted {
+  std::vector<SeenThrough> seenThrough;
+  std::vector<Said> said;
+};
+
 void Walk(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, FrontWindowReading::Parts& parts,
-          FrontWindowReading::Named& named) {
+          FrontWindowReading::Named& named, Noted& noted) {
   const WindowParts& own = object->ComponentSummary<WindowParts>();
+  for (const CanvasGroup* group : own.groups) noted.seenThrough.push_back(SeenThrough::Of(*group));
+  for (const Canvas* canvas : own.canvases) noted.seenThrough.push_back(SeenThrough::Of(*canvas));
+  for (const Mask* mask : own.masks) noted.seenThrough.push_back(SeenThrough::Of(*mask));
   std::optional<Rect> shown;
   if (!own.Empty()) shown = sight.VisibleRectOf(object);
   const size_t buttonsFrom = parts.buttons.size(), textsFrom = parts.texts.size();
@@ -73,6 +140,7 @@ void Walk(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, Front
   const size_t buttonsTo = parts.buttons.size();
   for (const Text* part : own.texts) {
     if (!part->IsAlive()) continue;
+    if (shown) noted.said.push_back(Said::Of(*part));
     const bool tells = shown && !ShowsNothing(*part);
     parts.texts.push_back({part, shown, tells, tells ? InkWithin(*part, sight.RectOf(object)) : std::nullopt});
   }
@@ -82,7 +150,7 @@ void Walk(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, Front
   for (const Ref<SceneObject>& child : object->Children()) {
     NoteTheName(child, named);
     if (child->ActiveSelf()) {
-      Walk(child, sight.Entering(child), parts, named);
+      Walk(child, sight.Entering(child), parts, named, noted);
     } else {
       WalkTheNames(child, named);
     }
@@ -103,13 +171,83 @@ Ref<UIPopup> FrontWindow() {
   return front && front->IsAlive() ? front : nullptr;
 }
 
+struct FrontWindowReading::Grounds {
+  uint64_t mark = 0;
+  Mat4 placed{1};
+  Vec2 size{0}, screen{0};
+  ScreenSpace::Sight sight;
+  CameraView camera;
+  Noted noted;
+};
+
+namespace {
+
+uint64_t walksMade = 0;
+std::optional<FrontWindowReading> kept;
+const ResetHook kReset([] {
+  kept.reset();
+  walksMade = 0;
+});
+
+}  // namespace
+
 FrontWindowReading::FrontWindowReading() : window_(FrontWindow()) {}
+
+FrontWindowReading::~FrontWindowReading() = default;
+
+FrontWindowReading& FrontWindowReading::Kept() {
+  if (!kept || kept->window_ != FrontWindow() || !kept->StillHolds()) {
+    kept.reset();
+    kept.emplace().Read();
+  }
+  return *kept;
+}
+
+uint64_t FrontWindowReading::WalksMade() { return walksMade; }
 
 const FrontWindowReading::Parts& FrontWindowReading::Read() {
   if (parts_) return *parts_;
   parts_.emplace();
-  if (window_) Walk(window_->Owner(), ScreenSpace::Sight::Of(window_->Owner()), *parts_, named_);
+  if (!window_) return *parts_;
+  const Ref<SceneObject>& top = window_->Owner();
+  grounds_ = std::make_unique<Grounds>();
+  // Taken first, so that whatever the walk itself changes counts as a change since.
+  grounds_->mark = SceneObject::MarkTheScene();
+  grounds_->placed = top->LocalToWorld();
+  grounds_->size = top->Size();
+  grounds_->screen = Screen::Size();
+  grounds_->sight = ScreenSpace::Sight::Of(top);
+  grounds_->camera = CameraView::Of(grounds_->sight.ViewCamera());
+  ++walksMade;
+  Walk(top, grounds_->sight, *parts_, named_, grounds_->noted);
   return *parts_;
+}
+
+// Each of these is cheap beside the walk: a window's tree is the most of what a reading walks, and holds a few
+// groups, canvases and masks and some tens of labels.
+bool FrontWindowReading::StillHolds() const {
+  if (!window_) return !FrontWindow();
+  if (!parts_ || !grounds_ || !window_->IsAlive()) return false;
+  const Ref<SceneObject>& top = window_->Owner();
+  const Grounds& grounds = *grounds_;
+  if (!top->IsAlive() || top->ChangedSince(grounds.mark) || top->LocalToWorld() != grounds.placed ||
+      top->Size() != grounds.size || Screen::Size() != grounds.screen)
+    return false;
+  const ScreenSpace::Sight sight = ScreenSpace::Sight::Of(top);
+  if (!(sight == grounds.sight) || !(CameraView::Of(sight.ViewCamera()) == grounds.camera)) return false;
+  // Nothing in the tree changed, so each part that was read is still there.
+  const auto same = [](const SeenThrough& then) {
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(then.component)) return SeenThrough::Of(*group) == then;
+    if (const auto* canvas = dynamic_cast<const Canvas*>(then.component)) return SeenThrough::Of(*canvas) == then;
+    return SeenThrough::Of(*static_cast<const Mask*>(then.component)) == then;
+  };
+  if (!std::ranges::all_of(grounds.noted.seenThrough, same)) return false;
+  if (!std::ranges::all_of(grounds.noted.said, [](const Said& then) { return Said::Of(*then.text) == then; }))
+    return false;
+  for (size_t index = 0; index < kNames.size(); ++index) {
+    if (named_[index] && named_[index]->name != kNames[index]) return false;
+  }
+  return true;
 }
 
 Ref<SceneObject> FrontWindowReading::Find(Name name) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,16 @@ Ref<UIPopup> FrontWindow();
 class FrontWindowReading {
  public:
   FrontWindowReading();
+  ~FrontWindowReading();
+  FrontWindowReading(const FrontWindowReading&) = delete;
+  FrontWindowReading& operator=(const FrontWindowReading&) = delete;
+
+  // The reading of the window in front kept from frame to frame, read: it is read again only once another window is
+  // in front or anything that it was worked out from has changed (see StillHolds), so that a window at rest is walked
+  // once, and the first frame of a lesson's line over it, read while it rested, walks none of it.
+  static FrontWindowReading& Kept();
+  // How many walks of a window's tree readings have made, as a window at rest makes none.
+  static uint64_t WalksMade();
 
   // In the order of the tree, as GetComponentsInChildren finds them, with where their objects show on the screen.
   struct ButtonPart {
@@ -66,10 +77,18 @@ class FrontWindowReading {
  private:
   // Looked for in the walk once the window has been read, else on their own.
   Ref<SceneObject> Find(Name name) const;
+  // Whether a walk of the window now would find what the one made found: nothing in its tree has changed since, it
+  // stands where it stood, it is seen as it was from above it and through the same camera from the same place on a
+  // screen of the same size, and its groups, canvases, masks and shown labels are as they were. The names of its
+  // objects are taken as they were given when the objects were made.
+  bool StillHolds() const;
 
   Ref<UIPopup> window_;
   std::optional<Parts> parts_;
   Named named_;
+  // What the walk was worked out from, beside the window's tree.
+  struct Grounds;
+  std::unique_ptr<Grounds> grounds_;
 };
 
 // The window in front's title, which tells what window it is: the kit's header, or the ribbon that holds the title of

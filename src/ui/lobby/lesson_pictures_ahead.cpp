@@ -19,6 +19,7 @@
 #include "simulation/level_events/dialog_sequence.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_service.h"
+#include "ui/hub/front_window.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/lobby/window_templates_ahead.h"
 
@@ -184,6 +185,8 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
       pieces.clear();
     }
     lines.LayOutOne(pixelsPerUnit);
+    // What the window in front shows, which her staging keeps clear of, read once while it rests.
+    FrontWindowReading::Kept();
     if (pixelsPerUnit <= 0) continue;
     // The lobby made anew, as for another language, keeps what was made for its screen.
     if (pieces.empty()) {

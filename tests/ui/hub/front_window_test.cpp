@@ -2,11 +2,14 @@
 
 #include <functional>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "support/game_test.h"
@@ -134,6 +137,118 @@ TEST_F(FrontWindowTest, OneReadingOfTheWindowFindsWhatAskingEachPartAloneWould) 
   EXPECT_EQ(reading.Title()->Parent()->name, "Ribbon");
   EXPECT_EQ(reading.Paper(), FrontWindowsPaper());
   EXPECT_EQ(reading.Shows(reading.Paper()), FrontWindowsShows(FrontWindowsPaper()));
+}
+
+// What a reading found, to the bit, and what it takes for the window's title and paper.
+std::string Differences(FrontWindowReading& kept, FrontWindowReading& fresh) {
+  const FrontWindowReading::Parts &then = kept.Read(), &now = fresh.Read();
+  std::string differences;
+  const auto differ = [&](bool differs, const std::string& what) {
+    if (differs) differences += what + "; ";
+  };
+  differ(then.buttons.size() != now.buttons.size(), "the buttons");
+  for (size_t index = 0; index < std::min(then.buttons.size(), now.buttons.size()); ++index) {
+    const auto &a = then.buttons[index], &b = now.buttons[index];
+    differ(a.button != b.button || a.shown != b.shown || a.textsFrom != b.textsFrom || a.textsTo != b.textsTo,
+           "button " + b.button->Owner()->Path());
+  }
+  differ(then.texts.size() != now.texts.size(), "the texts");
+  for (size_t index = 0; index < std::min(then.texts.size(), now.texts.size()); ++index) {
+    const auto &a = then.texts[index], &b = now.texts[index];
+    differ(a.text != b.text || a.shown != b.shown || a.tells != b.tells || a.ink != b.ink,
+           "text " + b.text->Owner()->Path());
+  }
+  differ(then.images.size() != now.images.size(), "the pictures");
+  for (size_t index = 0; index < std::min(then.images.size(), now.images.size()); ++index) {
+    const auto &a = then.images[index], &b = now.images[index];
+    differ(a.image != b.image || a.shown != b.shown, "picture " + b.image->Owner()->Path());
+  }
+  differ(kept.Title() != fresh.Title(), "the title");
+  differ(kept.Paper() != fresh.Paper(), "the paper");
+  return differences;
+}
+
+// The reading of the window in front is kept from frame to frame while it rests, and read again as soon as anything
+// that it found changes: each change below, made to the spa pass at rest, leaves the kept reading as a walk made
+// afresh finds it, where keeping it would have left it behind.
+TEST_F(FrontWindowTest, AReadingKeptWhileTheWindowRestsIsReadAgainOnceAnythingItFoundChanges) {
+  Play("start-at 40\nuntil playButton\ntap spaPassBadge\nuntil SpaPassWindow\nwait 3");
+  const Ref<UIPopup> front = FrontWindow();
+  ASSERT_TRUE(front);
+  const Ref<SceneObject> window = front->Owner();
+  // A page of its own, larger than the window's paper, whose label reaches past it.
+  const auto page = [&] {
+    const Ref<SceneObject> made = SceneObject::Create("Page", window);
+    made->SetSize({300, 200});
+    made->AddComponent<Image>();
+    const Ref<SceneObject> label = SceneObject::Create("Label", made);
+    label->SetSize({500, 60});
+    label->AddComponent<Text>()->SetText("A label");
+    return made;
+  };
+  const auto label = [](const Ref<SceneObject>& page) { return page->Find("Label"); };
+  struct Row {
+    const char* what;
+    std::function<void(const Ref<SceneObject>& page)> prepare, change;
+  };
+  const Row rows[] = {
+      {"a label moved", nullptr, [&](const Ref<SceneObject>& made) { label(made)->SetAnchoredPosition({40, 30}); }},
+      {"a label resized", nullptr, [&](const Ref<SceneObject>& made) { label(made)->SetSize({200, 60}); }},
+      {"a label that says more", nullptr,
+       [&](const Ref<SceneObject>& made) {
+         label(made)->GetComponent<Text>()->SetText("A label that says much more");
+       }},
+      {"a label that says nothing", nullptr,
+       [&](const Ref<SceneObject>& made) { label(made)->GetComponent<Text>()->SetText("  "); }},
+      {"a label hidden", nullptr, [&](const Ref<SceneObject>& made) { label(made)->SetActive(false); }},
+      {"a label shown", [&](const Ref<SceneObject>& made) { label(made)->SetActive(false); },
+       [&](const Ref<SceneObject>& made) { label(made)->SetActive(true); }},
+      {"a label added", nullptr,
+       [&](const Ref<SceneObject>& made) { SceneObject::Create("More", made)->AddComponent<Text>()->SetText("More"); }},
+      {"a label taken away", nullptr, [&](const Ref<SceneObject>& made) { DestroyNow(label(made).Get()); }},
+      {"a label's text taken away", nullptr,
+       [&](const Ref<SceneObject>& made) { DestroyNow(label(made)->GetComponent<Text>().Get()); }},
+      {"a page moved among its siblings", nullptr, [](const Ref<SceneObject>& made) { made->SetAsFirstSibling(); }},
+      {"a page scaled", nullptr, [](const Ref<SceneObject>& made) { made->SetLocalScale(Vec3(0.5f, 0.5f, 1)); }},
+      {"a page faded out", [](const Ref<SceneObject>& made) { made->AddComponent<CanvasGroup>(); },
+       [](const Ref<SceneObject>& made) { made->GetComponent<CanvasGroup>()->alpha = 0; }},
+      {"a page that shows its label within it",
+       [](const Ref<SceneObject>& made) { made->AddComponent<Mask>()->inverted = true; },
+       [](const Ref<SceneObject>& made) { made->GetComponent<Mask>()->inverted = false; }},
+      {"a page that no longer holds its label within it",
+       [](const Ref<SceneObject>& made) { made->AddComponent<RectMask>(); },
+       [](const Ref<SceneObject>& made) { made->GetComponent<RectMask>()->SetEnabled(false); }},
+      {"the window moved", nullptr,
+       [&](const Ref<SceneObject>&) { window->SetAnchoredPosition(window->AnchoredPosition() + Vec2(25, 0)); }},
+      {"what holds the window moved", nullptr,
+       [&](const Ref<SceneObject>&) {
+         window->Parent()->SetLocalPosition(window->Parent()->LocalPosition() + Vec3(25, 10, 0));
+       }},
+      {"the camera moved", nullptr,
+       [&](const Ref<SceneObject>&) {
+         const Ref<Camera> camera = ScreenSpace::Sight::Of(window).ViewCamera();
+         ASSERT_TRUE(camera) << "the spa pass is seen through no camera";
+         camera->Owner()->SetLocalPosition(camera->Owner()->LocalPosition() + Vec3(0, 40, 0));
+       }},
+      {"the screen resized", nullptr, [](const Ref<SceneObject>&) { Screen::Resize(1218, 562); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const Ref<SceneObject> made = page();
+    if (row.prepare) row.prepare(made);
+    StepFrames(3);
+    FrontWindowReading::Kept();
+    const uint64_t walks = FrontWindowReading::WalksMade();
+    StepFrames(3);
+    FrontWindowReading::Kept();
+    EXPECT_EQ(FrontWindowReading::WalksMade(), walks) << "the spa pass at rest was walked again";
+    row.change(made);
+    FrontWindowReading fresh;
+    EXPECT_EQ(Differences(FrontWindowReading::Kept(), fresh), "");
+    DestroyNow(made.Get());
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    StepFrames(3);
+  }
 }
 
 }  // namespace
