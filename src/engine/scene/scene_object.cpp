@@ -91,6 +91,9 @@ void SceneObject::Link(SceneObject* parent) {
   parent_ = parent;
   if (parent_ || !isTemplate_) Siblings().push_back(this);
   NoteChange();
+  // A branch made or changed elsewhere since the last mark has it already, which would stop the note at its root:
+  // its new place has changed all the same, as a copy made whole and then put into a window.
+  if (parent_) parent_->NoteChange();
   if (IsInRunningTree(*this)) ++treeVersion_;
   Invalidate();
 }

@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -205,6 +206,26 @@ TEST_F(FrontWindowTest, AReadingKeptWhileTheWindowRestsIsReadAgainOnceAnythingIt
        [&](const Ref<SceneObject>& made) { label(made)->SetActive(true); }},
       {"a label added", nullptr,
        [&](const Ref<SceneObject>& made) { SceneObject::Create("More", made)->AddComponent<Text>()->SetText("More"); }},
+      // A branch made or changed out of the window since the reading already carries the mark as it joins the
+      // window, which must take it too: a copy is made whole before it is put in its place.
+      {"a captioned button copied in", nullptr,
+       [](const Ref<SceneObject>& made) {
+         const Ref<SceneObject> button = SceneObject::Create("Copied");
+         button->SetSize({200, 80});
+         button->AddComponent<Button>();
+         const Ref<SceneObject> caption = SceneObject::Create("Caption", button);
+         caption->SetSize({160, 60});
+         caption->AddComponent<Text>()->SetText("Claim");
+         Scene::Clone(*button, made, std::nullopt);
+         DestroyNow(button.Get());
+       }},
+      {"a label brought in from elsewhere", nullptr,
+       [](const Ref<SceneObject>& made) {
+         const Ref<SceneObject> elsewhere = SceneObject::Create("Elsewhere");
+         elsewhere->SetSize({160, 60});
+         elsewhere->AddComponent<Text>()->SetText("Brought in");
+         elsewhere->SetParent(made, false);
+       }},
       {"a label taken away", nullptr, [&](const Ref<SceneObject>& made) { DestroyNow(label(made).Get()); }},
       {"a label's text taken away", nullptr,
        [&](const Ref<SceneObject>& made) { DestroyNow(label(made)->GetComponent<Text>().Get()); }},
