@@ -163,9 +163,20 @@ TEST_F(LessonPicturesAheadTest, TheLinesAreLaidOutAgainOnceTheLanguageTheLessons
     const char* cause;
     bool hadAtFirst;
     Change change;
+    // What the first walk meets, where it is not the game as it starts.
+    std::function<void()> first;
   } rows[] = {
       {"the language changed", false, [](const TutorialActions&) { Zoq::Copy()->ChangeLanguage(LangSupport::FR); }},
       {"the screen took another size", false, [](const TutorialActions&) { Screen::Resize(2436, 1125); }},
+      // A Japanese player with every lesson yet to come: the walk for the smaller screen fills what the glyph cache
+      // keeps made ahead, which must be let go for the larger one to make its own.
+      {"the screen took another size once the glyphs kept ahead were full", false,
+       [](const TutorialActions&) { Screen::Resize(2436, 1125); },
+       [] {
+         Zoq::Copy()->ChangeLanguage(LangSupport::JA);
+         Screen::Resize(1218, 562);
+         for (TutorialEntry& entry : G::userData->Tutorial.Entries) entry.StateNow = TutorialEntry::State::None;
+       }},
       {"the lesson's mark came off", true,
        [](const TutorialActions& lesson) { G::userData->Tutorial.ResetTutorial(lesson.type); }},
       {"a restored save had it yet to come", true,
@@ -190,6 +201,7 @@ TEST_F(LessonPicturesAheadTest, TheLinesAreLaidOutAgainOnceTheLanguageTheLessons
     const auto record = std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "upgrade_intro"; });
     ASSERT_NE(record, all.end());
     if (!row.hadAtFirst) G::userData->Tutorial.ResetTutorial((*record)->type);
+    if (row.first) row.first();
     Play("wait 2");
     row.change(**record);
     Play("wait 2");
