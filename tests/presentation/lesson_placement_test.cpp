@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fmt/format.h>
 
 namespace {
@@ -834,6 +836,69 @@ TEST(LessonPlacementTest, AKeptWordsPlaceIsSoughtAnewWhereItWouldNoLongerFit) {
           << "at " << Text(there) << ", kept from " << Text(was) << ", drifted " << drift.x << "," << drift.y
           << (elseMoves ? " as what else it keeps clear of changes" : "");
     }
+}
+
+// An answer found while the game rested is taken by a search with no memo only for its very question, to the bit: a
+// question asked on another screen, in another language (her words' shape), over another window (its paper, or what
+// it shows a pixel's hundredth aside), for another line (her words narrower) or with her elsewhere is looked for
+// afresh. The answers kept here are none that a search would find, so a search that took one for a question it does
+// not answer shows.
+TEST(LessonPlacementTest, AnAnswerKeptAheadIsTakenOnlyForItsVeryQuestion) {
+  Ahead::Forget();
+  KeptClear kept;
+  kept.must.push_back({{{100, 400}, {300, 500}}, kTarget});
+  kept.window = Rect{{50, 50}, {950, 550}};
+  kept.shown = {{{120, 120}, {200, 160}}};
+  FigureQuestion figure = Figure(kept);
+  figure.words->room.paper = kept.window;
+  figure.words->narrower = {{{610, 230}, {790, 350}}, {{610, 210}, {770, 350}}};
+  const FigurePlace found{{}, 0.7f, -333, 77, {{1, 2}, {3, 4}}, std::nullopt, {}};
+  Ahead::Keep(figure, found);
+  const WordsQuestion words = *figure.words;
+  const WordsPlace foundWords{{-321, 12}, 0.6f, 1};
+  Ahead::Keep(words, foundWords);
+
+  struct Row {
+    const char* what;
+    std::function<void(FigureQuestion&)> change;
+    bool figureTaken, wordsTaken;
+  };
+  const auto wordsToo = [](const std::function<void(WordsQuestion&)>& change) {
+    return [change](FigureQuestion& question) { change(*question.words); };
+  };
+  const Row rows[] = {
+      {"the very question", [](FigureQuestion&) {}, true, true},
+      {"another screen",
+       [](FigureQuestion& question) {
+         question.screen = {1001, 600};
+         question.words->room.screen.max = question.screen;
+       },
+       false, false},
+      {"her elsewhere", [](FigureQuestion& question) { question.drawn = Shifted(question.drawn, {0.01f, 0}); }, false,
+       true},
+      {"another language", wordsToo([](WordsQuestion& question) { question.words.max.x += 0.01f; }), false, false},
+      {"another window", wordsToo([](WordsQuestion& question) { question.room.paper->min.y -= 1; }), false, false},
+      {"what the window shows aside",
+       wordsToo([](WordsQuestion& question) { question.kept.must.back().rect.max.x += 0.01f; }), false, false},
+      {"another line", wordsToo([](WordsQuestion& question) { question.narrower = {{{610, 230}, {790, 351}}}; }), false,
+       false},
+  };
+  for (const Row& row : rows) {
+    FigureQuestion question = figure;
+    row.change(question);
+    const uint64_t takenBefore = Ahead::Taken();
+    FigureMemo figureMemo;
+    const std::optional<FigurePlace> place = PlaceFigure(question, figureMemo);
+    ASSERT_TRUE(place) << row.what;
+    EXPECT_EQ(place->aside == found.aside && place->lift == found.lift, row.figureTaken) << row.what;
+    WordsMemo wordsMemo;
+    EXPECT_EQ(PlaceWords(*question.words, wordsMemo) == foundWords, row.wordsTaken) << row.what;
+    EXPECT_EQ(Ahead::Taken() - takenBefore, uint64_t{row.figureTaken} + row.wordsTaken) << row.what;
+  }
+  // Once forgotten, the very question is looked for afresh too.
+  Ahead::Forget();
+  FigureMemo figureMemo;
+  EXPECT_NE(PlaceFigure(figure, figureMemo)->aside, found.aside);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "presentation/dialog/dialog_ui.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "app/g.h"
@@ -16,6 +17,7 @@
 #include "framework/zoq.h"
 #include "presentation/dialog/lesson_staging.h"
 #include "simulation/level/level_data_storage.h"
+#include "simulation/level_events/dialog_event.h"
 #include "ui/widgets/figure_portrait.h"
 
 REGISTER_CLASS(DialogTypeObject, Component);
@@ -158,6 +160,47 @@ void DialogUI::UpdateVisuals(DialogRelativePosition targetPosition, bool isSfx) 
   CancelTapToContinueSource();
   tapToContinueSource_ = {};
   Detach(WaitForTapToContinue(tapToContinueSource_.Token()));
+}
+
+void DialogUI::HideEveryPlace() const {
+  for (const auto& slot : dialogUIPositionDatas) {
+    slot.ToggleCharacter(false);
+    slot.ToggleTextbox(false);
+  }
+}
+
+void DialogUI::PlaceCast(const std::vector<NewDialogItem>& lines) const {
+  HideEveryPlace();
+  std::set<std::string> seen;
+  for (const NewDialogItem& line : lines) {
+    if (!seen.insert(line.DisplayName()).second || line.SpriteKey().empty()) continue;
+    const DialogUIPositionData& slot = SlotAt(line.Position());
+    slot.UpdateSprite(line.SpriteKey());
+    slot.ToggleCharacter(true);
+    slot.SetOutlineColorOf(line);
+  }
+}
+
+void DialogUI::SetUpFor(const IDialogEvent& conversation) {
+  SetSkipButton(!conversation.IsTutorialDialog());
+  SetNoClick(conversation.NoClick());
+}
+
+void DialogUI::ShowLine(const NewDialogItem& line, const IDialogEvent& conversation) {
+  const DialogUIPositionData& slot = SlotAt(line.Position());
+  slot.SetLine(line);
+  const bool isPlaced = line.Position() != DialogRelativePosition::None;
+  if (isPlaced) slot.UpdateSprite(line.SpriteKey());
+  if (line.DialogType() != DialogType::SFX) slot.ToggleCharacter(isPlaced);
+  if (line.DialogType() == DialogType::Info) {
+    for (const auto& other : dialogUIPositionDatas) other.ToggleCharacter(false);
+  }
+  UpdateVisuals(slot.Position(), line.DialogType() == DialogType::SFX || line.DialogType() == DialogType::Info);
+  SetDarkBg(conversation.DarkenedBackground());
+}
+
+void DialogUI::RehearseFirstFrame() const {
+  LessonStaging::Rehearse(dialogUIPositionDatas, dialogContainerTransform, tapToContinue);
 }
 
 void DialogUI::SetSkipButton(bool haveSkip) { skipButton->SetActive(haveSkip); }

@@ -6,6 +6,7 @@
 #include "simulation/level_events/dialog_sequence.h"
 
 class Button;
+class IDialogEvent;
 class LessonStaging;
 class FigurePortrait;
 class Image;
@@ -81,6 +82,17 @@ class DialogUI : public Component, public IPointerClickHandler {
 
   // Shows that position's speech box, dims everyone but its speaker, and starts the hint's wait afresh.
   void UpdateVisuals(DialogRelativePosition targetPosition, bool isSfx);
+  void HideEveryPlace() const;
+  // Every speaker of a conversation in her place, and no one else.
+  void PlaceCast(const std::vector<NewDialogItem>& lines) const;
+  // A conversation's look: whether it may be skipped and whether it takes taps.
+  void SetUpFor(const IDialogEvent& conversation);
+  // A line of the conversation in its speaker's box, with her portrait, the others dimmed or, for a line that only
+  // tells, gone.
+  void ShowLine(const NewDialogItem& line, const IDialogEvent& conversation);
+  // Stages this box, which shows a conversation's first line as its first frame will but is never drawn so, as that
+  // frame will, and keeps the places found for that frame to take.
+  void RehearseFirstFrame() const;
   void SetSkipButton(bool haveSkip);
   void SetDarkBg(bool state);
   // Gets the box out of the player's way. False does not undo it.

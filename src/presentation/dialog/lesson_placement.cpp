@@ -1,5 +1,6 @@
 #include "presentation/dialog/lesson_placement.h"
 
+#include "engine/core/frame.h"
 #include "engine/core/worker_pool.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -2075,6 +2077,71 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   return PlaceOf(*first);
 }
 
+namespace {
+
+// As many answers as the lessons likeliest to speak over what is open ask for in their first frames, with room over.
+constexpr size_t kAnswersKeptAhead = 16;
+std::deque<std::pair<FigureQuestion, std::optional<FigurePlace>>> figuresAhead;
+std::deque<std::pair<WordsQuestion, WordsPlace>> wordsAhead;
+uint64_t takenAhead = 0;
+const ResetHook kResetAhead([] {
+  figuresAhead.clear();
+  wordsAhead.clear();
+  takenAhead = 0;
+});
+
+// Her words' narrower shapes, each laid out now, as plain rectangles: kept so, a question no longer lays out anything.
+NarrowerShapes LaidOut(const NarrowerShapes& shapes) {
+  NarrowerShapes laid;
+  for (size_t index = 0; index < shapes.size(); ++index) laid.push_back(shapes[index]);
+  return laid;
+}
+
+WordsQuestion LaidOut(WordsQuestion question) {
+  question.narrower = LaidOut(question.narrower);
+  return question;
+}
+
+template <class Question, class Answer>
+void KeepAhead(std::deque<std::pair<Question, Answer>>& kept, Question question, const Answer& answer) {
+  std::erase_if(kept, [&](const auto& ahead) { return ahead.first == question; });
+  if (kept.size() >= kAnswersKeptAhead) kept.pop_front();
+  kept.emplace_back(std::move(question), answer);
+}
+
+// The answer kept ahead for that very question, else the search's.
+template <class Question, class Answer, class Search>
+Answer FoundAhead(const std::deque<std::pair<Question, Answer>>& kept, const Question& question, const Search& search) {
+  for (const auto& [asked, answer] : kept) {
+    if (asked == question) {
+      ++takenAhead;
+      return answer;
+    }
+  }
+  return search(question);
+}
+
+}  // namespace
+
+namespace Ahead {
+
+void Keep(const FigureQuestion& question, const std::optional<FigurePlace>& place) {
+  FigureQuestion laid = question;
+  if (laid.words) laid.words = LaidOut(*laid.words);
+  KeepAhead(figuresAhead, std::move(laid), place);
+}
+
+void Keep(const WordsQuestion& question, const WordsPlace& place) { KeepAhead(wordsAhead, LaidOut(question), place); }
+
+void Forget() {
+  figuresAhead.clear();
+  wordsAhead.clear();
+}
+
+uint64_t Taken() { return takenAhead; }
+
+}  // namespace Ahead
+
 std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo) {
   const auto sameWords = [](const std::optional<WordsQuestion>& a, const std::optional<WordsQuestion>& b) {
     if (!a || !b) return a.has_value() == b.has_value();
@@ -2100,7 +2167,7 @@ std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMem
     }
     if (whole && now <= (place->words ? place->total : place->covered)) return place;
   }
-  memo = {question, SearchForFigure(question)};
+  memo = {question, FoundAhead(figuresAhead, question, SearchForFigure)};
   return memo->second;
 }
 
@@ -2133,7 +2200,7 @@ WordsPlace PlaceWords(WordsQuestion question, WordsMemo& memo) {
          (clear && place != WordsPlace{} && !templateFine)))
       return place;
   }
-  const WordsPlace place = SearchForWords(question);
+  const WordsPlace place = FoundAhead(wordsAhead, question, SearchForWords);
   memo = {std::move(question), place};
   return place;
 }

@@ -145,6 +145,7 @@ struct FigureQuestion {
   Vec2 screen;
   KeptClear kept;
   std::optional<WordsQuestion> words;  // her words, which stand beside her wherever she stands
+  bool operator==(const FigureQuestion&) const = default;
 };
 
 // A search's last question and its answer, kept from frame to frame.
@@ -209,5 +210,16 @@ std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMem
 // stood. The search is long, and what it looks at stays the same from frame to frame while nothing moves, so
 // its last answer is kept with its question.
 WordsPlace PlaceWords(WordsQuestion question, WordsMemo& memo);
+
+// Places found while the game rests, for the questions that a line's first frame is likeliest to ask: a search that its
+// memo does not spare looks among them for its very question, to the bit, and takes that answer, which is the one it
+// would find, as a search is a function of its question alone. The last few are kept, the oldest making way.
+namespace Ahead {
+void Keep(const FigureQuestion& question, const std::optional<FigurePlace>& place);
+void Keep(const WordsQuestion& question, const WordsPlace& place);
+void Forget();
+// How many searches have taken an answer kept ahead.
+uint64_t Taken();
+}  // namespace Ahead
 
 }  // namespace LessonPlacement

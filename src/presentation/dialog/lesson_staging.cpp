@@ -349,11 +349,10 @@ void LessonStaging::LayOutEveryShape(const Ref<SceneObject>& box) {
 // below her, wrapped narrower where their own shape finds no such place, and away from her only where nothing near her
 // is clear. The hint to tap, last, leaves all of that in sight. What is kept clear is looked at anew each frame, as the
 // map scrolls and badges come and go.
-void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
-                          const Ref<SceneObject>& hint) {
-  // Put back exactly where it was, unless something else placed it since: that place is then its own. Undone by
-  // arithmetic, a place drifts by a rounding each frame, and what is worked out from it with it. A place read back
-  // may differ from the one set by a rounding, which is still the one set.
+// Put back exactly where it was, unless something else placed it since: that place is then its own. Undone by
+// arithmetic, a place drifts by a rounding each frame, and what is worked out from it with it. A place read back may
+// differ from the one set by a rounding, which is still the one set.
+void LessonStaging::PutBack() {
   const auto same = [](Vec3 a, Vec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(kSamePlace))); };
   const std::vector<Moved> moved = std::exchange(moved_, {});
   for (const Moved& back : std::views::reverse(moved)) {
@@ -363,6 +362,27 @@ void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const 
     if (back.hidden) back.object->SetActive(true);
     if (back.rotation && back.object->LocalRotation() == back.turned) back.object->SetLocalRotation(*back.rotation);
   }
+}
+
+// Her words' narrower shapes are laid out about where the box stands before it is moved, as the line's first frame
+// lays out those its searches ask for; so they are kept once it is put back.
+void LessonStaging::Rehearse(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
+                             const Ref<SceneObject>& hint) {
+  LessonStaging rehearsal;
+  rehearsal.Stage(slots, container, hint);
+  rehearsal.PutBack();
+  const Memo& memo = *rehearsal.memo_;
+  for (const LessonPlacement::FigureMemo& figure : memo.figures) {
+    if (figure) LessonPlacement::Ahead::Keep(figure->first, figure->second);
+  }
+  for (const LessonPlacement::WordsMemo* words : {&memo.last, &memo.hint}) {
+    if (*words) LessonPlacement::Ahead::Keep((*words)->first, (*words)->second);
+  }
+}
+
+void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
+                          const Ref<SceneObject>& hint) {
+  PutBack();
   const KeptClear kept = WhatTheLessonKeepsClear();
   const Vec2 screen = Screen::Size();
   std::optional<Rect> spoken, speaker;  // Where the words that show and their speaker stand now.

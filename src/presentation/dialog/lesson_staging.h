@@ -25,8 +25,14 @@ class LessonStaging {
   // Each speaker's place of the dialog box, the container of the box of the place without a speaker, and the hint.
   void Stage(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
              const Ref<SceneObject>& hint);
+  // Stages a box shown as a line's first frame will show it, on a staging of its own, puts it back, and keeps the
+  // places that its searches found for that frame to take where it asks the very same.
+  static void Rehearse(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
+                       const Ref<SceneObject>& hint);
 
  private:
+  // Puts back what this frame moved, where nothing else placed it since.
+  void PutBack();
   void TurnTheTailTowards(const Ref<SceneObject>& box, const Rect& her);
   void HideTheTail(const Ref<SceneObject>& box);
   // Moves an object by that much on the screen, scales it about its pivot and turns it that many degrees from upright

@@ -46,8 +46,7 @@ void LevelEventControllers::DialogEventController::StartAction() {
                                                  .LevelStepName = sequence->name,
                                                  .LevelStepType = isTutorial ? "Tutorial" : "Dialogue"},
                                                 Intrudes());
-  dialogUI->SetSkipButton(!isTutorial);
-  dialogUI->SetNoClick(levelEvent->NoClick());
+  dialogUI->SetUpFor(*levelEvent);
   G::dialogUiFactory->NoClick = levelEvent->NoClick();
   if (!levelEvent->NoClick()) {
     dialogUI->PointerClickReceived.Add(this, &LevelEventControllers::DialogEventController::OnPointerClick);
@@ -66,19 +65,7 @@ void LevelEventControllers::DialogEventController::EndAction() {
 }
 
 void LevelEventControllers::DialogEventController::ShowCurrentDialogLine() {
-  const NewDialogItem& line = dialogItems.at(current);
-  const DialogUIPositionData& slot = dialogUI->SlotAt(line.Position());
-  slot.SetLine(line);
-
-  const bool isPlaced = line.Position() != DialogRelativePosition::None;
-  if (isPlaced) slot.UpdateSprite(line.SpriteKey());
-  if (line.DialogType() != DialogType::SFX) slot.ToggleCharacter(isPlaced);
-  if (line.DialogType() == DialogType::Info) {
-    for (const auto& other : dialogUI->DialogUIPositionDatas()) other.ToggleCharacter(false);
-  }
-  dialogUI->UpdateVisuals(slot.Position(),
-                          line.DialogType() == DialogType::SFX || line.DialogType() == DialogType::Info);
-  dialogUI->SetDarkBg(levelEvent->DarkenedBackground());
+  dialogUI->ShowLine(dialogItems.at(current), *levelEvent);
 }
 
 void LevelEventControllers::DialogEventController::OnPointerClick() {

@@ -1,6 +1,5 @@
 #include "simulation/level_events/dialog_ui_factory.h"
 
-#include <set>
 #include <utility>
 
 #include "app/signals/f.h"
@@ -12,33 +11,10 @@
 
 REGISTER_CLASS(DialogUIFactory, Component);
 
-namespace {
-
-void HideEveryPlace(const DialogUI& box) {
-  for (const auto& slot : box.DialogUIPositionDatas()) {
-    slot.ToggleCharacter(false);
-    slot.ToggleTextbox(false);
-  }
-}
-
-void PlaceCast(const DialogUI& box, const std::vector<NewDialogItem>& lines) {
-  HideEveryPlace(box);
-  std::set<std::string> seen;
-  for (const NewDialogItem& line : lines) {
-    if (!seen.insert(line.DisplayName()).second || line.SpriteKey().empty()) continue;
-    const DialogUIPositionData& slot = box.SlotAt(line.Position());
-    slot.UpdateSprite(line.SpriteKey());
-    slot.ToggleCharacter(true);
-    slot.SetOutlineColorOf(line);
-  }
-}
-
-}  // namespace
-
 Ref<DialogUI> DialogUIFactory::CreateDialogUI(const CreationArgs& creationArgs, bool publishToggle) {
   ++dialogCountNow_;
   const Ref<DialogUI> box = TakeTheCopyAhead();
-  PlaceCast(*box, creationArgs.DialogSequence->DialogItems());
+  box->PlaceCast(creationArgs.DialogSequence->DialogItems());
   if (publishToggle) F::DialogToggled(true);
   return box;
 }
@@ -48,7 +24,7 @@ bool DialogUIFactory::CopyAhead() {
   if (CopyInReserve() || dialogCountNow_ > 0 || !dialogUIPrefab) return false;
   ahead_ = Clone(dialogUIPrefab, parent);
   ahead_->Owner()->SetActive(false);
-  HideEveryPlace(*ahead_);
+  ahead_->HideEveryPlace();
   return true;
 }
 

@@ -166,23 +166,6 @@ Task<> TutorialService::ShowNearMissTutorial(GoalFixType goalFixType, Cancellati
 
 namespace {
 
-// The element at that address, for the lesson's words to keep clear of, once it is there.
-Task<> AimBoxAt(std::string address, CancellationToken token) {
-  try {
-    while (!token.IsCancelled()) {
-      if (const auto agent = G::tutorialAgentRegistry ? G::tutorialAgentRegistry->BindingAgentOf(address) : nullptr) {
-        if (const auto target = co_await agent->GetTarget(address); target && !token.IsCancelled()) {
-          if (G::dialogUiFactory) G::dialogUiFactory->KeepClearOf = target;
-          co_return;
-        }
-      }
-      co_await NextFrame(token);
-    }
-  } catch (const Cancelled&) {
-    // The words have gone before the element came.
-  }
-}
-
 // The window that the step before a line waits for, which the line then tells of: none where that step waits for
 // nothing.
 std::string WindowToldOf(const std::vector<Ref<LevelEvent>>& events, size_t line) {
@@ -221,6 +204,22 @@ Task<bool> UntilInFront(std::string address, CancellationToken token) {
 
 }  // namespace
 
+Task<> TutorialService::AimTheWordsAt(std::string address, CancellationToken token) {
+  try {
+    while (!token.IsCancelled()) {
+      if (const auto agent = G::tutorialAgentRegistry ? G::tutorialAgentRegistry->BindingAgentOf(address) : nullptr) {
+        if (const auto target = co_await agent->GetTarget(address); target && !token.IsCancelled()) {
+          if (G::dialogUiFactory) G::dialogUiFactory->KeepClearOf = target;
+          co_return;
+        }
+      }
+      co_await NextFrame(token);
+    }
+  } catch (const Cancelled&) {
+    // The words have gone before the element came.
+  }
+}
+
 Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token,
                                         size_t firstStep) {
   // A premium manager's tutorial has no type of its own: its state is kept by location.
@@ -246,7 +245,7 @@ Task<int> TutorialService::ShowTutorial(Ref<TutorialActions> tutorialActions, Ca
       CancellationSource aiming;
       if (event.As<DialogEvent>() && step + 1 < events.size()) {
         if (const auto next = events[step + 1].As<HighlightObjectEvent>())
-          Detach(AimBoxAt(next->Address(), aiming.Token()));
+          Detach(AimTheWordsAt(next->Address(), aiming.Token()));
       }
       co_await currEventController->Run(token);
       aiming.Cancel();
@@ -364,6 +363,22 @@ std::vector<NewDialogItem> TutorialService::LessonsLines() const {
     });
   }
   return lines;
+}
+
+std::vector<TutorialService::Opening> TutorialService::OpeningsInFront() const {
+  std::vector<Opening> openings;
+  for (const auto* list : {&G::dbService->tutorialActions, &G::dbService->tutorialActionsPremiumManager}) {
+    for (const Ref<TutorialActions>& lesson : *list) {
+      if (!lesson || !MayYetBeTold(*lesson) || !SpeaksInFront(*lesson)) continue;
+      const auto& steps = lesson->events;
+      const auto line =
+          std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
+      if (line == steps.end()) continue;
+      const auto next = line + 1 == steps.end() ? nullptr : (line + 1)->template As<HighlightObjectEvent>();
+      openings.push_back({line->template As<DialogEvent>(), next ? next->Address() : std::string()});
+    }
+  }
+  return openings;
 }
 
 bool TutorialService::IsChestTutorialActive() const {

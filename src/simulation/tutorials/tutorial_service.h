@@ -8,6 +8,7 @@
 #include "simulation/tutorials/tutorial_type.h"
 
 class Customer;
+class DialogEvent;
 class NewDialogItem;
 class IEventController;
 class TutorialActions;
@@ -37,6 +38,16 @@ class TutorialService {
   // The lines that the lessons the player may yet be told say, each once, in the order of the lessons, those that
   // point at or wait for the window in front, or the lobby where no window is open, first: the likeliest to come next.
   std::vector<NewDialogItem> LessonsLines() const;
+  // The conversation that each lesson the player may yet be told over the window in front opens with, in the order of
+  // the lessons, and the address of what the lesson's next step points at, which its words keep clear of: what the
+  // first frame of its first line shows.
+  struct Opening {
+    Ref<DialogEvent> conversation;
+    std::string pointsAt;
+  };
+  std::vector<Opening> OpeningsInFront() const;
+  // Has the dialog's words keep clear of the element at that address, once it is there, until the token is cancelled.
+  static Task<> AimTheWordsAt(std::string address, CancellationToken token);
 
   bool IsRunning() const { return !ActiveTutorial.empty(); }
   // Releases whoever waits for IsRunning. The steps play on.

@@ -182,11 +182,12 @@ struct FrontWindowReading::Grounds {
 
 namespace {
 
-uint64_t walksMade = 0;
+uint64_t walksMade = 0, keptReadingsMade = 0;
 std::optional<FrontWindowReading> kept;
 const ResetHook kReset([] {
   kept.reset();
   walksMade = 0;
+  keptReadingsMade = 0;
 });
 
 }  // namespace
@@ -199,11 +200,14 @@ FrontWindowReading& FrontWindowReading::Kept() {
   if (!kept || kept->window_ != FrontWindow() || !kept->StillHolds()) {
     kept.reset();
     kept.emplace().Read();
+    ++keptReadingsMade;
   }
   return *kept;
 }
 
 uint64_t FrontWindowReading::WalksMade() { return walksMade; }
+
+uint64_t FrontWindowReading::KeptReadingsMade() { return keptReadingsMade; }
 
 const FrontWindowReading::Parts& FrontWindowReading::Read() {
   if (parts_) return *parts_;

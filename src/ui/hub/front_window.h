@@ -37,6 +37,8 @@ class FrontWindowReading {
   static FrontWindowReading& Kept();
   // How many walks of a window's tree readings have made, as a window at rest makes none.
   static uint64_t WalksMade();
+  // How many times the kept reading has been read anew: the same count, the same reading.
+  static uint64_t KeptReadingsMade();
 
   // In the order of the tree, as GetComponentsInChildren finds them, with where their objects show on the screen.
   struct ButtonPart {

@@ -16,6 +16,7 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "presentation/dialog/dialog_ui.h"
+#include "presentation/dialog/first_frames_ahead.h"
 #include "simulation/level_events/dialog_sequence.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -184,6 +185,7 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
       madeFor = pixelsPerUnit;
       pieces.clear();
     }
+    const int64_t laidOut = TextLayoutsBuilt(), rasterised = GlyphsRasterised();
     lines.LayOutOne(pixelsPerUnit);
     // What the window in front shows, which her staging keeps clear of, read once while it rests.
     FrontWindowReading::Kept();
@@ -194,5 +196,8 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
       next = 0;
     }
     while (next < pieces.size() && !pieces[next].sprite->MakeAhead(pieces[next].pixelsPerUnit)) ++next;
+    // The lessons' first lines over the window are staged in a frame of rest that made nothing else.
+    if (next == pieces.size() && TextLayoutsBuilt() == laidOut && GlyphsRasterised() == rasterised)
+      FirstFramesAhead::StageOne();
   }
 }
