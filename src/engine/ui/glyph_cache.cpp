@@ -39,10 +39,16 @@ std::map<Key, Entry> entries;
 // The glyphs that the recording which notes what a frame lacks asked for, and their pictures once made.
 std::map<Key, Wanted> wanted;
 std::map<Key, Made> made;
-// Those made while the game rested, for the frames that will draw them.
-std::map<Key, Made> ahead;
+// Those made while the game rested, for the frames that will draw them, each with the last walk over what is to come
+// that asked for it.
+struct Ahead {
+  Made picture;
+  int64_t walk = 0;
+};
+std::map<Key, Ahead> ahead;
+int64_t walkNow = 0;
 int64_t rasterised = 0;
-const ResetHook kReset = ResetHook::For(entries, wanted, made, ahead);
+const ResetHook kReset = ResetHook::For(entries, wanted, made, ahead, walkNow);
 
 // Enough for a few lines of words in any script.
 constexpr size_t kMostAhead = 400;
@@ -147,14 +153,26 @@ void MakeWanted() {
 
 // A picture that the frame lacks, made in it or ahead of it.
 std::optional<Made> Take(const Key& key) {
-  for (std::map<Key, Made>* pictures : {&made, &ahead}) {
-    if (const auto picture = pictures->find(key); picture != pictures->end()) {
-      Made taken = std::move(picture->second);
-      pictures->erase(picture);
-      return taken;
-    }
+  if (const auto picture = made.find(key); picture != made.end()) {
+    Made taken = std::move(picture->second);
+    made.erase(picture);
+    return taken;
+  }
+  if (const auto picture = ahead.find(key); picture != ahead.end()) {
+    Made taken = std::move(picture->second.picture);
+    ahead.erase(picture);
+    return taken;
   }
   return std::nullopt;
+}
+
+// Makes room among those kept ahead by letting go of one that only an earlier walk asked for. False where every one
+// kept is the present walk's.
+bool MakeRoomAhead() {
+  const auto earlier = std::ranges::find_if(ahead, [](const auto& kept) { return kept.second.walk != walkNow; });
+  if (earlier == ahead.end()) return false;
+  ahead.erase(earlier);
+  return true;
 }
 
 }  // namespace
@@ -181,19 +199,39 @@ const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float
 
 int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most) {
   std::map<Key, Wanted> list;
+  bool full = false;
   for (const GlyphDrawn& drawn : glyphs) {
-    if (std::ssize(list) >= most || ahead.size() + list.size() >= kMostAhead) break;
     if (!drawn.glyph.face) continue;
     const int step = StepOf(drawn.pixelsPerEm);
     const Key key = KeyOf(drawn.glyph, step, drawn.swell);
     const auto entry = entries.find(key);
-    const bool drawnAlready = entry != entries.end() && (entry->second.isBlank || entry->second.picture.region);
-    if (!drawnAlready && !ahead.contains(key)) list.try_emplace(key, Wanted{drawn.glyph, EmOf(step), drawn.swell});
+    if (entry != entries.end() && (entry->second.isBlank || entry->second.picture.region)) continue;
+    // One kept already is the present walk's now, and so kept before those that only earlier walks asked for.
+    if (const auto kept = ahead.find(key); kept != ahead.end()) {
+      kept->second.walk = walkNow;
+      continue;
+    }
+    if (full || std::ssize(list) >= most || list.contains(key)) continue;
+    if (ahead.size() + list.size() >= kMostAhead && !MakeRoomAhead()) {
+      full = true;
+      continue;
+    }
+    list.try_emplace(key, Wanted{drawn.glyph, EmOf(step), drawn.swell});
   }
-  MakeTogether({list.begin(), list.end()}, ahead);
+  std::map<Key, Made> pictures;
+  MakeTogether({list.begin(), list.end()}, pictures);
+  for (auto& [key, picture] : pictures) ahead[key] = {std::move(picture), walkNow};
   return static_cast<int>(list.size());
 }
 
+void BeginGlyphsAheadWalk() { ++walkNow; }
+
+void LetGoOfGlyphsAheadOfEarlierWalks() {
+  std::erase_if(ahead, [](const auto& kept) { return kept.second.walk != walkNow; });
+}
+
 void DropGlyphsAhead() { ahead.clear(); }
+
+int GlyphsKeptAhead() { return static_cast<int>(ahead.size()); }
 
 int64_t GlyphsRasterised() { return std::atomic_ref(rasterised).load(std::memory_order_relaxed); }

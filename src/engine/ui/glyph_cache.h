@@ -20,9 +20,18 @@ struct GlyphDrawn {
 // Makes, while the game rests, at most `most` of the pictures that drawing those glyphs would make, all at once on the
 // workers, and keeps them off the atlas until the frame that first asks for one takes that very raster into the atlas
 // in its turn, as it would have made it. Those drawn already or made ahead are passed over, and no more than a few
-// hundred are kept. How many it made: none once there is nothing left to make.
+// hundred are kept: then one that only an earlier walk asked for gives way to it, and where none did it is not made.
+// How many it made: none once there is nothing left to make, or no room.
 int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most);
+// Begins a walk over what is to come, soonest first: the pictures that it asks for, made now or kept from before, are
+// kept before those that only earlier walks asked for.
+void BeginGlyphsAheadWalk();
+// Lets go of the pictures made ahead that the present walk, at its end, never asked for: those of what has come and
+// gone, or will no longer come.
+void LetGoOfGlyphsAheadOfEarlierWalks();
 // Lets go of the pictures made ahead that no frame has taken, as the language or the screen's scale changes.
 void DropGlyphsAhead();
+// How many pictures made ahead are kept for the frames that have yet to draw them.
+int GlyphsKeptAhead();
 // How many glyph pictures have been rasterised since the process began: what the frames that draw new text pay.
 int64_t GlyphsRasterised();

@@ -331,6 +331,32 @@ bool MayYetBeTold(const TutorialActions& lesson) {
   return false;
 }
 
+// Holds that the rules are only asked, however the asking ends.
+class AskingAhead {
+ public:
+  explicit AskingAhead(bool& asking) : asking_(asking), was_(std::exchange(asking, true)) {}
+  AskingAhead(const AskingAhead&) = delete;
+  ~AskingAhead() { asking_ = was_; }
+
+ private:
+  bool& asking_;
+  bool was_;
+};
+
+// Whether any of a lesson's steps points at or waits for a window of the lobby's, where it is told over that window
+// once the player opens it.
+bool SpeaksOverAWindow(const TutorialActions& lesson) {
+  const auto ofAWindow = [](const std::string& address) {
+    return address.starts_with("ui/") && !address.starts_with("ui/lobby") && !address.starts_with("ui/hud");
+  };
+  bool overAWindow = false;
+  ForEachStep(lesson, [&](const Ref<LevelEvent>& step) {
+    if (const auto points = step.As<HighlightObjectEvent>()) overAWindow = overAWindow || ofAWindow(points->Address());
+    if (const auto waits = step.As<WaitUiOpenEvent>()) overAWindow = overAWindow || ofAWindow(waits->Address());
+  });
+  return overAWindow;
+}
+
 }  // namespace
 
 std::vector<std::string> TutorialService::SpeakersPortraits() const {
@@ -348,14 +374,33 @@ std::vector<std::string> TutorialService::SpeakersPortraits() const {
 }
 
 std::vector<NewDialogItem> TutorialService::LessonsLines() const {
-  std::vector<Ref<TutorialActions>> lessons;
-  for (const auto* list : {&G::dbService->tutorialActions, &G::dbService->tutorialActionsPremiumManager})
-    std::ranges::copy_if(*list, std::back_inserter(lessons),
-                         [](const auto& lesson) { return lesson && MayYetBeTold(*lesson); });
-  std::ranges::stable_partition(lessons, [](const Ref<TutorialActions>& lesson) { return SpeaksInFront(*lesson); });
+  // How soon each lesson may come: the lobby's pass, or the window in front, tells next one whose rule holds and that
+  // speaks there, and the pass in progress goes on with the lessons after the one it tells now.
+  enum Soonness { DueHereNext, DueHere, Due, Here, OverAWindow, InALevel };
+  const auto& ordinary = G::dbService->tutorialActions;
+  const auto running = std::ranges::find_if(
+      ordinary, [this](const auto& lesson) { return lesson && IsRunning() && lesson->tutorial == ActiveTutorial; });
+  const AskingAhead asking(askingAhead_);
+  std::vector<std::pair<Soonness, Ref<TutorialActions>>> lessons;
+  const auto& premium = G::dbService->tutorialActionsPremiumManager;
+  for (const auto* list : {&ordinary, &premium}) {
+    for (auto lesson = list->begin(); lesson != list->end(); ++lesson) {
+      if (!*lesson || !MayYetBeTold(**lesson)) continue;
+      const bool here = SpeaksInFront(**lesson);
+      const bool due = list == &ordinary && CanStartTutorial((*lesson)->tutorial, *lesson, false);
+      const bool afterTheOneTold = running != ordinary.end() && list == &ordinary && lesson > running;
+      const Soonness soon = due && here                   ? (afterTheOneTold ? DueHereNext : DueHere)
+                            : due                         ? Due
+                            : here                        ? Here
+                            : SpeaksOverAWindow(**lesson) ? OverAWindow
+                                                          : InALevel;
+      lessons.emplace_back(soon, *lesson);
+    }
+  }
+  std::ranges::stable_sort(lessons, {}, &std::pair<Soonness, Ref<TutorialActions>>::first);
   std::vector<const IDialogSequence*> told;
   std::vector<NewDialogItem> lines;
-  for (const Ref<TutorialActions>& lesson : lessons) {
+  for (const auto& [soon, lesson] : lessons) {
     ForEachSequence(*lesson, [&](const IDialogSequence& sequence) {
       if (std::ranges::find(told, &sequence) != told.end()) return;
       told.push_back(&sequence);

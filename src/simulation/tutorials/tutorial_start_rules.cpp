@@ -290,7 +290,7 @@ bool TutorialService::CanStartSpaPassTutorial(const Ref<TutorialActions>& action
   if (!pass.IsSpaPassActive() || pass.IsRewardClaimed(0, PassType{}) || MaxUnlockedLevel() < kSpaPassFromLevel) {
     return false;
   }
-  F::OpenSpaPass();
+  if (!askingAhead_) F::OpenSpaPass();
   return true;
 }
 
@@ -301,7 +301,7 @@ bool TutorialService::CanStartHomeDecorUnlockTutorial() const {
     return false;
   }
   if (ActiveTutorial == "home_decor_unlock") return false;
-  if (G::lobbyUI && G::lobbyUI->homeDecorHUD) G::lobbyUI->homeDecorHUD->ForceRefreshTeaserProgress();
+  if (!askingAhead_ && G::lobbyUI && G::lobbyUI->homeDecorHUD) G::lobbyUI->homeDecorHUD->ForceRefreshTeaserProgress();
   return true;
 }
 

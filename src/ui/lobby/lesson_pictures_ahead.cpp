@@ -22,6 +22,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "ui/hub/front_window.h"
 #include "ui/hub/popup_handler.h"
+#include "ui/hub/ui_popup.h"
 #include "ui/lobby/window_templates_ahead.h"
 
 namespace {
@@ -112,38 +113,61 @@ class Rest {
   int frames_ = 0;
 };
 
-// The lessons' lines, laid out one a frame of rest on the box kept in reserve, in the language in use, and the pictures
-// of their glyphs made, a few a frame, at each size that her box and the hint may be drawn at on this screen: a line's
-// first frame then finds the layouts of her words made, which took it 0.5 to 2 ms, and a Japanese line at 2436 x 1125
-// the most, as the first to meet its characters; and it and the hint's frame rasterise none of her words, her name or
-// the hint, where each made 10 to 35 glyphs, 0.3 to 1.7 ms of the wall clock. The walk begins again wherever what it
-// made may be gone or its list may be another: in another language, on another screen or another box in reserve, once
-// a lesson is had, reset or marked otherwise by a restored save, and once the shaper has forgotten what it set, as it
-// does when it holds as much as it remembers. A line set already costs a lookup, and a glyph made already another.
+// The lessons' lines, laid out on the box kept in reserve, in the language in use, and the pictures of their glyphs
+// made, at each size that her box and the hint may be drawn at on this screen: a line's first frame then finds the
+// layouts of her words made, which took it 0.5 to 2 ms, and a Japanese line at 2436 x 1125 the most, as the first to
+// meet its characters; and it and the hint's frame rasterise none of her words, her name or the hint, where each made
+// 10 to 35 glyphs, 0.3 to 1.7 ms of the wall clock.
+// The lines are walked soonest first, and the glyph cache keeps only a few hundred pictures made ahead, fewer than a
+// Japanese player with every lesson yet to come would need: so the pictures that this walk asks for are kept before
+// those of walks before it, and those that it never asked for are let go once it ends. The walk begins again wherever
+// what it made may be gone or its list may be another: in another language, on another screen or another box in
+// reserve, once another window is in front, once a lesson is had, reset or marked otherwise by a restored save, and
+// once the shaper has forgotten what it set, as it does when it holds as much as it remembers.
+// One piece of work a frame of rest: the sorting of the lines, a line's layouts, or some of its glyphs. A line that
+// costs only lookups, as most do when the walk begins again, is passed over in the same frame, a few at most, so that
+// a walk begun again reaches the lines it has not made within a few frames.
 class LinesAhead {
  public:
-  void LayOutOne(float dialogPixelsPerUnit) {
+  // Whether it made something.
+  bool MakeOne(float dialogPixelsPerUnit) {
     const Ref<DialogUI> box = G::dialogUiFactory->CopyInReserve();
-    if (!box) return;
+    if (!box) return false;
     if (Walk now = Walk::Now(box, dialogPixelsPerUnit); now != walk_) {
+      // Sorting the lines asks each lesson's rule.
       lines_ = G::tutorialService->LessonsLines();
       next_ = 0;
       walk_ = std::move(now);
+      BeginGlyphsAheadWalk();
+      if (lines_.empty()) LetGoOfGlyphsAheadOfEarlierWalks();
+      return true;
     }
-    if (next_ >= lines_.size()) return;
-    int made = 0;
-    box->LayOutAhead(lines_[next_], [&made](const Text& label) {
-      const float pixelsPerUnit = PixelsPerUnitOf(label);
-      if (pixelsPerUnit <= 0) return;
-      for (const float scale : kGlyphScales) {
-        if (made < kGlyphsEachFrame) made += label.MakeGlyphsAhead(pixelsPerUnit * scale, kGlyphsEachFrame - made);
-      }
-    });
-    // A line with glyphs left to make is laid out again in the next frame of rest, at a lookup, to make the rest.
-    if (made < kGlyphsEachFrame) ++next_;
+    for (int looked = 0; next_ < lines_.size() && looked < kLinesLookedUpEachFrame; ++looked) {
+      const bool first = next_ == 0;
+      const int64_t layoutsBefore = TextLayoutsBuilt();
+      int made = 0;
+      box->LayOutAhead(lines_[next_], [&](const Text& label) {
+        // A line laid out in this frame has its glyphs made in another, at a lookup.
+        if (TextLayoutsBuilt() != layoutsBefore) return;
+        const float pixelsPerUnit = PixelsPerUnitOf(label);
+        if (pixelsPerUnit <= 0) return;
+        for (const float scale : kGlyphScales) {
+          if (made < kGlyphsEachFrame) made += label.MakeGlyphsAhead(pixelsPerUnit * scale, kGlyphsEachFrame - made);
+        }
+      });
+      if (TextLayoutsBuilt() != layoutsBefore) return true;
+      // A line with glyphs left to make is looked up again in the next frame of rest, to make the rest.
+      if (made < kGlyphsEachFrame) ++next_;
+      if (next_ == lines_.size()) LetGoOfGlyphsAheadOfEarlierWalks();
+      // The walk's first line on a box makes her figure there.
+      if (made > 0 || first) return true;
+    }
+    return false;
   }
 
  private:
+  static constexpr int kLinesLookedUpEachFrame = 8;
+
   // What a walk makes ahead for.
   struct Walk {
     LangSupport language = LangSupport::None;
@@ -151,13 +175,24 @@ class LinesAhead {
     int64_t forgotten = -1;
     Ref<DialogUI> box;
     float dialogPixelsPerUnit = 0;
+    Ref<SceneObject> inFront;
 
     static Walk Now(Ref<DialogUI> box, float dialogPixelsPerUnit) {
-      return {Zoq::Copy()->GetCurrentLanguageEnum(), G::userData->Tutorial.Marks(), TextSettingsForgotten(),
-              std::move(box), dialogPixelsPerUnit};
+      return {Zoq::Copy()->GetCurrentLanguageEnum(),
+              G::userData->Tutorial.Marks(),
+              TextSettingsForgotten(),
+              std::move(box),
+              dialogPixelsPerUnit,
+              WindowInFront()};
     }
     bool operator==(const Walk&) const = default;
   };
+
+  // The window in front, over which the lessons that speak there come first; none over the bare lobby.
+  static Ref<SceneObject> WindowInFront() {
+    const auto& open = G::popupHandler->OpenPopups();
+    return open.empty() || !open.back() ? nullptr : open.back()->Owner();
+  }
 
   std::vector<NewDialogItem> lines_;
   size_t next_ = 0;
@@ -166,14 +201,17 @@ class LinesAhead {
 
 }  // namespace
 
-// Her line shows over the lobby or over a window open there, once a lesson's earlier steps have waited, so the pictures
-// are made in the frames at rest before it, and her lines laid out; a picture that a frame has drawn already at that
-// step is passed over.
+// Her line shows over the lobby or over a window open there, once a lesson's earlier steps have waited, so the box's
+// copy, its pictures and her lines are made in the frames at rest before it, one piece of work a frame: first the copy
+// that her box is taken from, which a lesson's line takes and the lobby's pass, telling one lesson after another, gives
+// no other rest to make again; then a picture, of which one that a frame has drawn already at that step is passed
+// over, and her lines, in turns.
 Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
   std::vector<Piece> pieces;
   size_t next = 0;
   Rest rest;
   LinesAhead lines;
+  bool picturesFirst = true;
   for (;;) {
     co_await EndOfFrame(token);
     if (!G::dialogUiFactory || !rest.Holds()) continue;
@@ -185,19 +223,24 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
       madeFor = pixelsPerUnit;
       pieces.clear();
     }
-    const int64_t laidOut = TextLayoutsBuilt(), rasterised = GlyphsRasterised();
-    lines.LayOutOne(pixelsPerUnit);
-    // What the window in front shows, which her staging keeps clear of, read once while it rests.
-    FrontWindowReading::Kept();
-    if (pixelsPerUnit <= 0) continue;
     // The lobby made anew, as for another language, keeps what was made for its screen.
-    if (pieces.empty()) {
+    if (pixelsPerUnit > 0 && pieces.empty()) {
       pieces = PiecesFor(madeFor, madeAhead);
       next = 0;
     }
-    while (next < pieces.size() && !pieces[next].sprite->MakeAhead(pieces[next].pixelsPerUnit)) ++next;
+    const auto makeAPicture = [&] {
+      while (next < pieces.size() && !pieces[next].sprite->MakeAhead(pieces[next].pixelsPerUnit)) ++next;
+      return next < pieces.size();
+    };
+    bool madeSomething = G::dialogUiFactory->CopyAhead();
+    // The pictures and the lines take turns, so that neither waits for all of the other.
+    if (!madeSomething) {
+      madeSomething = std::exchange(picturesFirst, !picturesFirst) ? makeAPicture() || lines.MakeOne(pixelsPerUnit)
+                                                                   : lines.MakeOne(pixelsPerUnit) || makeAPicture();
+    }
+    // What the window in front shows, which her staging keeps clear of, read once while it rests.
+    FrontWindowReading::Kept();
     // The lessons' first lines over the window are staged in a frame of rest that made nothing else.
-    if (next == pieces.size() && TextLayoutsBuilt() == laidOut && GlyphsRasterised() == rasterised)
-      FirstFramesAhead::StageOne();
+    if (!madeSomething && pixelsPerUnit > 0) FirstFramesAhead::StageOne();
   }
 }

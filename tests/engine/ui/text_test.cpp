@@ -482,6 +482,45 @@ TEST_F(TextTest, GlyphsMadeAheadAreTakenByTheFrameThatFirstDrawsThem) {
   EXPECT_LE(madeAhead(crowded, perUnit(crowded)), 400) << "kept past a few hundred";
 }
 
+// A walk over what is to come asks for the soonest first, and what the glyph cache keeps ahead is full before the walk
+// has asked for all: those that only an earlier walk asked for give way to the present walk's, which keeps its own,
+// and those that it never asked for are let go once it ends.
+TEST_F(TextTest, GlyphsMadeAheadForAnEarlierWalkGiveWayToThoseOfTheLatest) {
+  const auto hidden = [&](const std::string& text) {
+    return Show(fmt::format(R"(<Text text="{}" fontSize="12" color="#000" size="2000 600" active="false"/>)", text))
+        ->GetComponent<Text>();
+  };
+  const auto ideographs = [](char32_t from, int count) {
+    std::string text;
+    for (char32_t ideograph = from; ideograph < from + count; ++ideograph) {
+      const char utf8[] = {static_cast<char>(0xE0 | (ideograph >> 12)),
+                           static_cast<char>(0x80 | ((ideograph >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (ideograph & 0x3F)), 0};
+      text += utf8;
+    }
+    return text;
+  };
+  const auto madeAhead = [](const Ref<Text>& label) {
+    int made = 0;
+    for (int last; (last = label->MakeGlyphsAhead(1, 24)) > 0;) made += last;
+    return made;
+  };
+  TakeScreenshot();
+  BeginGlyphsAheadWalk();
+  const Ref<Text> soonest = hidden(ideographs(U'一', 100)), later = hidden(ideographs(U'一' + 100, 400));
+  const int kept = madeAhead(soonest) + madeAhead(later);
+  EXPECT_EQ(GlyphsKeptAhead(), kept);
+  const Ref<Text> last = hidden(ideographs(U'一' + 500, 50));
+  EXPECT_EQ(madeAhead(last), 0) << "the present walk let go of its own";
+
+  BeginGlyphsAheadWalk();
+  EXPECT_EQ(madeAhead(soonest), 0) << "made again, where they were kept";
+  EXPECT_EQ(madeAhead(last), 50) << "kept for an earlier walk rather than for this one";
+  LetGoOfGlyphsAheadOfEarlierWalks();
+  EXPECT_EQ(GlyphsKeptAhead(), 150) << "kept once the walk that never asked for them ended";
+  DropGlyphsAhead();
+}
+
 TEST_F(TextTest, CopyKeysFollowTheLanguageButTextSetByCodeDoesNot) {
   std::string greeting = "Hi";
   Text::SetCopySource([&](const std::string& key) { return greeting + key; });

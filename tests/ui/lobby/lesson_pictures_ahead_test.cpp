@@ -8,6 +8,7 @@
 #include "data/save/cloud_save_data.h"
 #include "data/save/cloud_save_handler.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/glyph_cache.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_shaper.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -149,6 +151,98 @@ TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowLaysOutTheLinesOfTheLesso
     EXPECT_EQ(made.layouts, 0);
     EXPECT_EQ(made.firstGlyphs, 0) << "in the line's first frame";
     EXPECT_EQ(made.hintGlyphs, 0) << "in the hint's frame";
+  }
+}
+
+// A Japanese player with every lesson yet to come needs more glyphs than the cache keeps made ahead, at 2436 x 1125 the
+// most: the lines are walked soonest first, those of the lessons due where she stands, so that what is kept serves
+// the lesson that comes next, in the lobby or over the window that she opens from it; and the glyphs of a lesson had
+// give way to those of lessons to come.
+TEST_F(LessonPicturesAheadTest, WithEveryLessonYetToComeTheOneThatComesNextIsMadeFirst) {
+  constexpr const char* kLevelWindow = "tap playButton\nuntil Classic/playButton\nwait 2";
+  const struct {
+    const char* lesson;
+    int level;
+    const char* open;
+  } rows[] = {
+      {"key_intro", 6, "wait 0.1"},
+      {"prelevel_tutorial", 6, kLevelWindow},
+      {"upgrade_intro", 8, "wait 0.1"},
+      {"booster_premium_services", 15, kLevelWindow},
+      {"collection_book_vip_intro", 23, "wait 0.1"},
+      {"collection_book_vip_invite", 24, "wait 0.1"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(fmt::format("{} before level {}", row.lesson, row.level));
+    Screen::Resize(2436, 1125);
+    StartAt(game, row.level);
+    Play("until playButton\nwait 1");
+    Zoq::Copy()->ChangeLanguage(LangSupport::JA);
+    for (TutorialEntry& entry : G::userData->Tutorial.Entries) entry.StateNow = TutorialEntry::State::None;
+    Play("wait 6");
+    Play(row.open);
+    ASSERT_FALSE(G::tutorialService->IsRunning()) << G::tutorialService->ActiveTutorial << " was told by itself";
+    const auto& all = G::dbService->tutorialActions;
+    const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == row.lesson; });
+    ASSERT_NE(record, all.end());
+    const Made made = TellTheLine(*record);
+    EXPECT_EQ(made.layouts, 0);
+    EXPECT_EQ(made.firstGlyphs, 0) << "in the line's first frame";
+    EXPECT_EQ(made.hintGlyphs, 0) << "in the hint's frame";
+  }
+}
+
+// The glyphs of the labels that the dialog shows now that a frame drawing it would still have to make, at the size it
+// would draw them: asked as the frame would ask, so that making them now is what the frame would have had to do.
+int64_t HerGlyphsLeftToMake() {
+  int64_t left = 0;
+  for (const Ref<Text>& label : OnScreen::Find("Dialog")->GetComponentsInChildren<Text>()) {
+    if (!label->Owner()->ActiveInHierarchy()) continue;
+    const Rect unit = ScreenSpace::RectOf(label->Owner(), Rect{{0, 0}, {1, 1}});
+    left += label->MakeGlyphsAhead(std::max(unit.Width(), unit.Height()), std::numeric_limits<int>::max());
+  }
+  return left;
+}
+
+// A new player's first lobby after level 5, where the lobby's queue shows what the level earned and then its pass
+// tells the replay's lesson and, right after it, the keys' lesson: a quick player taps each line away, and what it
+// points at, a fraction of a second after it shows, so that the keys' line begins in the frame that ends the replay's.
+// Neither line lays out a text, and neither's first frame makes a glyph of her words, where the queue's flows left no
+// rest in which her box was copied ahead, and nothing was laid out.
+TEST_F(LessonPicturesAheadTest, LessonsToldOneRightAfterAnotherInTheFirstLobbyFindTheirLinesMade) {
+  for (const LangSupport language : {LangSupport::EN, LangSupport::JA}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    StartAt(game, 5);
+    Zoq::Copy()->ChangeLanguage(language);
+    G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
+    G::userData->Tutorial.ResetTutorial(TutorialType::KeyIntro);
+    Play("play-to 6");
+    // For each lesson, the texts laid out in the frames that showed its line and the glyphs left at its first.
+    std::map<std::string, std::pair<int64_t, int64_t>> made;
+    std::string telling;
+    int64_t layoutsAtFrame = 0, layoutsBefore = 0;
+    const Connection before = game.beforeFrame.Add([&] { layoutsAtFrame = TextLayoutsBuilt(); });
+    const Connection after = game.afterFrame.Add([&] {
+      const std::string& now = G::tutorialService->ActiveTutorial;
+      if (!Sees("Dialog")) {
+        telling.clear();
+      } else if (now != telling) {
+        telling = now;
+        layoutsBefore = layoutsAtFrame;
+        made[now].second = HerGlyphsLeftToMake();
+      }
+      if (!telling.empty()) made[telling].first = TextLayoutsBuilt() - layoutsBefore;
+      DrawOffscreen();
+    });
+    Play("until Dialog\nwait 0.3\ntap Dialog\nuntil TutorialHighlight\nwait 0.3\ntap Level3/button\nuntil Dialog\n"
+         "wait 0.3\ntap Dialog\nwait 1");
+    before.Disconnect();
+    after.Disconnect();
+    for (const char* lesson : {"replay_level", "key_intro"}) {
+      ASSERT_TRUE(made.contains(lesson)) << lesson << " was not told";
+      EXPECT_EQ(made[lesson].first, 0) << lesson << "'s texts laid out over its line";
+      EXPECT_EQ(made[lesson].second, 0) << lesson << "'s glyphs left to make in its first frame";
+    }
   }
 }
 
