@@ -25,6 +25,8 @@
 #include "engine/core/worker_pool.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/screenshot.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/glyph_cache.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text_shaper.h"
@@ -35,6 +37,7 @@
 #include "platform/storage/temporary_folder.h"
 #include "simulation/level_events/dialog_event.h"
 #include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_highlight_ui.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "ui/lobby/lobby_ui.h"
 
@@ -112,6 +115,87 @@ struct Line {
   Made first, hint;
 };
 
+// A frame of the game stepped and drawn, timed as a line's.
+struct TimedFrame {
+  LineFrame times;
+  Made made;
+};
+
+// Steps the game a frame and draws it, as a player's game does, and times it. Where slow frames are asked for, what
+// the host took from the main thread's processor is read just outside each frame's span: a frame that ran long for
+// the machine's sake rather than the game's shows it.
+class FrameTimer {
+ public:
+  FrameTimer(DrivenGame& game, std::string lesson) : game_(game), lesson_(std::move(lesson)) {}
+
+  // The frame's number in the line, for the slow frame's note.
+  TimedFrame Step(int number) {
+    const StolenTicks stolenBefore = notesSlowFrames_ ? StolenTicks::Now() : StolenTicks{};
+    const Made before = Made::SoFar();
+    const double start = ThreadMs(), wallStart = WallMs();
+    game_.Step();
+    const double drawingStart = ThreadMs(), drawingWallStart = WallMs();
+    const double waitedBeforeDrawing = WorkerPool::WaitedThisFrameMs();
+    const ThreadUsage usageBefore = ThreadUsage::Now();
+    const int drawCalls = DrawOffscreen();
+    const ThreadUsage drawing = ThreadUsage::Now() - usageBefore;
+    const double waited = WorkerPool::WaitedThisFrameMs();
+    const TimedFrame frame{{ThreadMs() - start + waited, drawingStart - start + waitedBeforeDrawing, waited},
+                           Made::SoFar() - before};
+    const double wallEnd = WallMs();
+    if (frame.times.ms > SlowMs())
+      fmt::print(stderr,
+                 "slow frame {} of {} from {:.6f} to {:.6f} s, drawn from {:.6f} s: {:.3f} ms, {:.3f} of them before "
+                 "drawing, {:.3f} waiting for the workers; it laid out {} texts and rasterised {} glyphs, and its "
+                 "drawing made {} draw calls, took {} page faults and was switched out {} times; {}\n",
+                 number, lesson_, wallStart / 1e3, wallEnd / 1e3, drawingWallStart / 1e3, frame.times.ms,
+                 frame.times.beforeDrawingMs, frame.times.waitingMs, frame.made.layouts, frame.made.glyphs, drawCalls,
+                 drawing.pageFaults, drawing.switchedOut, StolenMeanwhile(stolenBefore, StolenTicks::Now()));
+    return frame;
+  }
+
+ private:
+  DrivenGame& game_;
+  std::string lesson_;
+  const bool notesSlowFrames_ = std::isfinite(SlowMs());
+};
+
+bool Shown(const char* name) {
+  const Ref<SceneObject> object = OnScreen::Find(name);
+  return object && ScreenSpace::IsVisible(object);
+}
+
+// A line's frames, from its first until its hint to tap has shown half a second.
+class LineFrames {
+ public:
+  explicit LineFrames(FrameTimer& timer) : timer_(timer) {}
+
+  // Whether its hint to tap shows.
+  static bool HintShows() { return Shown("Dialog") && Shown("tapToContinue"); }
+
+  // The first frame, stepped already.
+  void Add(const TimedFrame& frame) {
+    if (frame.times.ms > line_.longest.ms) line_.longest = frame.times;
+    if (timed_ == 0) line_.first = frame.made;
+    last_ = frame.made;
+    ++timed_;
+  }
+  Line StepToItsEnd(const std::string& lesson) {
+    constexpr int kFramesToShow = 600, kFramesShown = 30;
+    while (timed_ < kFramesToShow && !HintShows()) Add(timer_.Step(timed_));
+    if (timed_ == kFramesToShow) throw DriveError(fmt::format("the lesson {} never showed its hint to tap", lesson));
+    line_.hint = last_;
+    for (int after = 0; after < kFramesShown; ++after) Add(timer_.Step(timed_));
+    return line_;
+  }
+
+ private:
+  FrameTimer& timer_;
+  Line line_;
+  Made last_;
+  int timed_ = 0;
+};
+
 // A made-up save marks every lesson had, the timed one too, and a player's game prepares at rest only for those that
 // the player may yet be told. A player meets the line as one not had: so its mark is taken off, here, once the lobby's
 // pass and the window's own calls have run and nothing of the game tells the lesson by itself, and before the game
@@ -120,6 +204,21 @@ void AsNotYetHad(const TutorialActions& lesson) {
   if (lesson.type == TutorialType::TutorialTypeCount)
     throw DriveError(fmt::format("the lesson {} is told at a level's start, which is not timed here", lesson.tutorial));
   G::userData->Tutorial.ResetTutorial(lesson.type);
+}
+
+const Ref<TutorialActions>& RecordOf(const std::string& lesson) {
+  const auto& all = G::dbService->tutorialActions;
+  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson; });
+  if (record == all.end()) throw DriveError(fmt::format("no lesson is called {}", lesson));
+  return *record;
+}
+
+// The floor is drawn a few times after each line, so that the lines and the floor meet the same moments of a busy
+// machine.
+void DrawTheFloor(std::optional<FloorPicture>& floor, Series& floors) {
+  constexpr int kFloorsEachLine = 4;
+  if (!floor) floor.emplace(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  for (int drawn = 0; drawn < kFloorsEachLine; ++drawn) floors.Add(floor->DrawMs());
 }
 
 Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optional<FloorPicture>& floor,
@@ -135,18 +234,16 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   StartAt(game, told.level);
   Play(game, "until playButton\nwait 3");
   OpenTheWindow(game, told);
-  const auto& all = G::dbService->tutorialActions;
-  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == told.tutorial; });
-  if (record == all.end()) throw DriveError(fmt::format("no lesson is called {}", told.tutorial));
+  const Ref<TutorialActions>& record = RecordOf(told.tutorial);
   // Over a window, from her line on: the steps before it open or wait for the window that stands open already.
   size_t from = 0;
   if (told.place != LessonPlace::Lobby) {
-    const auto& steps = (*record)->events;
+    const auto& steps = record->events;
     const auto line =
         std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
     from = static_cast<size_t>(line - steps.begin());
   }
-  AsNotYetHad(**record);
+  AsNotYetHad(*record);
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
   Play(game, "wait 1");
@@ -157,53 +254,125 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   // A player's game starts the lesson within a frame, as what calls for it runs: so here, in the first frame timed,
   // which pays for the copy of her dialog's template and what the lesson's start does.
   std::optional<Task<int>> steps;
-  Post([&] { steps = G::tutorialService->ShowTutorial(*record, {}, static_cast<int>(from)); });
-  const auto shown = [](const char* name) {
-    const Ref<SceneObject> object = OnScreen::Find(name);
-    return object && ScreenSpace::IsVisible(object);
-  };
-  Line line;
-  Made last;
-  int timed = 0;
-  // Where slow frames are asked for, what the host took from the main thread's processor is read just outside each
-  // frame's span: a frame that ran long for the machine's sake rather than the game's shows it.
-  const bool notesSlowFrames = std::isfinite(SlowMs());
-  const auto step = [&] {
-    const StolenTicks stolenBefore = notesSlowFrames ? StolenTicks::Now() : StolenTicks{};
-    const Made before = Made::SoFar();
-    const double start = ThreadMs(), wallStart = WallMs();
-    game.Step();
-    const double drawingStart = ThreadMs(), drawingWallStart = WallMs();
-    const double waitedBeforeDrawing = WorkerPool::WaitedThisFrameMs();
-    const ThreadUsage usageBefore = ThreadUsage::Now();
-    const int drawCalls = DrawOffscreen();
-    const ThreadUsage drawing = ThreadUsage::Now() - usageBefore;
-    const double waited = WorkerPool::WaitedThisFrameMs();
-    const LineFrame frame{ThreadMs() - start + waited, drawingStart - start + waitedBeforeDrawing, waited};
-    const Made made = Made::SoFar() - before;
-    const double wallEnd = WallMs();
-    if (frame.ms > line.longest.ms) line.longest = frame;
-    if (timed == 0) line.first = made;
-    last = made;
-    if (frame.ms > SlowMs())
-      fmt::print(stderr,
-                 "slow frame {} of {} from {:.6f} to {:.6f} s, drawn from {:.6f} s: {:.3f} ms, {:.3f} of them before "
-                 "drawing, {:.3f} waiting for the workers; it laid out {} texts and rasterised {} glyphs, and its "
-                 "drawing made {} draw calls, took {} page faults and was switched out {} times; {}\n",
-                 timed, told.tutorial, wallStart / 1e3, wallEnd / 1e3, drawingWallStart / 1e3, frame.ms,
-                 frame.beforeDrawingMs, frame.waitingMs, made.layouts, made.glyphs, drawCalls, drawing.pageFaults,
-                 drawing.switchedOut, StolenMeanwhile(stolenBefore, StolenTicks::Now()));
-  };
-  constexpr int kFramesToShow = 600, kFramesShown = 30;
-  for (; timed < kFramesToShow && !(shown("Dialog") && shown("tapToContinue")); ++timed) step();
-  if (timed == kFramesToShow)
-    throw DriveError(fmt::format("the lesson {} never showed its hint to tap", told.tutorial));
-  line.hint = last;
-  for (int after = 0; after < kFramesShown; ++after, ++timed) step();
-  constexpr int kFloorsEachLine = 4;
-  if (!floor) floor.emplace(Screen::kDefaultWidth, Screen::kDefaultHeight);
-  for (int drawn = 0; drawn < kFloorsEachLine; ++drawn) floors.Add(floor->DrawMs());
+  Post([&] { steps = G::tutorialService->ShowTutorial(record, {}, static_cast<int>(from)); });
+  FrameTimer timer(game, told.tutorial);
+  const Line line = LineFrames(timer).StepToItsEnd(told.tutorial);
+  DrawTheFloor(floor, floors);
   return line;
+}
+
+// The lines timed, each told on the error stream, what their frames made, and the floor drawn beside them.
+struct Tally {
+  Series times, floors;
+  std::vector<double> each;
+  std::optional<FloorPicture> floor;
+  double longestWait = 0;
+  Made first, hint;
+  std::pair<double, std::string> slowest;
+
+  size_t Count() const { return times.Count(); }
+
+  void Add(const Line& line, std::string at) {
+    const LineFrame& frame = line.longest;
+    fmt::print(stderr,
+               "  {}: {:.1f} ms, {:.1f} of them before drawing, {:.1f} waiting for the workers; its first frame laid "
+               "out {} texts and rasterised {} glyphs, the hint's {} and {}\n",
+               at, frame.ms, frame.beforeDrawingMs, frame.waitingMs, line.first.layouts, line.first.glyphs,
+               line.hint.layouts, line.hint.glyphs);
+    times.Add(frame.ms);
+    each.push_back(frame.ms);
+    longestWait = std::max(longestWait, frame.waitingMs);
+    first = {std::max(first.layouts, line.first.layouts), std::max(first.glyphs, line.first.glyphs)};
+    hint = {std::max(hint.layouts, line.hint.layouts), std::max(hint.glyphs, line.hint.glyphs)};
+    slowest = std::max(slowest, {frame.ms, std::move(at)});
+  }
+
+  void Report(const std::string& name, const std::string& overFloor) const {
+    fmt::print("{}_slowest {}\n", name, slowest.second);
+    ::Report(name + "_waiting_ms_max", longestWait);
+    // Counts, not times: what the game left for a line's first frame and the hint's frame to make, where it rested.
+    ::Report(name + "_first_frame_layouts_max", static_cast<double>(first.layouts));
+    ::Report(name + "_first_frame_glyphs_max", static_cast<double>(first.glyphs));
+    ::Report(name + "_hint_frame_layouts_max", static_cast<double>(hint.layouts));
+    ::Report(name + "_hint_frame_glyphs_max", static_cast<double>(hint.glyphs));
+    if (floors.Count() == 0) return;
+    ::Report(name == "lesson_line" ? "lesson_floor_ms" : name + "_floor_ms", floors);
+    ::Report(overFloor,
+             static_cast<double>(std::ranges::count_if(each, [&](double ms) { return ms > floors.Median(); })));
+  }
+};
+
+// A lesson that the lobby's pass tells right after another, as a quick player meets it: in the lobby that her last
+// level leads back to, where the lobby's queue shows what the level earned and then tells its lessons; she taps the
+// first one's line away and then what it points at, each a fraction of a second after it shows, and the second
+// lesson speaks in the frame that ends the first, where the lines above are timed after a rest.
+struct QuickLesson {
+  const char* first;
+  const char* second;
+  int level;  // The level that leads back to the lobby that tells them.
+};
+constexpr QuickLesson kQuickLessons[] = {{"replay_level", "key_intro", 5}};
+// A quick player's tap, this many frames after what she taps shows.
+constexpr int kQuickTapFrames = 18;
+
+Line QuickLineAsItShows(const QuickLesson& told, const Look& look, std::optional<FloorPicture>& floor, Series& floors) {
+  constexpr int kFramesPerPictureBefore = 8;
+  bool everyFrame = false;
+  int frames = 0;
+  const TemporaryFolder folder;
+  DrivenGame game{{.dataFolder = folder.Path()}};
+  const Connection drawing = game.afterFrame.Add([&] {
+    if (everyFrame || ++frames % kFramesPerPictureBefore == 0) DrawOffscreen();
+  });
+  StartAt(game, told.level);
+  for (const char* lesson : {told.first, told.second}) AsNotYetHad(*RecordOf(lesson));
+  Zoq::Copy()->ChangeLanguage(look.language);
+  Screen::Resize(look.width, look.height);
+  Play(game, fmt::format("play-to {}", told.level + 1));
+  // From the first lesson's line on every frame is drawn, as the player looks at each.
+  constexpr int kFramesToShow = 3600;
+  const auto stepUntil = [&](const std::function<bool()>& shows, const char* what) {
+    for (int frame = 0; !shows(); ++frame) {
+      if (frame == kFramesToShow) throw DriveError(fmt::format("{} of the lesson {} never showed", what, told.first));
+      game.Step();
+    }
+  };
+  const auto tapSoon = [&](const std::optional<Vec2>& point, const char* what) {
+    if (!point) throw DriveError(fmt::format("{} of the lesson {} cannot be tapped", what, told.first));
+    for (int frame = 0; frame < kQuickTapFrames; ++frame) game.Step();
+    Input::InjectPointerDown(*point);
+    Input::InjectPointerUp(*point);
+  };
+  const auto lineShows = [&] { return G::tutorialService->ActiveTutorial == told.first && Shown("Dialog"); };
+  stepUntil(lineShows, "the line");
+  everyFrame = true;
+  tapSoon(OnScreen::TouchPoint(OnScreen::Find("Dialog")), "the line");
+  const auto pointedAt = [] {
+    std::optional<Vec2> point;
+    for (const Ref<TutorialHighlightUI>& overlay : Scene::FindAll<TutorialHighlightUI>()) {
+      if (!overlay->Owner()->ActiveInHierarchy()) continue;
+      for (const Ref<SceneObject>& cutOut : overlay->Highlights()) {
+        if (const auto rect = OnScreen::RectOf(cutOut)) point = rect->Center();
+      }
+    }
+    return point;
+  };
+  stepUntil([&] { return pointedAt().has_value(); }, "what the line points at");
+  tapSoon(pointedAt(), "what the line points at");
+  // The line's frames from the one in which the pass begins the second lesson, each drawn by the timer.
+  drawing.Disconnect();
+  FrameTimer timer(game, told.second);
+  LineFrames line(timer);
+  for (int frame = 0; G::tutorialService->ActiveTutorial != told.second; ++frame) {
+    constexpr int kFramesToBegin = 60;
+    if (frame == kFramesToBegin)
+      throw DriveError(fmt::format("the pass never told {} after {}", told.second, told.first));
+    const TimedFrame timed = timer.Step(0);
+    if (G::tutorialService->ActiveTutorial == told.second) line.Add(timed);
+  }
+  const Line timed = line.StepToItsEnd(told.second);
+  DrawTheFloor(floor, floors);
+  return timed;
 }
 
 }  // namespace
@@ -213,12 +382,8 @@ void MeasureLessonLines(const std::string& only, const std::string& through) {
       {2436, 1125, LangSupport::EN}, {2436, 1125, LangSupport::FR}, {2436, 1125, LangSupport::JA},
       {1218, 562, LangSupport::EN},  {1218, 562, LangSupport::FR},  {1218, 562, LangSupport::JA},
       {1024, 768, LangSupport::EN},  {1024, 768, LangSupport::FR},  {1024, 768, LangSupport::JA}};
-  Series overWindows, inLobby, floors;
-  std::optional<FloorPicture> floor;
-  std::vector<double> lines;
-  double longestWait = 0;
-  int64_t firstLayouts = 0, firstGlyphs = 0, hintLayouts = 0, hintGlyphs = 0;
-  std::pair<double, std::string> slowest;
+  Series overWindows, inLobby;
+  Tally lines;
   std::vector<LessonMet> lessons(std::begin(kWindowLessonsMet), std::end(kWindowLessonsMet));
   // The spa rating's lesson waits for a rating that only its test gives the lobby.
   std::ranges::copy_if(kLobbyLessonsMet, std::back_inserter(lessons),
@@ -239,24 +404,10 @@ void MeasureLessonLines(const std::string& only, const std::string& through) {
     const bool lobby = told.place == LessonPlace::Lobby;
     for (const Look& look : kLooks) {
       DrivenGame::MakeRepeatable(1);
-      const Line line = LongestFrameAsItShows(told, look, floor, floors);
-      const LineFrame& frame = line.longest;
-      const double ms = frame.ms;
-      lines.push_back(ms);
-      longestWait = std::max(longestWait, frame.waitingMs);
-      const std::string at = fmt::format("{} {} at {}x{} in language {}", lobby ? "lobby" : "window", told.tutorial,
-                                         look.width, look.height, static_cast<int>(look.language));
-      fmt::print(stderr,
-                 "  {}: {:.1f} ms, {:.1f} of them before drawing, {:.1f} waiting for the workers; its first frame laid "
-                 "out {} texts and rasterised {} glyphs, the hint's {} and {}\n",
-                 at, ms, frame.beforeDrawingMs, frame.waitingMs, line.first.layouts, line.first.glyphs,
-                 line.hint.layouts, line.hint.glyphs);
-      firstLayouts = std::max(firstLayouts, line.first.layouts);
-      firstGlyphs = std::max(firstGlyphs, line.first.glyphs);
-      hintLayouts = std::max(hintLayouts, line.hint.layouts);
-      hintGlyphs = std::max(hintGlyphs, line.hint.glyphs);
-      (lobby ? inLobby : overWindows).Add(ms);
-      slowest = std::max(slowest, {ms, at});
+      const Line line = LongestFrameAsItShows(told, look, lines.floor, lines.floors);
+      (lobby ? inLobby : overWindows).Add(line.longest.ms);
+      lines.Add(line, fmt::format("{} {} at {}x{} in language {}", lobby ? "lobby" : "window", told.tutorial,
+                                  look.width, look.height, static_cast<int>(look.language)));
     }
   }
   if (overWindows.Count() > 0) {
@@ -267,15 +418,22 @@ void MeasureLessonLines(const std::string& only, const std::string& through) {
     Report("lesson_line_lobby_ms", inLobby);
     Report("lesson_line_lobby_ms_max", inLobby.Max());
   }
-  fmt::print("lesson_line_slowest {}\n", slowest.second);
-  Report("lesson_line_waiting_ms_max", longestWait);
-  // Counts, not times: what the game left for a line's first frame and the hint's frame to make, where it rested.
-  Report("lesson_line_first_frame_layouts_max", static_cast<double>(firstLayouts));
-  Report("lesson_line_first_frame_glyphs_max", static_cast<double>(firstGlyphs));
-  Report("lesson_line_hint_frame_layouts_max", static_cast<double>(hintLayouts));
-  Report("lesson_line_hint_frame_glyphs_max", static_cast<double>(hintGlyphs));
-  if (floors.Count() == 0) return;
-  Report("lesson_floor_ms", floors);
-  Report("lesson_lines_over_floor",
-         static_cast<double>(std::ranges::count_if(lines, [&](double ms) { return ms > floors.Median(); })));
+  lines.Report("lesson_line", "lesson_lines_over_floor");
+  // The lines told right after another, beside those told after a rest, with floors of their own.
+  if (!through.empty()) return;
+  Tally quick;
+  for (const QuickLesson& told : kQuickLessons) {
+    if (!only.empty() && only != told.first && only != told.second) continue;
+    for (const Look& look : kLooks) {
+      DrivenGame::MakeRepeatable(1);
+      const Line line = QuickLineAsItShows(told, look, quick.floor, quick.floors);
+      quick.Add(line, fmt::format("lobby {} right after {} at {}x{} in language {}", told.second, told.first,
+                                  look.width, look.height, static_cast<int>(look.language)));
+    }
+  }
+  if (quick.Count() > 0) {
+    Report("lesson_quick_line_ms", quick.times);
+    Report("lesson_quick_line_ms_max", quick.times.Max());
+    quick.Report("lesson_quick_line", "lesson_quick_lines_over_floor");
+  }
 }
