@@ -374,17 +374,24 @@ std::vector<std::string> TutorialService::SpeakersPortraits() const {
 }
 
 std::vector<NewDialogItem> TutorialService::LessonsLines() const {
-  // How soon each lesson may come: the lobby's pass, or the window in front, tells next one whose rule holds and that
-  // speaks there, and the pass in progress goes on with the lessons after the one it tells now.
-  enum Soonness { DueHereNext, DueHere, Due, Here, OverAWindow, InALevel };
+  // How soon each lesson may come: the one under way, marked begun as it began, has the rest of its steps to tell,
+  // while it waits for a window or a tap; the lobby's pass, or the window in front, tells next one whose rule holds and
+  // that speaks there, and the pass in progress goes on with the lessons after the one it tells now.
+  enum Soonness { UnderWay, DueHereNext, DueHere, Due, Here, OverAWindow, InALevel };
   const auto& ordinary = G::dbService->tutorialActions;
-  const auto running = std::ranges::find_if(
-      ordinary, [this](const auto& lesson) { return lesson && IsRunning() && lesson->tutorial == ActiveTutorial; });
+  const auto underWay = [this](const Ref<TutorialActions>& lesson) {
+    return lesson && IsRunning() && lesson->tutorial == ActiveTutorial;
+  };
+  const auto running = std::ranges::find_if(ordinary, underWay);
   const AskingAhead asking(askingAhead_);
   std::vector<std::pair<Soonness, Ref<TutorialActions>>> lessons;
   const auto& premium = G::dbService->tutorialActionsPremiumManager;
   for (const auto* list : {&ordinary, &premium}) {
     for (auto lesson = list->begin(); lesson != list->end(); ++lesson) {
+      if (underWay(*lesson)) {
+        lessons.emplace_back(UnderWay, *lesson);
+        continue;
+      }
       if (!*lesson || !MayYetBeTold(**lesson)) continue;
       const bool here = SpeaksInFront(**lesson);
       const bool due = list == &ordinary && CanStartTutorial((*lesson)->tutorial, *lesson, false);

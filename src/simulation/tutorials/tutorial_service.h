@@ -35,11 +35,12 @@ class TutorialService {
   // The portraits that the lessons' lines show their speakers by, each once, in the order of the lessons: the keys
   // whose figures a lesson's first line shows.
   std::vector<std::string> SpeakersPortraits() const;
-  // The lines that the lessons the player may yet be told say, each once, soonest first: those whose rule holds now and
-  // that point at or wait for the window in front, or the lobby where no window is open (those that the lobby's pass
-  // in progress comes to next before the others), then the others whose rule holds, then those that speak in front,
-  // then those that speak over a window, and last those told in a level; in the order of the lessons within each.
-  // Asking the rules here opens and refreshes nothing.
+  // The lines that the lessons the player may yet be told say, each once, soonest first: those of the lesson under way,
+  // whose next line may wait for a window or a tap, then those whose rule holds now and that point at or wait for the
+  // window in front, or the lobby where no window is open (those that the lobby's pass in progress comes to next before
+  // the others), then the others whose rule holds, then those that speak in front, then those that speak over a
+  // window, and last those told in a level; in the order of the lessons within each. Asking the rules here opens and
+  // refreshes nothing.
   std::vector<NewDialogItem> LessonsLines() const;
   // The conversation that each lesson the player may yet be told over the window in front opens with, in the order of
   // the lessons, and the address of what the lesson's next step points at, which its words keep clear of: what the

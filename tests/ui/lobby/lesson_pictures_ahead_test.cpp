@@ -234,8 +234,9 @@ TEST_F(LessonPicturesAheadTest, LessonsToldOneRightAfterAnotherInTheFirstLobbyFi
       if (!telling.empty()) made[telling].first = TextLayoutsBuilt() - layoutsBefore;
       DrawOffscreen();
     });
-    Play("until Dialog\nwait 0.3\ntap Dialog\nuntil TutorialHighlight\nwait 0.3\ntap Level3/button\nuntil Dialog\n"
-         "wait 0.3\ntap Dialog\nwait 1");
+    Play(
+        "until Dialog\nwait 0.3\ntap Dialog\nuntil TutorialHighlight\nwait 0.3\ntap Level3/button\nuntil Dialog\n"
+        "wait 0.3\ntap Dialog\nwait 1");
     before.Disconnect();
     after.Disconnect();
     for (const char* lesson : {"replay_level", "key_intro"}) {
@@ -243,6 +244,54 @@ TEST_F(LessonPicturesAheadTest, LessonsToldOneRightAfterAnotherInTheFirstLobbyFi
       EXPECT_EQ(made[lesson].first, 0) << lesson << "'s texts laid out over its line";
       EXPECT_EQ(made[lesson].second, 0) << lesson << "'s glyphs left to make in its first frame";
     }
+  }
+}
+
+// A lesson whose first step waits for its window is under way from the moment the lobby's pass begins it, and the
+// player may look around the lobby for a while before she opens that window: its line, told once the window is open,
+// is still to come, the soonest of all. The walks over the lines that the lobby's rest makes meanwhile keep what was
+// made for it, and its first frame and the hint's rasterise none of her words, where the glyphs made for it before it
+// began were let go as the next walk, which passed it over as begun, came to its end.
+TEST_F(LessonPicturesAheadTest, TheLineOfALessonUnderWayIsKeptUntilItIsTold) {
+  for (const LangSupport language : {LangSupport::EN, LangSupport::JA}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    StartAt(game, 6);
+    Zoq::Copy()->ChangeLanguage(language);
+    G::userData->Tutorial.ResetTutorial(TutorialType::PreLevel);
+    Play("until playButton\nwait 3");
+    // Begun as the lobby's pass begins a lesson, from its first step.
+    const auto& all = G::dbService->tutorialActions;
+    const auto record =
+        std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "prelevel_tutorial"; });
+    ASSERT_NE(record, all.end());
+    std::optional<Task<int>> told;
+    Post([&] {
+      G::tutorialService->ActiveTutorial = (*record)->tutorial;
+      told = G::tutorialService->ShowTutorial(*record);
+    });
+    Play("wait 3");
+    ASSERT_EQ(G::tutorialService->ActiveTutorial, "prelevel_tutorial");
+    ASSERT_FALSE(Sees("Dialog"));
+    std::vector<int64_t> glyphs;
+    int64_t glyphsBefore = 0;
+    int firstFrame = -1, hintsFrame = -1;
+    const Connection before = game.beforeFrame.Add([&] { glyphsBefore = GlyphsRasterised(); });
+    const Connection after = game.afterFrame.Add([&] {
+      DrawOffscreen();
+      glyphs.push_back(GlyphsRasterised() - glyphsBefore);
+      const int now = static_cast<int>(glyphs.size()) - 1;
+      if (firstFrame < 0 && Sees("Dialog")) firstFrame = now;
+      if (firstFrame >= 0 && hintsFrame < 0 && Sees("tapToContinue")) hintsFrame = now;
+    });
+    // The window's own frames draw the window's texts: only those of her line are counted.
+    Play("tap playButton\nuntil Classic/playButton\nuntil Dialog\nuntil tapToContinue\nwait 0.5");
+    before.Disconnect();
+    after.Disconnect();
+    ASSERT_GE(hintsFrame, 0);
+    EXPECT_EQ(glyphs.at(firstFrame), 0) << "in the line's first frame";
+    EXPECT_EQ(glyphs.at(hintsFrame), 0) << "in the hint's frame";
+    Play("tap Dialog\nwait 1");
+    G::tutorialService->Reset();
   }
 }
 
