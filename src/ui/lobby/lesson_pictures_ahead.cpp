@@ -1,6 +1,7 @@
 #include "ui/lobby/lesson_pictures_ahead.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -205,13 +206,13 @@ class LinesAhead {
 // copy, its pictures and her lines are made in the frames at rest before it, one piece of work a frame: first the copy
 // that her box is taken from, which a lesson's line takes and the lobby's pass, telling one lesson after another, gives
 // no other rest to make again; then a picture, of which one that a frame has drawn already at that step is passed
-// over, and her lines, in turns.
+// over, her lines, and the staging of the lessons' first lines over the window in front, in turns.
 Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
   std::vector<Piece> pieces;
   size_t next = 0;
   Rest rest;
   LinesAhead lines;
-  bool picturesFirst = true;
+  size_t turn = 0;
   for (;;) {
     co_await EndOfFrame(token);
     if (!G::dialogUiFactory || !rest.Holds()) continue;
@@ -232,15 +233,18 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
       while (next < pieces.size() && !pieces[next].sprite->MakeAhead(pieces[next].pixelsPerUnit)) ++next;
       return next < pieces.size();
     };
-    bool madeSomething = G::dialogUiFactory->CopyAhead();
-    // The pictures and the lines take turns, so that neither waits for all of the other.
-    if (!madeSomething) {
-      madeSomething = std::exchange(picturesFirst, !picturesFirst) ? makeAPicture() || lines.MakeOne(pixelsPerUnit)
-                                                                   : lines.MakeOne(pixelsPerUnit) || makeAPicture();
-    }
     // What the window in front shows, which her staging keeps clear of, read once while it rests.
     FrontWindowReading::Kept();
-    // The lessons' first lines over the window are staged in a frame of rest that made nothing else.
-    if (!madeSomething && pixelsPerUnit > 0) FirstFramesAhead::StageOne();
+    // The pictures, the lines and the staging of the lessons' first lines over the window take turns, each passing its
+    // turn to the next when it has nothing to make, so that none waits for all of the others.
+    const std::function<bool()> turns[] = {
+        makeAPicture,
+        [&] { return lines.MakeOne(pixelsPerUnit); },
+        [&] { return pixelsPerUnit > 0 && FirstFramesAhead::StageOne(); },
+    };
+    bool madeSomething = G::dialogUiFactory->CopyAhead();
+    for (size_t passed = 0; !madeSomething && passed < std::size(turns); ++passed)
+      madeSomething = turns[(turn + passed) % std::size(turns)]();
+    turn = (turn + 1) % std::size(turns);
   }
 }
