@@ -229,6 +229,31 @@ struct Device::Pipeline {
   MeshGeometry smallMeshGeometry;
 };
 
+// What a software rasteriser compiles a shader of its own for, as far as the device's drawing varies it. Sampling is
+// the same for every texture (linear, clamped, one level), and each program has its one layout of vertices.
+struct Device::DrawState {
+  const GlProgram* program = nullptr;
+  bool blends = false, writesColour = true, writesDepth = false, testsDepth = false;
+  uint8_t stencilRead = 0, stencilWritten = 0;  // the stencil's masks; it is tested where either is set
+  GLenum textureFormat = 0;                     // none for untextured triangles and meshes
+  bool textureWidePowerOfTwo = false, textureHighPowerOfTwo = false;
+  GLenum targetColour = 0, targetDepth = 0;
+  int targetSamples = 0;
+
+  void Sample(GLenum format, int width, int height) {
+    const auto powerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    textureFormat = format;
+    textureWidePowerOfTwo = powerOfTwo(width);
+    textureHighPowerOfTwo = powerOfTwo(height);
+  }
+  auto operator<=>(const DrawState&) const = default;
+};
+
+struct Device::StatesMet {
+  std::set<DrawState> met, metAsMade;
+  DrawState target;  // the formats and samples of the picture being drawn, for the states of its draws
+};
+
 struct Device::TextureResource : DeviceResource {
   GlObject texture{GlObject::Kind::Texture};
   std::optional<GlTarget> target;
@@ -341,12 +366,14 @@ Device::Device()
     : multisampled(!IsSoftware()),
       pipeline_(std::make_unique<Pipeline>()),
       playback_(std::make_unique<Playback>()),
+      statesMet_(std::make_unique<StatesMet>()),
       copiesImages_(epoxy_gl_version() >= kFirstVersionCopyingImages) {
   ++live_;
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glDisable(GL_DITHER);
+  if (!multisampled) MeetTheGamesStates();
 }
 
 Device::~Device() {
@@ -473,6 +500,10 @@ void Device::BeginPicture(Texture& target) {
   }
   resource.target->BindForDrawing();
   glViewport(0, 0, target.Width(), target.Height());
+  DrawState& drawn = statesMet_->target;
+  drawn.targetColour = ColorFormatOf(target);
+  drawn.targetDepth = DepthFormatOf(target);
+  drawn.targetSamples = samples;
 }
 
 void Device::EndPicture(Texture& target) { Upload(target).target->Resolve(); }
@@ -534,7 +565,8 @@ void Device::DrawWorldSolids(const DrawList& list) {
 
   Apply(list.WorldSolids().front().state, list.View().pixelSize);
   glDepthMask(GL_TRUE);
-  UseMeshProgram({.operation = Operation::SolidShapes, .transform = Mat4(1)}, list.View());
+  UseMeshProgram({.operation = Operation::SolidShapes, .state = list.WorldSolids().front().state, .transform = Mat4(1)},
+                 list.View());
   pipeline_->smallMeshGeometry.Fill(batch.vertices, batch.indices, GL_STREAM_DRAW);
   pipeline_->smallMeshGeometry.Draw(0, batch.indices.size());
   ++drawCalls_;
@@ -553,6 +585,97 @@ void Device::Run(const DrawList::Command& command, const DrawView& view) {
   ++drawCalls_;
 }
 
+void Device::ForgetStatesMet() { statesMet_->met = statesMet_->metAsMade; }
+
+// Draws a triangle that covers nothing with each state that the game's pictures are drawn with, into a picture of the
+// screen's formats and with textures of the atlas's sizes and of a held picture's, so that the rasteriser compiles
+// their shaders where the game loads, rather than in the frame of a window or a lesson's line that first draws with
+// one: her figure and what is drawn over it had first been drawn in her line's first frame in the lobby, and a
+// window's first list in a mask in the frame that opened it. Meshes are drawn depth-tested, solid, see-through or
+// tinted; triangles with and without the depth test, within a mask or not, and into one.
+void Device::MeetTheGamesStates() {
+  constexpr int kSide = 2;
+  GlObject picture{GlObject::Kind::Texture};
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSide, kSide);
+  const GlTarget target(picture, kSide, kSide, 0, GL_RGBA8, GL_DEPTH24_STENCIL8);
+  target.BindForDrawing();
+  glViewport(0, 0, kSide, kSide);
+  statesMet_->target = {.targetColour = GL_RGBA8, .targetDepth = GL_DEPTH24_STENCIL8, .targetSamples = 0};
+
+  // A page of the atlas has sides of a power of two, and a held picture those of what it holds.
+  struct Sampled {
+    GlObject texture{GlObject::Kind::Texture};
+    int side;
+  };
+  std::array<Sampled, 2> sampled{Sampled{.side = 1}, Sampled{.side = 3}};
+  for (const Sampled& each : sampled) {
+    glBindTexture(GL_TEXTURE_2D, each.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, each.side, each.side);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  Pipeline& pipeline = *pipeline_;
+  pipeline.triangles.Fill(std::vector<DrawList::Vertex>(3), {0, 1, 2}, GL_STREAM_DRAW);
+  pipeline.smallMeshGeometry.Fill(std::vector<MeshVertex>(3), {0, 1, 2}, GL_STREAM_DRAW);
+
+  const Vec2 pixelSize(kSide);
+  const auto meet = [&](const GlProgram& program, const GlGeometry& geometry, const DrawList::State& state, bool blends,
+                        bool writesDepth, const Sampled* texture) {
+    Apply(state, pixelSize);
+    glDepthMask(writesDepth);
+    Enable(GL_BLEND, blends);
+    Enable(GL_CULL_FACE, &geometry == &pipeline.smallMeshGeometry);
+    program.Use();
+    if (texture) glBindTexture(GL_TEXTURE_2D, texture->texture);
+    geometry.Draw(0, 3);
+    DrawState met = StateOf(state, program, blends, writesDepth);
+    if (texture) met.Sample(GL_RGBA8, texture->side, texture->side);
+    Meet(met);
+  };
+  constexpr uint8_t kFirstMask = 1;
+  for (const bool behindSolids : {false, true}) {
+    for (const uint8_t maskBits : {uint8_t{0}, kFirstMask}) {
+      const DrawList::State state{.clip = {Vec2(0), pixelSize}, .maskBits = maskBits, .behindSolids = behindSolids};
+      meet(pipeline.plain, pipeline.triangles, state, true, false, nullptr);
+      for (const Sampled& texture : sampled) meet(pipeline.textured, pipeline.triangles, state, true, false, &texture);
+      if (maskBits == 0) {
+        DrawList::State writing = state;
+        writing.writtenMaskBit = kFirstMask;
+        meet(pipeline.mask, pipeline.triangles, writing, true, false, &sampled[0]);
+      }
+      if (!behindSolids) continue;
+      for (const GlProgram* program : {&pipeline.mesh, &pipeline.dirtyMesh}) {
+        meet(*program, pipeline.smallMeshGeometry, state, false, true, nullptr);  // solid
+        meet(*program, pipeline.smallMeshGeometry, state, true, false, nullptr);  // see-through
+        meet(*program, pipeline.smallMeshGeometry, state, true, true, nullptr);   // solid, tinted
+      }
+    }
+  }
+  glFinish();
+  statesMet_->metAsMade = statesMet_->met;
+  statesFirstMet_ = 0;
+}
+
+void Device::Meet(const DrawState& state) {
+  if (statesMet_->met.insert(state).second) ++statesFirstMet_;
+}
+
+// The state of a draw with that program, in the picture being drawn, sampling no texture.
+Device::DrawState Device::StateOf(const DrawList::State& drawn, const GlProgram& program, bool blends,
+                                  bool writesDepth) const {
+  DrawState state = statesMet_->target;
+  state.program = &program;
+  state.blends = blends;
+  state.writesColour = drawn.writtenMaskBit == 0;
+  state.writesDepth = writesDepth;
+  state.testsDepth = drawn.behindSolids;
+  state.stencilRead = drawn.maskBits;
+  state.stencilWritten = drawn.writtenMaskBit;
+  return state;
+}
+
 void Device::DrawTriangles(const DrawList::Command& command, const DrawView& view) {
   const GlProgram* program = &pipeline_->plain;
   if (command.texture) {
@@ -560,6 +683,10 @@ void Device::DrawTriangles(const DrawList::Command& command, const DrawView& vie
     BindToSample(*command.texture);
     program = command.state.writtenMaskBit ? &pipeline_->mask : &pipeline_->textured;
   }
+  DrawState state = StateOf(command.state, *program, true, false);
+  if (command.texture)
+    state.Sample(ColorFormatOf(*command.texture), command.texture->Width(), command.texture->Height());
+  Meet(state);
   program->Use();
   program->Set("viewProjection", kUpsideDown * view.viewProjection);
   glEnable(GL_BLEND);
@@ -582,7 +709,9 @@ void Device::UseMeshProgram(const DrawList::Command& command, const DrawView& vi
   if (look.dirt > 0) program.Set("dirt", Vec4(kDirtColor, look.dirt));
 
   const bool solid = command.operation == Operation::SolidShapes;
-  Enable(GL_BLEND, !solid || look.tint.a < 1);
+  const bool blends = !solid || look.tint.a < 1;
+  Meet(StateOf(command.state, program, blends, solid));
+  Enable(GL_BLEND, blends);
   glEnable(GL_CULL_FACE);
   glFrontFace(glm::determinant(linear) < 0 ? GL_CW : GL_CCW);
 }

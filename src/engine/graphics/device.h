@@ -3,6 +3,8 @@
 
 #include "engine/graphics/draw_list.h"
 
+class GlProgram;
+
 class Device {
  public:
   // Throws std::runtime_error when the shaders are refused.
@@ -51,6 +53,14 @@ class Device {
   static void Prepare(Texture& texture) { Upload(texture); }
   // The draw calls made since it was last asked.
   int TakeDrawCallCount() { return std::exchange(drawCalls_, 0); }
+  // The draw calls since it was last asked that were the first of this device to draw with their state: a software
+  // rasteriser compiles a shader of its own for each, on the thread that draws, at 0.2 to 5 ms each with its cache of
+  // them on disk and 4 to 40 without. The state is what it keys those shaders on: the program, blending, the writes
+  // of colour, depth and stencil, the depth and stencil tests and the stencil's masks, the sampled texture's format
+  // and whether each of its sides is a power of two, and the target's formats and samples.
+  int TakeStatesFirstMet() { return std::exchange(statesFirstMet_, 0); }
+  // From now on each state that the device did not meet as it was made counts as first met again.
+  void ForgetStatesMet();
 
  private:
   struct Pipeline;
@@ -59,6 +69,8 @@ class Device {
   struct MeshResource;
   struct Framing;
   struct Playback;
+  struct DrawState;
+  struct StatesMet;
 
   // The meshes to tessellate, each at a detail that it lacks, once.
   struct Wanted {
@@ -75,10 +87,15 @@ class Device {
   void Run(const DrawList::Command& command, const DrawView& view);
   void DrawTriangles(const DrawList::Command& command, const DrawView& view);
   void DrawShapes(const DrawList::Command& command, const DrawView& view);
+  DrawState StateOf(const DrawList::State& drawn, const GlProgram& program, bool blends, bool writesDepth) const;
+  void Meet(const DrawState& state);
+  void MeetTheGamesStates();
   const Framing* FramingFor(Detail& detail, const Mat4& modelViewProjection, bool frontTurnsLeft);
 
   std::unique_ptr<Pipeline> pipeline_;
   std::unique_ptr<Playback> playback_;
+  std::unique_ptr<StatesMet> statesMet_;
+  int statesFirstMet_ = 0;
   int drawCalls_ = 0;
   int64_t framedFrame_ = -1, framesDrawn_ = 0;
   size_t framingBudget_ = 0;

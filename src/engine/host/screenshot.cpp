@@ -30,3 +30,7 @@ int DrawOffscreen() {
   Device::Finish();
   return device.TakeDrawCallCount();
 }
+
+int TakeOffscreenStatesFirstMet() { return Offscreen().GetDevice().TakeStatesFirstMet(); }
+
+void ForgetOffscreenStatesMet() { Offscreen().GetDevice().ForgetStatesMet(); }
