@@ -16,6 +16,9 @@
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace {
 
 // The light behind a window's picture, drawn over its paper, which shows nothing of its own.
@@ -118,15 +121,68 @@ void WalkTheNames(const Ref<SceneObject>& object, FrontWindowReading::Named& nam
   }
 }
 
+bool IsNamed(const SceneObject& object) {
+  return std::ranges::find(FrontWindowReading::kNames, object.name) != FrontWindowReading::kNames.end();
+}
+
+// Whether a branch, shown or not, holds nothing that a reading reads: no button, label or picture, nothing that
+// changes how what is below it is seen, and none of the names that the title and paper are found by. What moves in
+// such a branch, as the limbs of a figure that a window shows, changes nothing of the reading.
+bool ReadsNothing(const SceneObject& object) {
+  const WindowParts& own = object.ComponentSummary<WindowParts>();
+  if (!own.Empty() || !own.groups.empty() || !own.canvases.empty() || !own.masks.empty() || IsNamed(object))
+    return false;
+  return std::ranges::all_of(object.Children(), [](const Ref<SceneObject>& child) { return ReadsNothing(*child); });
+}
+
+// An object that the walk entered as it stood then, for a reading to find whether it has changed itself since, where
+// what changed below it is only a branch that reads nothing: where it stands in its parent, whether it shows, its
+// components and whether each is on, and its children.
+struct Standing {
+  const SceneObject* object;
+  Vec3 position{0}, scale{1};
+  Quat rotation{1, 0, 0, 0};
+  Vec2 anchorMin{0}, anchorMax{0}, pivot{0}, sizeDelta{0};
+  bool active = false;
+  std::vector<std::pair<const Object*, bool>> components;
+  std::vector<const Object*> children;
+
+  static Standing Of(const SceneObject& object) {
+    Standing standing{&object,
+                      object.LocalPosition(),
+                      object.LocalScale(),
+                      object.LocalRotation(),
+                      object.AnchorMin(),
+                      object.AnchorMax(),
+                      object.Pivot(),
+                      object.SizeDelta(),
+                      object.ActiveSelf()};
+    for (const Ref<Component>& component : object.Components())
+      standing.components.emplace_back(component.Identity(), component->Enabled());
+    for (const Ref<SceneObject>& child : object.Children()) standing.children.push_back(child.Identity());
+    return standing;
+  }
+  bool operator==(const Standing&) const = default;
+};
+
 // Down the active objects, each one's components before its children's, as GetComponentsInChildren goes, and the
-// names of the rest.
+// names of the rest; and, for a reading that is kept, how each object entered stood and the branches that read
+// nothing, which a reading made for one frame has no need of.
 struct Noted {
+  bool kept = false;
   std::vector<SeenThrough> seenThrough;
   std::vector<Said> said;
+  std::unordered_map<const SceneObject*, Standing> entered;
+  std::unordered_set<const SceneObject*> readingNothing;
 };
 
 void Walk(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, FrontWindowReading::Parts& parts,
           FrontWindowReading::Named& named, Noted& noted) {
+  if (noted.kept && ReadsNothing(*object)) {
+    noted.readingNothing.insert(object.Get());
+    return;
+  }
+  if (noted.kept) noted.entered.emplace(object.Get(), Standing::Of(*object));
   const WindowParts& own = object->ComponentSummary<WindowParts>();
   for (const CanvasGroup* group : own.groups) noted.seenThrough.push_back(SeenThrough::Of(*group));
   for (const Canvas* canvas : own.canvases) noted.seenThrough.push_back(SeenThrough::Of(*canvas));
@@ -199,7 +255,8 @@ FrontWindowReading::~FrontWindowReading() = default;
 FrontWindowReading& FrontWindowReading::Kept() {
   if (!kept || kept->window_ != FrontWindow() || !kept->StillHolds()) {
     kept.reset();
-    kept.emplace().Read();
+    kept.emplace().keptFromFrameToFrame_ = true;
+    kept->Read();
     ++keptReadingsMade;
   }
   return *kept;
@@ -222,6 +279,7 @@ const FrontWindowReading::Parts& FrontWindowReading::Read() {
   grounds_->screen = Screen::Size();
   grounds_->sight = ScreenSpace::Sight::Of(top);
   grounds_->camera = CameraView::Of(grounds_->sight.ViewCamera());
+  grounds_->noted.kept = keptFromFrameToFrame_;
   ++walksMade;
   Walk(top, grounds_->sight, *parts_, named_, grounds_->noted);
   return *parts_;
@@ -229,14 +287,30 @@ const FrontWindowReading::Parts& FrontWindowReading::Read() {
 
 // Each of these is cheap beside the walk: a window's tree is the most of what a reading walks, and holds a few
 // groups, canvases and masks and some tens of labels.
+namespace {
+
+// Whether nothing that the walk read has changed since the mark, down the branches that have changed: each object it
+// entered stands as it stood, and each branch that read nothing still reads nothing.
+bool OnlyWhatReadsNothingChanged(const SceneObject& object, uint64_t mark, const Noted& noted) {
+  if (noted.readingNothing.contains(&object)) return ReadsNothing(object);
+  const auto entered = noted.entered.find(&object);
+  if (entered == noted.entered.end() || !(Standing::Of(object) == entered->second)) return false;
+  return std::ranges::all_of(object.Children(), [&](const Ref<SceneObject>& child) {
+    return !child->ChangedSince(mark) || OnlyWhatReadsNothingChanged(*child, mark, noted);
+  });
+}
+
+}  // namespace
+
 bool FrontWindowReading::StillHolds() const {
   if (!window_) return !FrontWindow();
   if (!parts_ || !grounds_ || !window_->IsAlive()) return false;
   const Ref<SceneObject>& top = window_->Owner();
   const Grounds& grounds = *grounds_;
-  if (!top->IsAlive() || top->ChangedSince(grounds.mark) || top->LocalToWorld() != grounds.placed ||
-      top->Size() != grounds.size || Screen::Size() != grounds.screen)
+  if (!top->IsAlive() || top->LocalToWorld() != grounds.placed || top->Size() != grounds.size ||
+      Screen::Size() != grounds.screen)
     return false;
+  if (top->ChangedSince(grounds.mark) && !OnlyWhatReadsNothingChanged(*top, grounds.mark, grounds.noted)) return false;
   const ScreenSpace::Sight sight = ScreenSpace::Sight::Of(top);
   if (!(sight == grounds.sight) || !(CameraView::Of(sight.ViewCamera()) == grounds.camera)) return false;
   // Nothing in the tree changed, so each part that was read is still there.

@@ -79,13 +79,17 @@ class FrontWindowReading {
  private:
   // Looked for in the walk once the window has been read, else on their own.
   Ref<SceneObject> Find(Name name) const;
-  // Whether a walk of the window now would find what the one made found: nothing in its tree has changed since, it
-  // stands where it stood, it is seen as it was from above it and through the same camera from the same place on a
-  // screen of the same size, and its groups, canvases, masks and shown labels are as they were. The names of its
-  // objects are taken as they were given when the objects were made.
+  // Whether a walk of the window now would find what the one made found: nothing in its tree has changed since but
+  // within branches that hold nothing it reads and still hold nothing, as the limbs of a figure that the window
+  // shows, it stands where it stood, it is seen as it was from above it and through the same camera from the same
+  // place on a screen of the same size, and its groups, canvases, masks and shown labels are as they were. The names
+  // of its objects are taken as they were given when the objects were made.
   bool StillHolds() const;
 
   Ref<UIPopup> window_;
+  // Whether it is the reading kept from frame to frame, which notes what lets it stand while a branch that it reads
+  // nothing of moves.
+  bool keptFromFrameToFrame_ = false;
   std::optional<Parts> parts_;
   Named named_;
   // What the walk was worked out from, beside the window's tree.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "drive/on_screen.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
@@ -185,9 +186,12 @@ TEST_F(FrontWindowTest, AReadingKeptWhileTheWindowRestsIsReadAgainOnceAnythingIt
     const Ref<SceneObject> label = SceneObject::Create("Label", made);
     label->SetSize({500, 60});
     label->AddComponent<Text>()->SetText("A label");
+    // And a figure's limbs, which read as nothing, as the heroine's bust on the window before a level.
+    SceneObject::Create("Arm", SceneObject::Create("Figure", made))->SetSize({40, 120});
     return made;
   };
   const auto label = [](const Ref<SceneObject>& page) { return page->Find("Label"); };
+  const auto arm = [](const Ref<SceneObject>& page) { return page->Find("Figure/Arm"); };
   struct Row {
     const char* what;
     std::function<void(const Ref<SceneObject>& page)> prepare, change;
@@ -252,6 +256,23 @@ TEST_F(FrontWindowTest, AReadingKeptWhileTheWindowRestsIsReadAgainOnceAnythingIt
          camera->Owner()->SetLocalPosition(camera->Owner()->LocalPosition() + Vec3(0, 40, 0));
        }},
       {"the screen resized", nullptr, [](const Ref<SceneObject>&) { Screen::Resize(1218, 562); }},
+      // What moves in a branch that reads nothing is passed over only while the branch still reads nothing and what
+      // holds it stands as it stood.
+      {"a label added to a figure's limb", nullptr,
+       [&](const Ref<SceneObject>& made) {
+         arm(made)->SetLocalEuler({0, 0, 30});
+         SceneObject::Create("Tag", arm(made))->AddComponent<Text>()->SetText("A tag");
+       }},
+      {"a picture put on a figure's limb", nullptr,
+       [&](const Ref<SceneObject>& made) {
+         arm(made)->SetLocalEuler({0, 0, 30});
+         arm(made)->AddComponent<Image>();
+       }},
+      {"a page moved as a figure on it moves", nullptr,
+       [&](const Ref<SceneObject>& made) {
+         arm(made)->SetLocalEuler({0, 0, 30});
+         made->SetAnchoredPosition({30, 20});
+       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -270,6 +291,20 @@ TEST_F(FrontWindowTest, AReadingKeptWhileTheWindowRestsIsReadAgainOnceAnythingIt
     Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     StepFrames(3);
   }
+}
+
+// The window before a level shows the heroine's bust, whose limbs move in every frame: its reading is kept all the
+// same, as nothing that it reads moves, where each frame of a lesson's line over it walked the whole window again.
+TEST_F(FrontWindowTest, AReadingIsKeptWhileOnlyAFigureInTheWindowMoves) {
+  Play("start-at 12\nuntil playButton\nwait 3\ntap playButton\nuntil Classic/playButton\nwait 2");
+  ASSERT_TRUE(OnScreen::Find("Classic/Card/eventPanel/RacePanels/dollarDashLO/dollarDashPanelButton/Face"))
+      << "the window before level 12 shows the heroine's bust no longer";
+  FrontWindowReading::Kept();
+  const uint64_t walks = FrontWindowReading::WalksMade();
+  StepFrames(30);
+  FrontWindowReading fresh;
+  EXPECT_EQ(Differences(FrontWindowReading::Kept(), fresh), "");
+  EXPECT_EQ(FrontWindowReading::WalksMade(), walks + 1) << "only the reading made afresh here walked the window";
 }
 
 }  // namespace
