@@ -54,7 +54,6 @@ class FirstFramesAheadTest : public GameTest {
   // as what calls for it does within a frame.
   FirstFrame TellTheLine(const Row& row, Then then) {
     StartAt(game, row.level);
-    G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
     Play("until playButton\nwait 3");
     const auto& all = G::dbService->tutorialActions;
     const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == row.lesson; });
@@ -92,10 +91,16 @@ TEST_F(FirstFramesAheadTest, ALinesFirstFrameTakesThePlacesFoundAheadOnlyForTheV
     F::OpenSpaPass();
     Play("until SpaPassWindow\nwait 1");
   };
-  const auto upgradeScreen = [this] { Play("tap playButton\nuntil UpgradeScreen/playButton\nwait 2"); };
+  const auto upgradeScreen = [this] {
+    G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+    Play("tap playButton\nuntil UpgradeScreen/playButton\nwait 2");
+  };
+  // Whose reading is kept while the heroine's bust on it moves; the lesson points at a booster's slot on it.
+  const auto levelWindow = [this] { Play("tap playButton\nuntil Classic/playButton\nwait 1"); };
   const Row rows[] = {
       {"spa_pass_intro", 140, spaPass, {2436, 1125}, LangSupport::EN},
       {"pre_level_upgrade_intro", 12, upgradeScreen, {1218, 562}, LangSupport::JA},
+      {"booster_quick_shoes", 12, levelWindow, {1218, 562}, LangSupport::FR},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.lesson);

@@ -192,6 +192,19 @@ bool InFront(const std::string& address) {
   return false;
 }
 
+// Whether the element at that address belongs to the window in front, as a booster's slot on the window before a level,
+// which no window's address names.
+bool PointsInFront(const std::string& address) {
+  const auto agent =
+      G::tutorialAgentRegistry ? G::tutorialAgentRegistry->BindingAgentOf(address).As<Component>() : nullptr;
+  if (!agent || !G::popupHandler || G::popupHandler->OpenPopups().empty()) return false;
+  const Ref<UIPopup>& front = G::popupHandler->OpenPopups().back();
+  for (Ref<SceneObject> object = agent->Owner(); object; object = object->Parent()) {
+    if (front && object == front->Owner()) return true;
+  }
+  return false;
+}
+
 // A line that tells of a window waits, where another window was opened over it, until that one has gone; the answer
 // is false where the window that it tells of is not open, as the player closed it or it never came.
 Task<bool> UntilInFront(std::string address, CancellationToken token) {
@@ -421,12 +434,13 @@ std::vector<TutorialService::Opening> TutorialService::OpeningsInFront() const {
   std::vector<Opening> openings;
   for (const auto* list : {&G::dbService->tutorialActions, &G::dbService->tutorialActionsPremiumManager}) {
     for (const Ref<TutorialActions>& lesson : *list) {
-      if (!lesson || !MayYetBeTold(*lesson) || !SpeaksInFront(*lesson)) continue;
+      if (!lesson || !MayYetBeTold(*lesson)) continue;
       const auto& steps = lesson->events;
       const auto line =
           std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
       if (line == steps.end()) continue;
       const auto next = line + 1 == steps.end() ? nullptr : (line + 1)->template As<HighlightObjectEvent>();
+      if (!SpeaksInFront(*lesson) && !(next && PointsInFront(next->Address()))) continue;
       openings.push_back({line->template As<DialogEvent>(), next ? next->Address() : std::string()});
     }
   }

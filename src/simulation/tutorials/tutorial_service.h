@@ -42,9 +42,9 @@ class TutorialService {
   // window, and last those told in a level; in the order of the lessons within each. Asking the rules here opens and
   // refreshes nothing.
   std::vector<NewDialogItem> LessonsLines() const;
-  // The conversation that each lesson the player may yet be told over the window in front opens with, in the order of
-  // the lessons, and the address of what the lesson's next step points at, which its words keep clear of: what the
-  // first frame of its first line shows.
+  // The conversation that each lesson the player may yet be told over the window in front, or that points at what it
+  // shows, opens with, in the order of the lessons, and the address of what the lesson's next step points at, which its
+  // words keep clear of: what the first frame of its first line shows.
   struct Opening {
     Ref<DialogEvent> conversation;
     std::string pointsAt;
