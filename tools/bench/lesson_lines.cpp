@@ -36,6 +36,8 @@
 #include "meta/saga/saga_map_window.h"
 #include "platform/storage/temporary_folder.h"
 #include "simulation/level_events/dialog_event.h"
+#include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/interface_events.h"
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_highlight_ui.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -206,6 +208,41 @@ void AsNotYetHad(const TutorialActions& lesson) {
   G::userData->Tutorial.ResetTutorial(lesson.type);
 }
 
+// Whether the lesson's steps before her line open or wait for the window that it is told over: a player's game then
+// shows her line as that window comes, unrested, in the frames that its opening leaves.
+bool WaitsForItsWindow(const TutorialActions& lesson, size_t line) {
+  const auto waits = [](const Ref<LevelEvent>& step) { return bool(step.As<WaitUiOpenEvent>()); };
+  for (size_t step = 0; step < line; ++step) {
+    const Ref<LevelEvent>& event = lesson.events[step];
+    if (waits(event)) return true;
+    if (const auto group = event.As<GroupEvent>(); group && std::ranges::any_of(group->events, waits)) return true;
+  }
+  return false;
+}
+
+// Whether the lesson waits for its window from its first step, for the game or the player to bring it, rather than
+// open it by a step of its own.
+bool WaitsFromItsFirstStep(const TutorialActions& lesson) { return WaitsForItsWindow(lesson, 1); }
+
+// The window that such a lesson waits for comes as the game brings it: the spa pass's as its lesson's rule opens it,
+// right before the lesson begins, the window before a level as the player taps Play, once it has begun.
+void BringTheWindow(const LessonMet& told) {
+  switch (told.place) {
+    case LessonPlace::SpaPass: F::OpenSpaPass(); return;
+    case LessonPlace::UpgradeScreen: G::gameConfig->abTestConfig.preLevelUpgradeFlag = true; [[fallthrough]];
+    case LessonPlace::LevelWindow: {
+      const std::optional<Vec2> play = OnScreen::TouchPoint(OnScreen::Find("playButton"));
+      if (!play) throw DriveError(fmt::format("Play cannot be tapped for the lesson {}", told.tutorial));
+      Input::InjectPointerDown(*play);
+      Input::InjectPointerUp(*play);
+      return;
+    }
+    case LessonPlace::Lobby:
+    case LessonPlace::NewSpa:
+      throw DriveError(fmt::format("the lesson {} waits for no window of its own", told.tutorial));
+  }
+}
+
 const Ref<TutorialActions>& RecordOf(const std::string& lesson) {
   const auto& all = G::dbService->tutorialActions;
   const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson; });
@@ -233,16 +270,17 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   });
   StartAt(game, told.level);
   Play(game, "until playButton\nwait 3");
-  OpenTheWindow(game, told);
   const Ref<TutorialActions>& record = RecordOf(told.tutorial);
-  // Over a window, from her line on: the steps before it open or wait for the window that stands open already.
-  size_t from = 0;
-  if (told.place != LessonPlace::Lobby) {
-    const auto& steps = record->events;
-    const auto line =
-        std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
-    from = static_cast<size_t>(line - steps.begin());
-  }
+  // Over a window, from her line on: the steps before it open or wait for the window that stands open already; but
+  // a lesson whose steps wait for their window is told from its first step, in the lobby, and the window comes as
+  // the game brings it, unrested.
+  const auto& steps = record->events;
+  const size_t lineStep = static_cast<size_t>(
+      std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); }) -
+      steps.begin());
+  const bool bringsItsWindow = told.place != LessonPlace::Lobby && WaitsForItsWindow(*record, lineStep);
+  if (!bringsItsWindow) OpenTheWindow(game, told);
+  const size_t from = told.place == LessonPlace::Lobby || bringsItsWindow ? 0 : lineStep;
   AsNotYetHad(*record);
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
@@ -253,10 +291,23 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     throw DriveError(fmt::format("the game told {} by itself as it rested", G::tutorialService->ActiveTutorial));
   // A player's game starts the lesson within a frame, as what calls for it runs: so here, in the first frame timed,
   // which pays for the copy of her dialog's template and what the lesson's start does.
-  std::optional<Task<int>> steps;
-  Post([&] { steps = G::tutorialService->ShowTutorial(record, {}, static_cast<int>(from)); });
+  std::optional<Task<int>> telling;
+  Post([&] {
+    const bool brought = bringsItsWindow && WaitsFromItsFirstStep(*record);
+    if (brought && told.place == LessonPlace::SpaPass) BringTheWindow(told);
+    telling = G::tutorialService->ShowTutorial(record, {}, static_cast<int>(from));
+    if (brought && told.place != LessonPlace::SpaPass) BringTheWindow(told);
+  });
   FrameTimer timer(game, told.tutorial);
-  const Line line = LineFrames(timer).StepToItsEnd(told.tutorial);
+  LineFrames lineFrames(timer);
+  // The frames of the window's opening before her line are the window's, and stay untimed here.
+  for (int frame = 0; bringsItsWindow && G::dialogUiFactory->DialogCountNow() == 0; ++frame) {
+    constexpr int kFramesToOpen = 600;
+    if (frame == kFramesToOpen) throw DriveError(fmt::format("the window of {} never came", told.tutorial));
+    const TimedFrame timed = timer.Step(0);
+    if (G::dialogUiFactory->DialogCountNow() > 0) lineFrames.Add(timed);
+  }
+  const Line line = lineFrames.StepToItsEnd(told.tutorial);
   DrawTheFloor(floor, floors);
   return line;
 }
