@@ -11,6 +11,7 @@
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
+#include "support/lesson_at_level.h"
 
 namespace {
 
@@ -19,12 +20,9 @@ class LessonDrawingTest : public GameTest {
   // The states that the line's frames, drawn as a player's game draws every frame, first drew with, from her line's
   // start until the hint has shown half a second.
   int StatesFirstMetByTheLine(const Ref<TutorialActions>& lesson) {
-    const auto& steps = lesson->events;
-    const auto line =
-        std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
     const Connection drawn = game.afterFrame.Add([] { DrawOffscreen(); });
     std::optional<Task<int>> told;
-    Post([&] { told = G::tutorialService->ShowTutorial(lesson, {}, line - steps.begin()); });
+    Post([&] { told = G::tutorialService->ShowTutorial(lesson, {}, FirstLineStep(*lesson)); });
     Play("until Dialog\nuntil tapToContinue\nwait 0.5");
     drawn.Disconnect();
     return TakeOffscreenStatesFirstMet();
@@ -32,11 +30,7 @@ class LessonDrawingTest : public GameTest {
 };
 
 TEST_F(LessonDrawingTest, ALineDrawsWithNoStateThatTheScreenBehindItDidNot) {
-  const struct {
-    const char* lesson;
-    int level;
-    const char* open;
-  } rows[] = {
+  const LessonAtLevel rows[] = {
       {"key_intro", 6, "tap playButton\nuntil Classic/playButton\nwait 1"},
       {"pre_level_upgrade_intro", 12, "tap playButton\nuntil UpgradeScreen/playButton\nwait 1"},
       {"collection_book_vip_invite", 30, "tap playButton\nuntil Classic/playButton\nwait 1"},
@@ -49,10 +43,8 @@ TEST_F(LessonDrawingTest, ALineDrawsWithNoStateThatTheScreenBehindItDidNot) {
         std::string_view(row.open).find("UpgradeScreen") != std::string_view::npos;
     Play("until playButton\nwait 2");
     Play(row.open);
-    const auto& all = G::dbService->tutorialActions;
-    const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == row.lesson; });
-    ASSERT_NE(record, all.end());
-    G::userData->Tutorial.ResetTutorial((*record)->type);
+    const Ref<TutorialActions>& lesson = LessonNamed(row.lesson);
+    G::userData->Tutorial.ResetTutorial(lesson->type);
     // What the screen behind draws at rest, as the frames before her line drew it, and nothing else.
     ForgetOffscreenStatesMet();
     for (int frame = 0; frame < 3; ++frame) {
@@ -60,7 +52,7 @@ TEST_F(LessonDrawingTest, ALineDrawsWithNoStateThatTheScreenBehindItDidNot) {
       DrawOffscreen();
     }
     TakeOffscreenStatesFirstMet();
-    EXPECT_EQ(StatesFirstMetByTheLine(*record), 0);
+    EXPECT_EQ(StatesFirstMetByTheLine(lesson), 0);
   }
 }
 

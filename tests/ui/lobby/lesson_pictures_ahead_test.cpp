@@ -28,6 +28,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "social/social_handler.h"
 #include "support/game_test.h"
+#include "support/lesson_at_level.h"
 
 namespace {
 
@@ -43,11 +44,15 @@ class LessonPicturesAheadTest : public GameTest {
  protected:
   ~LessonPicturesAheadTest() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
+  // A game at that level in that language, with those lessons yet to come.
+  void StartWithLessonsToCome(int level, LangSupport language, std::initializer_list<TutorialType> toCome) {
+    StartAt(game, level);
+    Zoq::Copy()->ChangeLanguage(language);
+    for (const TutorialType lesson : toCome) G::userData->Tutorial.ResetTutorial(lesson);
+  }
+
   // Tells the lesson from its first line, as what calls for it does within a frame.
   Made TellTheLine(const Ref<TutorialActions>& lesson) {
-    const auto& steps = lesson->events;
-    const auto line =
-        std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
     // The window in front drawn, as it was in every frame before: it has laid its texts out and drawn their glyphs.
     DrawOffscreen();
     std::vector<int64_t> glyphs;
@@ -61,7 +66,7 @@ class LessonPicturesAheadTest : public GameTest {
     });
     const int64_t layoutsBefore = TextLayoutsBuilt();
     std::optional<Task<int>> told;
-    Post([&] { told = G::tutorialService->ShowTutorial(lesson, {}, line - steps.begin()); });
+    Post([&] { told = G::tutorialService->ShowTutorial(lesson, {}, FirstLineStep(*lesson)); });
     Play("until Dialog\nuntil tapToContinue\nwait 0.5");
     before.Disconnect();
     after.Disconnect();
@@ -121,29 +126,25 @@ TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowMakesHerBoxsPicturesForIt
 TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowLaysOutTheLinesOfTheLessonsToComeInTheLanguageInUse) {
   constexpr const char* kUpgradeScreen = "tap playButton\nuntil UpgradeScreen/playButton\nwait 2";
   const struct {
-    const char* lesson;
-    int level;
-    const char* open;
+    LessonAtLevel at;
     bool had;
     LangSupport language;
   } rows[] = {
-      {"upgrade_intro", 8, "wait 2", false, LangSupport::FR},
-      {"upgrade_intro", 8, "wait 2", true, LangSupport::FR},
-      {"pre_level_upgrade_intro", 12, kUpgradeScreen, false, LangSupport::FR},
-      {"pre_level_upgrade_intro", 12, kUpgradeScreen, false, LangSupport::JA},
+      {{"upgrade_intro", 8, "wait 2"}, false, LangSupport::FR},
+      {{"upgrade_intro", 8, "wait 2"}, true, LangSupport::FR},
+      {{"pre_level_upgrade_intro", 12, kUpgradeScreen}, false, LangSupport::FR},
+      {{"pre_level_upgrade_intro", 12, kUpgradeScreen}, false, LangSupport::JA},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(fmt::format("{}, {}, {}", row.lesson, row.had ? "had" : "to come", static_cast<int>(row.language)));
-    StartAt(game, row.level);
+    SCOPED_TRACE(fmt::format("{}, {}, {}", row.at.lesson, row.had ? "had" : "to come", static_cast<int>(row.language)));
+    StartAt(game, row.at.level);
     G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
     Play("until playButton\nwait 3");
-    const auto& all = G::dbService->tutorialActions;
-    const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == row.lesson; });
-    ASSERT_NE(record, all.end());
-    if (!row.had) G::userData->Tutorial.ResetTutorial((*record)->type);
+    const Ref<TutorialActions>& lesson = LessonNamed(row.at.lesson);
+    if (!row.had) G::userData->Tutorial.ResetTutorial(lesson->type);
     Zoq::Copy()->ChangeLanguage(row.language);
-    Play(row.open);
-    const Made made = TellTheLine(*record);
+    Play(row.at.open);
+    const Made made = TellTheLine(lesson);
     if (row.had) {
       EXPECT_GT(made.layouts, 0);
       continue;
@@ -160,11 +161,7 @@ TEST_F(LessonPicturesAheadTest, TheRestingLobbyOrWindowLaysOutTheLinesOfTheLesso
 // give way to those of lessons to come.
 TEST_F(LessonPicturesAheadTest, WithEveryLessonYetToComeTheOneThatComesNextIsMadeFirst) {
   constexpr const char* kLevelWindow = "tap playButton\nuntil Classic/playButton\nwait 2";
-  const struct {
-    const char* lesson;
-    int level;
-    const char* open;
-  } rows[] = {
+  const LessonAtLevel rows[] = {
       {"key_intro", 6, "wait 0.1"},
       {"prelevel_tutorial", 6, kLevelWindow},
       {"upgrade_intro", 8, "wait 0.1"},
@@ -182,10 +179,7 @@ TEST_F(LessonPicturesAheadTest, WithEveryLessonYetToComeTheOneThatComesNextIsMad
     Play("wait 6");
     Play(row.open);
     ASSERT_FALSE(G::tutorialService->IsRunning()) << G::tutorialService->ActiveTutorial << " was told by itself";
-    const auto& all = G::dbService->tutorialActions;
-    const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == row.lesson; });
-    ASSERT_NE(record, all.end());
-    const Made made = TellTheLine(*record);
+    const Made made = TellTheLine(LessonNamed(row.lesson));
     EXPECT_EQ(made.layouts, 0);
     EXPECT_EQ(made.firstGlyphs, 0) << "in the line's first frame";
     EXPECT_EQ(made.hintGlyphs, 0) << "in the hint's frame";
@@ -212,10 +206,7 @@ int64_t HerGlyphsLeftToMake() {
 TEST_F(LessonPicturesAheadTest, LessonsToldOneRightAfterAnotherInTheFirstLobbyFindTheirLinesMade) {
   for (const LangSupport language : {LangSupport::EN, LangSupport::JA}) {
     SCOPED_TRACE(static_cast<int>(language));
-    StartAt(game, 5);
-    Zoq::Copy()->ChangeLanguage(language);
-    G::userData->Tutorial.ResetTutorial(TutorialType::ReplayLevel);
-    G::userData->Tutorial.ResetTutorial(TutorialType::KeyIntro);
+    StartWithLessonsToCome(5, language, {TutorialType::ReplayLevel, TutorialType::KeyIntro});
     Play("play-to 6");
     // For each lesson, the texts laid out in the frames that showed its line and the glyphs left at its first.
     std::map<std::string, std::pair<int64_t, int64_t>> made;
@@ -255,19 +246,14 @@ TEST_F(LessonPicturesAheadTest, LessonsToldOneRightAfterAnotherInTheFirstLobbyFi
 TEST_F(LessonPicturesAheadTest, TheLineOfALessonUnderWayIsKeptUntilItIsTold) {
   for (const LangSupport language : {LangSupport::EN, LangSupport::JA}) {
     SCOPED_TRACE(static_cast<int>(language));
-    StartAt(game, 6);
-    Zoq::Copy()->ChangeLanguage(language);
-    G::userData->Tutorial.ResetTutorial(TutorialType::PreLevel);
+    StartWithLessonsToCome(6, language, {TutorialType::PreLevel});
     Play("until playButton\nwait 3");
     // Begun as the lobby's pass begins a lesson, from its first step.
-    const auto& all = G::dbService->tutorialActions;
-    const auto record =
-        std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "prelevel_tutorial"; });
-    ASSERT_NE(record, all.end());
+    const Ref<TutorialActions>& lesson = LessonNamed("prelevel_tutorial");
     std::optional<Task<int>> told;
     Post([&] {
-      G::tutorialService->ActiveTutorial = (*record)->tutorial;
-      told = G::tutorialService->ShowTutorial(*record);
+      G::tutorialService->ActiveTutorial = lesson->tutorial;
+      told = G::tutorialService->ShowTutorial(lesson);
     });
     Play("wait 3");
     ASSERT_EQ(G::tutorialService->ActiveTutorial, "prelevel_tutorial");
