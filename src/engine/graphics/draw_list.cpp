@@ -74,7 +74,7 @@ Vec2 DrawList::ToScreen(Vec3 local) const {
 
 float DrawList::PixelsPerUnit() const {
   const Vec2 origin = ToScreen(Vec3(0));
-  return std::max(glm::distance(ToScreen(kRight), origin), glm::distance(ToScreen(kUp), origin));
+  return std::max(glm::distance(ToScreen(kRight), origin), glm::distance(ToScreen(kUp), origin)) * restingStretch;
 }
 
 Rect DrawList::ScreenBox(const Bounds& bounds) const {

@@ -42,7 +42,11 @@ class DrawList {
   // Both apply to all that is added afterwards.
   Mat4 transform{1};
   DrawStyle style;
-  // How many pixels one unit covers under the transform: the scale at which to rasterise text.
+  // How much larger the branch being added will be drawn once what moves it has come to rest, as a window that grows
+  // to its size as it opens: its pictures and glyphs are rasterised at the size that they will rest at.
+  float restingStretch = 1;
+  // How many pixels one unit covers under the transform, once at rest: the scale at which to rasterise text and
+  // pictures.
   float PixelsPerUnit() const;
 
   // A null texture draws the vertices' colours alone.

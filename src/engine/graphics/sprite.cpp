@@ -3,6 +3,8 @@
 #include <librsvg/rsvg.h>
 #include <stdlib.h>
 
+#include <atomic>
+
 #include <pugixml.hpp>
 
 #include "engine/content/bundle.h"
@@ -91,6 +93,7 @@ struct Missing {
 };
 bool noting = false, missingElsewhere = false;
 uint64_t notedCount = 0;
+int64_t picturesRasterised = 0;
 std::vector<Missing> missing;
 // Made by the workers, waiting to be taken into the atlas by the second recording.
 std::map<std::pair<const Sprite*, int>, Sprite::Raster> made;
@@ -212,6 +215,8 @@ void Sprite::NoteMissingElsewhere() {
 
 uint64_t Sprite::NotedCount() { return notedCount; }
 
+int64_t Sprite::PicturesRasterised() { return std::atomic_ref(picturesRasterised).load(std::memory_order_relaxed); }
+
 bool Sprite::RasteriseNoted() {
   noting = false;
   const bool recordAgain = std::exchange(missingElsewhere, false);
@@ -244,6 +249,7 @@ TextureRegion Sprite::Keep(int step, Raster raster) {
 }
 
 Sprite::Raster Sprite::Rasterise(int step, bool readMargins) const {
+  std::atomic_ref(picturesRasterised).fetch_add(1, std::memory_order_relaxed);
   Raster raster;
   const float pixelsPerUnit = std::exp2(step / kStepsPerDoubling);
   Bitmap bitmap = Paint(pixelsPerUnit, raster.error);

@@ -66,6 +66,8 @@ class Sprite : public Asset {
   // How many times a recording has found something missing since the process began: a part of the scene that left it
   // as it was lacked nothing, and is taken over as it was recorded (see DrawList::TakeStretch).
   static uint64_t NotedCount();
+  // How many rasters of pictures have been made since the process began, in frames or ahead of them.
+  static int64_t PicturesRasterised();
 
   // A picture made at one step of scale, cut for the atlas, and what went wrong making it.
   struct Raster {

@@ -3,6 +3,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
+#include "engine/scene/resting_scale.h"
 
 namespace {
 
@@ -90,6 +91,10 @@ Ref<SceneObject> FindObject(const Ref<SceneObject>& root, std::string_view path)
 
 }  // namespace
 
+Pose::~Pose() {
+  for (const Channel& channel : channels_) channel.NoteWhereItRests(nullptr, this);
+}
+
 Pose::Channel* Pose::Bind(const Ref<SceneObject>& root, const AnimationTrack& track) {
   const Ref<SceneObject> object = FindObject(root, track.path);
   if (!object) return nullptr;
@@ -133,6 +138,7 @@ void Pose::Commit(float seconds, float blend, bool hold) {
     const Vec4 value = glm::mix(channel.blendStart, channel.wanted, Eased(Ease::InOutSine, weight));
     if (!driver && weight == 1) channel.taken = false;
     if (changedHands || value != channel.shown) channel.Show(value);
+    channel.NoteWhereItRests(driver, this);
   }
 }
 
@@ -141,6 +147,7 @@ void Pose::Release() {
     Channel& channel = channels_[index];
     channel.driver = channel.nextDriver = nullptr;
     if (std::exchange(channel.taken, false)) channel.Show(channel.rest);
+    channel.NoteWhereItRests(nullptr, this);
   }
   bindings_.clear();  // The next showing may have other children.
 }
@@ -155,14 +162,33 @@ void Pose::Channel::Want(const AnimationTrack& track, float time) {
     rest = shown = property.get();
     parts = glm::bvec4(false);
   }
-  if (!nextDriver) wanted = rest;
-  Vec4 value = track.Sample(time);
-  if (track.relative) value = name == "scale" ? rest * value : rest + value;
+  if (!nextDriver) wanted = settles = rest;
+  const auto played = [&](Vec4 value) {
+    if (!track.relative) return value;
+    return name == "scale" ? rest * value : rest + value;
+  };
+  const Vec4 value = played(track.Sample(time));
   for (int part = 0; part < 4; ++part) {
     if (track.part >= 0 && track.part != part) continue;
     wanted[part] = value[part];
     parts[part] = true;
   }
+  if (name != "scale") return;
+  const auto largest = [](Vec4 scale) { return std::max(std::abs(scale.x), std::abs(scale.y)); };
+  const Vec4 end = played(track.frames.back().value);
+  const bool endsLargest = std::ranges::all_of(
+      track.frames, [&](const AnimationTrack::Key& key) { return largest(played(key.value)) <= largest(end); });
+  growsToWhereItSettles = endsLargest && largest(end) > 0 && time < track.frames.back().time;
+  for (int part = 0; part < 4; ++part) {
+    if (track.part < 0 || track.part == part) settles[part] = end[part];
+  }
+}
+
+void Pose::Channel::NoteWhereItRests(const AnimationClip* driver, const void* pose) const {
+  if (name != "scale") return;
+  if (object && driver && !driver->loop && taken && growsToWhereItSettles && Vec2(settles) != Vec2(shown))
+    return RestingScale::Note(object, Vec2(settles), pose);
+  RestingScale::Forget(object.Identity(), pose);
 }
 
 void Pose::Channel::StartBlend(float length) {

@@ -10,6 +10,10 @@
 // Each frame: Add the playing clips, the strongest last, then Commit.
 class Pose {
  public:
+  Pose() = default;
+  Pose(const Pose&) = delete;
+  ~Pose();
+
   void Add(const Ref<SceneObject>& root, const Ref<AnimationClip>& clip, float time);
   // A property that changed hands fades over `blend` seconds. One that no clip wants goes to rest, unless held.
   void Commit(float seconds, float blend, bool hold);
@@ -31,6 +35,10 @@ class Pose {
     Ref<SceneObject> object;
     std::string name;
     Vec4 rest{0}, shown{0}, wanted{0}, blendStart{0};
+    // Where the clip that wants it leaves it, and whether it is on its way there still, growing to the largest it
+    // shows it at.
+    Vec4 settles{0};
+    bool growsToWhereItSettles = false;
     glm::bvec4 parts{false};  // Those that clips have touched; the others stay the code's.
     float blendTime = 0, blendLength = 0;
     const AnimationClip* driver = nullptr;
@@ -40,6 +48,10 @@ class Pose {
     void Want(const AnimationTrack& track, float time);
     void StartBlend(float length);
     void Show(Vec4 value);
+    // A scale on its way to where a clip that ends leaves it, the largest that the clip shows it at, is noted, so that
+    // what it draws is rasterised at the size that it will rest at: a window that grows in as it opens, not one that
+    // swells for a moment or shrinks away as it closes.
+    void NoteWhereItRests(const AnimationClip* driver, const void* pose) const;
   };
 
   Channel* Bind(const Ref<SceneObject>& root, const AnimationTrack& track);

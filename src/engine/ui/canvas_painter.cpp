@@ -2,6 +2,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
+#include "engine/scene/resting_scale.h"
 #include "engine/ui/branch_culling.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -34,6 +35,15 @@ class CanvasPainter {
     if (node.canvas && node.canvas != &layer_ && (node.canvas->overrideSorting || !node.canvas->Enabled())) return;
     if (node.culling && IsOutOfView(object, node.culling->reach)) return;
     effect = effect.Entering(object);
+    // A branch shrunk to nothing, as a tooltip hidden until it pops up, shows nothing: nothing is rasterised for it,
+    // and a branch that grows from nothing has its pictures made at its resting size as it first shows.
+    if (const Vec3 scale = object.LocalScale(); scale.x == 0 || scale.y == 0) return;
+    const float stretch = list_.restingStretch;
+    if (RestingScale::AnyMoving()) {
+      const float growth = RestingScale::StretchOf(object);
+      if (growth <= 0) return;
+      list_.restingStretch *= growth;
+    }
     if (node.control && !node.control->interactable && node.control->greyWhenDisabled) effect.greyscale = true;
 
     const bool masks = node.mask && (node.mask->shape || node.graphic);
@@ -47,6 +57,7 @@ class CanvasPainter {
       PaintChildren(object, node.clips, effect, node.childCulling);
     }
     if (masks) list_.PopMask();
+    list_.restingStretch = stretch;
   }
 
  private:
@@ -100,6 +111,7 @@ class CanvasPainter {
     if (effect.alpha <= 0) return;
     Prepare(object.LocalToWorld(), 1, false);
     still.PaintHeld(list_, effect, [&](DrawList& list) {
+      list.restingStretch = list_.restingStretch;
       CanvasPainter(layer_, list, false).PaintChildren(object, false, effect, nullptr);
     });
   }
@@ -166,5 +178,14 @@ class CanvasPainter {
 }  // namespace
 
 void PaintCanvas(Canvas& canvas, DrawList& list) {
+  // A canvas of its own within a window that comes in grows with it.
+  float stretch = 1;
+  if (RestingScale::AnyMoving()) {
+    for (auto above = canvas.Owner()->Parent(); above; above = above->Parent())
+      stretch *= RestingScale::StretchOf(*above);
+  }
+  if (stretch <= 0) return;
+  list.restingStretch = stretch;
   CanvasPainter(canvas, list).Paint(*canvas.Owner(), GroupEffect::At(canvas.Owner()->Parent()));
+  list.restingStretch = 1;
 }

@@ -1,0 +1,82 @@
+// A window comes in growing to its size, and the tooltips and ribbons in it pop up from nothing: its opening frames
+// draw what grows at the size it will rest at, so that opening a window, drawn frame by frame as a player's game draws
+// it, rasterises no glyph and no picture more than drawing it once where it rests, and lays out no more texts.
+#include "app/g.h"
+#include "data/config/game_config.h"
+#include "drive/start_at.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/host/screenshot.h"
+#include "engine/ui/glyph_cache.h"
+#include "engine/ui/text_shaper.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "support/game_test.h"
+
+namespace {
+
+// What the frames from the tap that opens a window until it rests made.
+struct Made {
+  int64_t glyphs = 0, pictures = 0, layouts = 0;
+};
+
+// The screen goes back to its own size for the tests that follow in the process.
+class WindowOpeningTest : public GameTest {
+ protected:
+  ~WindowOpeningTest() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+
+  struct Window {
+    const char* name;
+    int level;
+    bool upgradesFirst;  // the window before a level opens on its upgrades
+    std::string before;  // what the player does first, the lobby drawn all the while
+    std::string open;    // the tap that opens it, and the wait until it shows
+  };
+
+  // Opens the window as a player does, in Japanese at that size, drawn in every frame, or in those until it shows and
+  // then only once it rests.
+  Made Open(const Window& window, glm::ivec2 size, bool everyFrame) {
+    Screen::Resize(size.x, size.y);
+    StartAt(game, window.level);
+    G::gameConfig->abTestConfig.preLevelUpgradeFlag = window.upgradesFirst;
+    Zoq::Copy()->ChangeLanguage(LangSupport::JA);
+    bool drawing = true;
+    const Connection after = game.afterFrame.Add([&] {
+      if (drawing) DrawOffscreen();
+    });
+    Play(fmt::format("until playButton\nwait 0.5\n{}", window.before));
+    const Made before{GlyphsRasterised(), Sprite::PicturesRasterised(), TextLayoutsBuilt()};
+    Play(window.open);
+    drawing = everyFrame;
+    // The kit's window grows in over a quarter of a second, and what pops up in it over as long again.
+    Play("wait 1");
+    if (!everyFrame) DrawOffscreen();
+    return {GlyphsRasterised() - before.glyphs, Sprite::PicturesRasterised() - before.pictures,
+            TextLayoutsBuilt() - before.layouts};
+  }
+};
+
+TEST_F(WindowOpeningTest, OpeningAWindowFrameByFrameMakesNoMoreThanDrawingItOnceAtRest) {
+  const std::string pass = "tap spaPassBadge\nuntil SpaPassWindow";
+  const Window windows[] = {
+      {"the upgrades before a level", 12, true, "", "tap playButton\nuntil UpgradeScreen/playButton"},
+      {"the window before a level", 6, false, "", "tap playButton\nuntil Classic/playButton"},
+      {"the spa pass", 40, false, "", pass},
+      {"the spa pass's confirmation", 40, false, pass + "\nwait 2",
+       "tap SpaPassWindow/purchaseButton\nuntil spaPassBuyButton"},
+      {"the book", 140, false, "", "tap bookButton\nuntil CollectionBookPopup"},
+  };
+  for (const Window& window : windows) {
+    for (const glm::ivec2& size : {glm::ivec2(2436, 1125), glm::ivec2(1218, 562)}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", window.name, size.x, size.y));
+      const Made atRest = Open(window, size, false);
+      ASSERT_GT(atRest.glyphs, 0) << "the window drew no new text";
+      const Made opening = Open(window, size, true);
+      EXPECT_LE(opening.glyphs, atRest.glyphs);
+      EXPECT_LE(opening.pictures, atRest.pictures);
+      EXPECT_LE(opening.layouts, atRest.layouts);
+    }
+  }
+}
+
+}  // namespace
