@@ -41,7 +41,9 @@
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_highlight_ui.h"
 #include "simulation/tutorials/tutorial_service.h"
+#include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/prelevel/pre_level_window_adapter.h"
 
 namespace {
 
@@ -243,6 +245,62 @@ void BringTheWindow(const LessonMet& told) {
   }
 }
 
+// Where a player's game tells the lessons that name the window before a level, their line first with no step that
+// waits for it: the lobby's pass tells these in the lobby, before Play, and their finger then waits for the window.
+constexpr std::string_view kToldInTheLobbyBeforeTheirWindow[] = {"booster_premium_services", "booster_double_cash",
+                                                                 "collection_book_vip_invite", "upgrade_intro"};
+// And these after the lesson before them in the pass, whose finger waits for the window: the player taps Play, and
+// then, a quick player's moment after it shows, the finger on the window, and the pass tells the next over it.
+struct AfterTheLessonBefore {
+  std::string_view lesson, before;
+};
+constexpr AfterTheLessonBefore kToldOverTheirWindowAfterAnother[] = {{"booster_quick_shoes", "booster_reminder"}};
+
+bool ToldInTheLobbyBeforeItsWindow(const LessonMet& told) {
+  return told.place != LessonPlace::Lobby && std::ranges::find(kToldInTheLobbyBeforeTheirWindow, told.tutorial) !=
+                                                 std::end(kToldInTheLobbyBeforeTheirWindow);
+}
+
+// The lesson that the pass tells before it, over the window that the finger of that one waited for; none for another.
+std::optional<std::string_view> ToldOverItsWindowAfter(const LessonMet& told) {
+  if (told.place == LessonPlace::Lobby) return std::nullopt;
+  const auto found = std::ranges::find(kToldOverTheirWindowAfterAnother, std::string_view(told.tutorial),
+                                       &AfterTheLessonBefore::lesson);
+  if (found == std::end(kToldOverTheirWindowAfterAnother)) return std::nullopt;
+  return found->before;
+}
+
+// A quick player's tap, this many frames after what she taps shows.
+constexpr int kQuickTapFrames = 18;
+
+// Where a lesson's finger points, once its cut-out shows.
+std::optional<Vec2> PointedAt() {
+  std::optional<Vec2> point;
+  for (const Ref<TutorialHighlightUI>& overlay : Scene::FindAll<TutorialHighlightUI>()) {
+    if (!overlay->Owner()->ActiveInHierarchy()) continue;
+    for (const Ref<SceneObject>& cutOut : overlay->Highlights()) {
+      if (const auto rect = OnScreen::RectOf(cutOut)) point = rect->Center();
+    }
+  }
+  return point;
+}
+
+// The pass's turn at the lesson before and then at the timed one, which it begins in the frame that ends the first,
+// each the active lesson while it is told, as the pass plays them.
+Task<> TellInTurn(Ref<TutorialActions> before, Ref<TutorialActions> lesson) {
+  TutorialService& lessons = *G::tutorialService;
+  lessons.ActiveTutorial = before->tutorial;
+  co_await lessons.ShowTutorial(before);
+  lessons.ActiveTutorial = lesson->tutorial;
+  co_await lessons.ShowTutorial(lesson);
+  lessons.ActiveTutorial.clear();
+}
+
+void Tap(const Vec2& point) {
+  Input::InjectPointerDown(point);
+  Input::InjectPointerUp(point);
+}
+
 const Ref<TutorialActions>& RecordOf(const std::string& lesson) {
   const auto& all = G::dbService->tutorialActions;
   const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson; });
@@ -279,8 +337,11 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
       std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); }) -
       steps.begin());
   const bool bringsItsWindow = told.place != LessonPlace::Lobby && WaitsForItsWindow(*record, lineStep);
-  if (!bringsItsWindow) OpenTheWindow(game, told);
-  const size_t from = told.place == LessonPlace::Lobby || bringsItsWindow ? 0 : lineStep;
+  const std::optional<std::string_view> after = ToldOverItsWindowAfter(told);
+  const bool inTheLobby = told.place == LessonPlace::Lobby || ToldInTheLobbyBeforeItsWindow(told);
+  if (!bringsItsWindow && !after && !inTheLobby) OpenTheWindow(game, told);
+  const size_t from = inTheLobby || bringsItsWindow || after ? 0 : lineStep;
+  if (after) AsNotYetHad(*RecordOf(std::string(*after)));
   AsNotYetHad(*record);
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
@@ -292,17 +353,36 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   // A player's game starts the lesson within a frame, as what calls for it runs: so here, in the first frame timed,
   // which pays for the copy of her dialog's template and what the lesson's start does.
   std::optional<Task<int>> telling;
-  Post([&] {
-    const bool brought = bringsItsWindow && WaitsFromItsFirstStep(*record);
-    if (brought && told.place == LessonPlace::SpaPass) BringTheWindow(told);
-    telling = G::tutorialService->ShowTutorial(record, {}, static_cast<int>(from));
-    if (brought && told.place != LessonPlace::SpaPass) BringTheWindow(told);
-  });
+  std::optional<Task<>> inTurn;
   FrameTimer timer(game, told.tutorial);
   LineFrames lineFrames(timer);
+  constexpr int kFramesToOpen = 600;
+  if (after) {
+    // The pass tells the lesson before, whose finger waits for the window, and the player taps Play; the frames until
+    // the pass begins the timed one are the window's and that lesson's, and stay untimed here. The made-up save holds
+    // none of the boosters that a player has been given by then, so their rules are not asked.
+    Post([&] {
+      inTurn = TellInTurn(RecordOf(std::string(*after)), record);
+      BringTheWindow(told);
+    });
+    int pointedFor = 0;
+    for (int frame = 0; G::tutorialService->ActiveTutorial != told.tutorial; ++frame) {
+      if (frame == kFramesToOpen)
+        throw DriveError(fmt::format("the pass never told {} after {}", told.tutorial, *after));
+      if (const std::optional<Vec2> point = PointedAt(); point && ++pointedFor == kQuickTapFrames) Tap(*point);
+      const TimedFrame timed = timer.Step(0);
+      if (G::tutorialService->ActiveTutorial == told.tutorial) lineFrames.Add(timed);
+    }
+  } else {
+    Post([&] {
+      const bool brought = bringsItsWindow && WaitsFromItsFirstStep(*record);
+      if (brought && told.place == LessonPlace::SpaPass) BringTheWindow(told);
+      telling = G::tutorialService->ShowTutorial(record, {}, static_cast<int>(from));
+      if (brought && told.place != LessonPlace::SpaPass) BringTheWindow(told);
+    });
+  }
   // The frames of the window's opening before her line are the window's, and stay untimed here.
   for (int frame = 0; bringsItsWindow && G::dialogUiFactory->DialogCountNow() == 0; ++frame) {
-    constexpr int kFramesToOpen = 600;
     if (frame == kFramesToOpen) throw DriveError(fmt::format("the window of {} never came", told.tutorial));
     const TimedFrame timed = timer.Step(0);
     if (G::dialogUiFactory->DialogCountNow() > 0) lineFrames.Add(timed);
@@ -363,9 +443,6 @@ struct QuickLesson {
   int level;  // The level that leads back to the lobby that tells them.
 };
 constexpr QuickLesson kQuickLessons[] = {{"replay_level", "key_intro", 5}};
-// A quick player's tap, this many frames after what she taps shows.
-constexpr int kQuickTapFrames = 18;
-
 Line QuickLineAsItShows(const QuickLesson& told, const Look& look, std::optional<FloorPicture>& floor, Series& floors) {
   constexpr int kFramesPerPictureBefore = 8;
   bool everyFrame = false;
@@ -391,25 +468,14 @@ Line QuickLineAsItShows(const QuickLesson& told, const Look& look, std::optional
   const auto tapSoon = [&](const std::optional<Vec2>& point, const char* what) {
     if (!point) throw DriveError(fmt::format("{} of the lesson {} cannot be tapped", what, told.first));
     for (int frame = 0; frame < kQuickTapFrames; ++frame) game.Step();
-    Input::InjectPointerDown(*point);
-    Input::InjectPointerUp(*point);
+    Tap(*point);
   };
   const auto lineShows = [&] { return G::tutorialService->ActiveTutorial == told.first && Shown("Dialog"); };
   stepUntil(lineShows, "the line");
   everyFrame = true;
   tapSoon(OnScreen::TouchPoint(OnScreen::Find("Dialog")), "the line");
-  const auto pointedAt = [] {
-    std::optional<Vec2> point;
-    for (const Ref<TutorialHighlightUI>& overlay : Scene::FindAll<TutorialHighlightUI>()) {
-      if (!overlay->Owner()->ActiveInHierarchy()) continue;
-      for (const Ref<SceneObject>& cutOut : overlay->Highlights()) {
-        if (const auto rect = OnScreen::RectOf(cutOut)) point = rect->Center();
-      }
-    }
-    return point;
-  };
-  stepUntil([&] { return pointedAt().has_value(); }, "what the line points at");
-  tapSoon(pointedAt(), "what the line points at");
+  stepUntil([] { return PointedAt().has_value(); }, "what the line points at");
+  tapSoon(PointedAt(), "what the line points at");
   // The line's frames from the one in which the pass begins the second lesson, each drawn by the timer.
   drawing.Disconnect();
   FrameTimer timer(game, told.second);
