@@ -31,6 +31,7 @@
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/prelevel/pre_level_window_adapter.h"
 #include "ui/results/level_finished_window_factory.h"
 
 bool WindowTemplatesAhead::LobbyRests() {
@@ -120,6 +121,9 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       [] { G::uiRoot->collectionBookPopup.BuildTemplate(); },
       [] { G::uiRoot->collectionBookRegularDetailPopup.BuildTemplate(); },
       [] { G::uiRoot->PreLevelAdapterUI.BuildTemplate(); },
+      // The window that Play brings is the one the lobby opens most: it is copied as soon as its template is built,
+      // so that Play's frame only fills it in.
+      [] { G::uiRoot->PreLevelAdapterUI.CloneAhead(); },
       [] { G::uiRoot->SagaWorldMapWindow.BuildTemplate(); },
       [] { G::levelFinishedWindowFactory->BuildTemplates(); },
       // A level opens its intro, and one that fails its goal the near-miss offer and the warning before quitting,

@@ -6,6 +6,7 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_window.h"
+#include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
@@ -29,6 +30,7 @@
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/window_templates_ahead.h"
+#include "ui/prelevel/pre_level_window_adapter.h"
 
 namespace {
 
@@ -58,11 +60,17 @@ TEST_F(WindowTemplatesAheadTest, TheRestingLobbyCopiesItsSlowestWindowsAndTheirO
   ASSERT_TRUE(shop) << "the shop was not copied ahead";
   ASSERT_TRUE(book) << "the book was not copied ahead";
   EXPECT_TRUE(root.MapChestClaim.IfLoaded()) << "the chest claim was not copied ahead";
-  EXPECT_FALSE(root.ShopUi.IsOpen() || root.collectionBookPopup.IsOpen() || root.MapChestClaim.IsOpen());
-  EXPECT_FALSE(Sees("ShopWindow") || Sees("CollectionBookPopup") || Sees("MapChestClaim"));
+  const Ref<PreLevelWindowAdapter> levelWindow = root.PreLevelAdapterUI.IfLoaded();
+  ASSERT_TRUE(levelWindow) << "the window that Play brings was not copied ahead";
+  EXPECT_FALSE(root.ShopUi.IsOpen() || root.collectionBookPopup.IsOpen() || root.MapChestClaim.IsOpen() ||
+               root.PreLevelAdapterUI.IsOpen());
+  EXPECT_FALSE(Sees("ShopWindow") || Sees("CollectionBookPopup") || Sees("MapChestClaim") ||
+               Sees("PreLevelWindowAdapter"));
 
   Play("tap shopButton\nuntil ShopWindow\nwait 1\ntap ShopWindow/closeButton\nuntil-gone ShopWindow");
   EXPECT_EQ(root.ShopUi.IfLoaded(), shop) << "the shop's opening made a copy of its own";
+  Play("tap playButton\nuntil Classic/playButton\nwait 1\ntap Classic/closeButton\nuntil-gone PreLevelWindowAdapter");
+  EXPECT_EQ(root.PreLevelAdapterUI.IfLoaded(), levelWindow) << "Play's window made a copy of its own";
   Play("tap bookButton\nuntil CollectionBookPopup\nwait 1");
   EXPECT_EQ(root.collectionBookPopup.IfLoaded(), book) << "the book's opening made a copy of its own";
 }
@@ -146,6 +154,19 @@ TEST_F(WindowTemplatesAheadTest, ACopyMadeAheadShowsWhatChangedSinceAsAWindowMad
     F::SagaMapUpdated(0, 0);
     ASSERT_TRUE(G::sagaMapService->IsCurrentChestClaimable());
   };
+  // The window that Play brings, where the boosters are open: a booster bought, or the upgrades' variant of the window
+  // switched on.
+  constexpr int kBoostersLevel = 13;
+  const auto buyABooster = [] {
+    G::playerCurrencyService->TryDeposit(PlayerCurrency::BoostAssistantSpeed(3),
+                                         CurrencyOperationContext::Iap("boosters"));
+  };
+  const auto showTheUpgrades = [] { G::gameConfig->abTestConfig.preLevelUpgradeFlag = true; };
+  const auto levelWindow = [] { return Ref<Component>(G::uiRoot->PreLevelAdapterUI.IfLoaded()); };
+  constexpr const char* kUnderTheSettings =
+      "tap settingsButton\nuntil Settings\nwait 10\ntap Settings/closeButton\nuntil-gone Settings";
+  constexpr const char* kPlay = "tap playButton\nuntil Classic/playButton\nwait 2";
+  constexpr const char* kPlayWithUpgrades = "tap playButton\nuntil UpgradeScreen/playButton\nwait 2";
   const struct {
     const char* window;
     int level;
@@ -156,6 +177,10 @@ TEST_F(WindowTemplatesAheadTest, ACopyMadeAheadShowsWhatChangedSinceAsAWindowMad
     // A text that the change takes away or brings, where the window shows one: the template's own banner of the
     // double gems goes once the double is bought, and the coins' heading turns French.
     const char* tells = nullptr;
+    // What the lobby waits for under a window of its own, so that nothing is copied meanwhile, before it rests or
+    // opens the window: the race that the window before a level shows comes with the live events, seconds after the
+    // lobby.
+    const char* settle = nullptr;
   } rows[] = {
       {"ShopWindow", kLateLevel, "tap shopButton\nuntil ShopWindow\nwait 2",
        [] { return Ref<Component>(G::uiRoot->ShopUi.IfLoaded()); }, buyTheDouble, false},
@@ -172,12 +197,18 @@ TEST_F(WindowTemplatesAheadTest, ACopyMadeAheadShowsWhatChangedSinceAsAWindowMad
       // The chest takes its tap once its view has heard of the win.
       {"MapChestClaim", kLateChestLevel, "wait 2\ntap Chest15/button\nuntil MapChestClaim\nwait 2",
        [] { return Ref<Component>(G::uiRoot->MapChestClaim.IfLoaded()); }, winTheLevel, true},
+      {"PreLevelWindowAdapter", kBoostersLevel, kPlay, levelWindow, buyABooster, false, nullptr, kUnderTheSettings},
+      {"PreLevelWindowAdapter", kBoostersLevel, kPlay, levelWindow, speakFrench, false, nullptr, kUnderTheSettings},
+      {"PreLevelWindowAdapter", kBoostersLevel, kPlayWithUpgrades, levelWindow, showTheUpgrades, true, nullptr,
+       kUnderTheSettings},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(fmt::format("{}, {}", row.window, row.open));
     const auto shown = [&](bool ahead, bool changed) {
       StartAt(game, row.level);
-      Play(ahead ? "until playButton\nwait 10" : "until playButton");
+      Play("until playButton");
+      if (row.settle) Play(row.settle);
+      if (ahead) Play("wait 10");
       const Ref<Component> copy = row.copied();
       EXPECT_EQ(bool(copy), ahead);
       if (changed) row.change();
