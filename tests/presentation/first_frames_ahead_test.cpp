@@ -12,19 +12,27 @@
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/screenshot.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/glyph_cache.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text_shaper.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "presentation/dialog/lesson_placement.h"
 #include "simulation/level_events/dialog_event.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_highlight_ui.h"
 #include "simulation/tutorials/tutorial_service.h"
+#include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
+#include "support/lesson_words.h"
 
 namespace {
 
@@ -114,6 +122,50 @@ TEST_F(FirstFramesAheadTest, ALinesFirstFrameTakesThePlacesFoundAheadOnlyForTheV
     EXPECT_EQ(TellTheLine(row, Then::Resize).taken, 0u) << "on a screen two pixels wider";
     EXPECT_EQ(TellTheLine(row, Then::ChangeLanguage).taken, 0u) << "in another language";
   }
+}
+
+// On a new player's road the lobby's pass tells the booster reminder, whose finger waits for the window before a level;
+// the player taps Play, and a quick moment after the finger shows on the slot, taps it, and the pass tells the quick
+// shoes' lesson over the window: her line's first frames lay out none of her words and rasterise none of their glyphs,
+// which the rests before it made.
+TEST_F(FirstFramesAheadTest, OnAPlayersRoadTheQuickShoesLineFindsItsWordsMade) {
+  constexpr int kQuickTapFrames = 18, kFramesToTell = 600, kFirstFrames = 3;
+  // Level 11 won, where both lessons' rule holds.
+  StartAt(game, 11);
+  Play("until playButton\nwait 3");
+  for (const TutorialType lesson : {TutorialType::BoosterReminder, TutorialType::BoosterQuickShoes})
+    G::userData->Tutorial.ResetTutorial(lesson);
+  // What a new player holds by then, which the made-up save does not.
+  G::userData->Currencies.BoostAssistantSpeed = 2;
+  Play("wait 1");
+  std::optional<Task<bool>> pass;
+  Post([&] { pass = G::tutorialService->StartTutorial(); });
+  Play("tap playButton");
+  int pointedFor = 0;
+  // Counted from before the frame in which the pass begins the lesson, its first.
+  int64_t layoutsBefore = 0, glyphsBefore = 0;
+  for (int frame = 0; G::tutorialService->ActiveTutorial != "booster_quick_shoes"; ++frame) {
+    ASSERT_LT(frame, kFramesToTell) << "the pass never told the quick shoes after the reminder";
+    std::optional<Vec2> pointed;
+    for (const Ref<TutorialHighlightUI>& overlay : Scene::FindAll<TutorialHighlightUI>()) {
+      if (!overlay->Owner()->ActiveInHierarchy()) continue;
+      for (const Ref<SceneObject>& cutOut : overlay->Highlights()) {
+        if (const auto rect = OnScreen::RectOf(cutOut)) pointed = rect->Center();
+      }
+    }
+    if (pointed && ++pointedFor == kQuickTapFrames) {
+      Input::InjectPointerDown(*pointed);
+      Input::InjectPointerUp(*pointed);
+    }
+    layoutsBefore = TextLayoutsBuilt();
+    glyphsBefore = GlyphsRasterised();
+    game.Step();
+  }
+  EXPECT_GE(pointedFor, kQuickTapFrames) << "her line came before the reminder's finger was tapped";
+  for (int frame = 1; frame < kFirstFrames; ++frame) game.Step();
+  EXPECT_FALSE(LessonWords::LineShown().empty());
+  EXPECT_EQ(TextLayoutsBuilt() - layoutsBefore, 0) << "her line's first frames laid out text";
+  EXPECT_EQ(GlyphsRasterised() - glyphsBefore, 0) << "her line's first frames rasterised glyphs";
 }
 
 }  // namespace
