@@ -1,6 +1,7 @@
 // A window comes in growing to its size, and the tooltips and ribbons in it pop up from nothing: its opening frames
 // draw what grows at the size it will rest at, so that opening a window, drawn frame by frame as a player's game draws
-// it, rasterises no glyph and no picture more than drawing it once where it rests, and lays out no more texts.
+// it, rasterises no glyph and no picture more than drawing it once where it rests, lays out no more texts, and rests
+// with the picture that it shows when it is drawn only at rest, whatever its opening met on the way.
 #include "app/g.h"
 #include "data/config/game_config.h"
 #include "drive/start_at.h"
@@ -15,10 +16,36 @@
 
 namespace {
 
-// What the frames from the tap that opens a window until it rests made.
+// What the frames from the tap that opens a window until it rests made, and the screen then.
 struct Made {
   int64_t glyphs = 0, pictures = 0, layouts = 0;
+  Bitmap screen;
 };
+
+// How far apart two pictures of the same screen are: the most that a channel of a pixel differs by, and in how many
+// pixels any does.
+struct Apart {
+  int most = 0;
+  int64_t pixels = 0;
+};
+
+Apart Compare(const Bitmap& one, const Bitmap& other) {
+  Apart apart;
+  for (size_t at = 0; at < one.pixels.size(); ++at) {
+    int most = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int a = (one.pixels[at] >> shift) & 0xFF, b = (other.pixels[at] >> shift) & 0xFF;
+      most = std::max(most, std::abs(a - b));
+    }
+    apart.most = std::max(apart.most, most);
+    apart.pixels += most > 0;
+  }
+  return apart;
+}
+
+// The atlas packs the rasters of a window opened frame by frame in another order than those of one drawn at once, and
+// the rasteriser samples the same raster at another place a level apart at a few pixels.
+constexpr int kLevelsApartByPlace = 1;
 
 // The screen goes back to its own size for the tests that follow in the process.
 class WindowOpeningTest : public GameTest {
@@ -52,7 +79,7 @@ class WindowOpeningTest : public GameTest {
     Play("wait 1");
     if (!everyFrame) DrawOffscreen();
     return {GlyphsRasterised() - before.glyphs, Sprite::PicturesRasterised() - before.pictures,
-            TextLayoutsBuilt() - before.layouts};
+            TextLayoutsBuilt() - before.layouts, TakeScreenshot()};
   }
 };
 
@@ -75,6 +102,9 @@ TEST_F(WindowOpeningTest, OpeningAWindowFrameByFrameMakesNoMoreThanDrawingItOnce
       EXPECT_LE(opening.glyphs, atRest.glyphs);
       EXPECT_LE(opening.pictures, atRest.pictures);
       EXPECT_LE(opening.layouts, atRest.layouts);
+      const Apart apart = Compare(opening.screen, atRest.screen);
+      EXPECT_LE(apart.most, kLevelsApartByPlace) << apart.pixels << " pixels differ";
+      EXPECT_LT(apart.pixels, std::ssize(atRest.screen.pixels) / 1000);
     }
   }
 }
