@@ -13,6 +13,8 @@
 #include "bench/floor.h"
 #include "bench/measures.h"
 #include "bench/measuring.h"
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
@@ -33,6 +35,7 @@
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
 #include "platform/storage/temporary_folder.h"
 #include "simulation/level_events/dialog_event.h"
@@ -256,6 +259,27 @@ struct AfterTheLessonBefore {
 };
 constexpr AfterTheLessonBefore kToldOverTheirWindowAfterAnother[] = {{"booster_quick_shoes", "booster_reminder"}};
 
+// And these the window before a level tells itself as it is set up, in the frame that first shows it: the reminder
+// to upgrade, after a level lost with an upgrade within the player's coins.
+constexpr std::string_view kToldByTheirWindowAsItOpens[] = {"upgrade_reminder"};
+
+bool ToldByItsWindowAsItOpens(const LessonMet& told) {
+  return told.place == LessonPlace::LevelWindow &&
+         std::ranges::find(kToldByTheirWindowAsItOpens, told.tutorial) != std::end(kToldByTheirWindowAsItOpens);
+}
+
+// What holds for a player whose game tells the reminder: the level before her lost, and just the coins for an upgrade.
+void AsAfterALoss() {
+  UserData& user = *G::userData;
+  user.justFailedLevel = true;
+  user.lastFailedLevelLocation = G::sagaMapService->levelInfoData.Location;
+  constexpr int64_t kCoinsAStep = 50, kCoinsAtMost = 1'000'000;
+  for (int64_t given = 0; !G::tutorialService->CanShowUpgradeReminder(); given += kCoinsAStep) {
+    if (given == kCoinsAtMost) throw DriveError("no upgrade is within the coins for the reminder to upgrade");
+    G::playerCurrencyService->TryDeposit(PlayerCurrency::Coins(kCoinsAStep), CurrencyOperationContext::Iap("bench"));
+  }
+}
+
 bool ToldInTheLobbyBeforeItsWindow(const LessonMet& told) {
   return told.place != LessonPlace::Lobby && std::ranges::find(kToldInTheLobbyBeforeTheirWindow, told.tutorial) !=
                                                  std::end(kToldInTheLobbyBeforeTheirWindow);
@@ -336,13 +360,16 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   const size_t lineStep = static_cast<size_t>(
       std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); }) -
       steps.begin());
-  const bool bringsItsWindow = told.place != LessonPlace::Lobby && WaitsForItsWindow(*record, lineStep);
+  const bool byItsWindow = ToldByItsWindowAsItOpens(told);
+  const bool bringsItsWindow =
+      told.place != LessonPlace::Lobby && (byItsWindow || WaitsForItsWindow(*record, lineStep));
   const std::optional<std::string_view> after = ToldOverItsWindowAfter(told);
   const bool inTheLobby = told.place == LessonPlace::Lobby || ToldInTheLobbyBeforeItsWindow(told);
   if (!bringsItsWindow && !after && !inTheLobby) OpenTheWindow(game, told);
   const size_t from = inTheLobby || bringsItsWindow || after ? 0 : lineStep;
   if (after) AsNotYetHad(*RecordOf(std::string(*after)));
   AsNotYetHad(*record);
+  if (byItsWindow) AsAfterALoss();
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
   Play(game, "wait 1");
@@ -373,6 +400,9 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
       const TimedFrame timed = timer.Step(0);
       if (G::tutorialService->ActiveTutorial == told.tutorial) lineFrames.Add(timed);
     }
+  } else if (byItsWindow) {
+    // Play brings the window, whose setting up tells the lesson: the frames before her line are Play's.
+    Post([&] { BringTheWindow(told); });
   } else {
     Post([&] {
       const bool brought = bringsItsWindow && WaitsFromItsFirstStep(*record);
