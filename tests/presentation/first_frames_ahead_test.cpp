@@ -137,6 +137,9 @@ TEST_F(FirstFramesAheadTest, OnAPlayersRoadTheQuickShoesLineFindsItsWordsMade) {
     G::userData->Tutorial.ResetTutorial(lesson);
   // What a new player holds by then, which the made-up save does not.
   G::userData->Currencies.BoostAssistantSpeed = 2;
+  // Drawn as a player's game draws every frame: its drawing lays out the texts and rasterises the glyphs it lacks.
+  DrawOffscreen();
+  const Connection drawing = game.afterFrame.Add([] { DrawOffscreen(); });
   Play("wait 1");
   std::optional<Task<bool>> pass;
   Post([&] { pass = G::tutorialService->StartTutorial(); });
