@@ -1978,9 +1978,26 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
         std::ranges::any_of(atSizes[0], [](const Found& place) { return place.covered == Covered{}; }))
       smallerStop = true;
   };
+  // Her words' sizes and what they keep clear of, in order, ask nothing of where she stands: they are worked out beside
+  // her places, as one more piece on the workers, with the steps along and the columns of their own shape's sizes,
+  // which her words' first spot beside her looks at first. Only their own shape, whose text is laid out already.
+  std::optional<KeptInOrder> wordsKept;
+  std::optional<WordsSizes> firstSizes;
+  const bool clearFirst = question.words && !question.words->narrower.empty();
+  const auto prepareWords = [&](bool ahead) {
+    wordsKept.emplace(question.words->kept);
+    firstSizes.emplace(*question.words, *wordsKept, clearFirst);
+    if (!ahead) return;
+    for (const WordsSizes::Size& at : firstSizes->Of(0)) {
+      at.Across();
+      at.Up();
+      at.ItsColumns();
+    }
+  };
   const bool onWorkers = sizes > 1 && SizesAtOnce(kept) > 1;
   if (onWorkers) {
-    WorkerPool::ForEach(sizes, findAt);
+    const size_t pieces = question.words ? sizes + 1 : sizes;
+    WorkerPool::ForEach(pieces, [&](size_t index) { index < sizes ? findAt(index) : prepareWords(true); });
   } else {
     for (size_t index = 0; index < sizes; ++index) findAt(index);
   }
@@ -2065,10 +2082,12 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question) {
   // first, in each of their shapes; and only where there is none, the place where they cover least, as the template
   // wraps them.
   std::optional<FigurePlace> best;
-  const KeptInOrder wordsKept(question.words->kept);
-  if (!question.words->narrower.empty()) best = search(WordsSizes(*question.words, wordsKept, true), true);
+  if (!firstSizes) prepareWords(false);
+  if (clearFirst) best = search(*firstSizes, true);
   if (!best || best->total.must > 0) {
-    if (std::optional<FigurePlace> own = search(WordsSizes(*question.words, wordsKept, false), false);
+    std::optional<WordsSizes> ownShape;
+    if (clearFirst) ownShape.emplace(*question.words, *wordsKept, false);
+    if (std::optional<FigurePlace> own = search(clearFirst ? *ownShape : *firstSizes, false);
         own && (!best || together(*own) < together(*best)))
       best = own;
   }
