@@ -78,6 +78,9 @@ class WindowOpeningTest : public GameTest {
     // The kit's window grows in over a quarter of a second, and what pops up in it over as long again.
     Play("wait 1");
     if (!everyFrame) DrawOffscreen();
+    // A listener outlives its connection: left in place, it would draw every frame of the openings that follow, once
+    // more for each opening before them, through this call's `drawing` long gone.
+    after.Disconnect();
     return {GlyphsRasterised() - before.glyphs, Sprite::PicturesRasterised() - before.pictures,
             TextLayoutsBuilt() - before.layouts, TakeScreenshot()};
   }
