@@ -378,6 +378,12 @@ Task<> LobbyUI::RunPlayButton() {
     }
     target = *withKey;
   }
+  // Counted until the level is tapped, however the run ends: the player waits for its window meanwhile.
+  struct UnderWay {
+    int& count;
+    explicit UnderWay(int& plays) : count(++plays) {}
+    ~UnderWay() { --count; }
+  } underWay(playsUnderWay);
   co_await F::SagaMapFocusOnLevelAsync(target);
   if (StillShows(LobbyState::Normal)) G::sagaMapHandler->OnLevelClicked(target, Boost::None, false);
 }

@@ -87,6 +87,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void CheckTapToPlayReminder();
   void TurnOffTapToPlayReminder();
   void OnPlayButtonPressed();
+  // Whether a tap on Play is still on its way to the window of the level to play, as the map settles on that level.
+  bool PlayIsUnderWay() const { return playsUnderWay > 0; }
   bool GetFocusLevel(LevelInfoData& focusLevel) const;
   bool IsPlayButtonReminderShown() const { return playButtonReminderShown; }
   // What the Play button draws, which the words of a lesson keep clear of.
@@ -322,6 +324,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   float playButtonReminderDisappearAfterSec = 0;
   bool shouldShowPlayButtonReminder = false;
   bool playButtonReminderShown = false;
+  int playsUnderWay = 0;
   bool currentLevelHasMiniGame = false;
   Ref<Sprite> defaultPanelCurrencyBGSprite;
   std::vector<Ref<Sprite>> defaultCurrencyBGSprites;

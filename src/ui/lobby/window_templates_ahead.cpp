@@ -48,6 +48,8 @@ bool WindowTemplatesAhead::LobbyIsStill() {
   // A window on its way holds the input or waits for its bundle before any popup of it shows.
   if (G::uiRoot->TouchBlocker.IsOpen() || G::uiRoot->TouchBlockerPopup.IsOpen() || !G::asset->waitLoadList.empty())
     return false;
+  // A tap on Play brings the level's window a few frames later, once the map has settled on the level.
+  if (G::lobbyUI->PlayIsUnderWay()) return false;
   const auto map = G::sagaMapWindow ? G::sagaMapWindow->mapScroller : nullptr;
   return !map || (!map->isDragging && map->velocity == Vec2(0));
 }

@@ -16,8 +16,9 @@ class WindowTemplatesAhead {
   // Whether the lobby rests: shown, with no window over it or on its way, no lesson's line showing, no map being
   // dragged or gliding, no scene or bundle loading and none of its own flows running.
   static bool LobbyRests();
-  // Whether the lobby, or a window open over it, is still: no scene, bundle or window on its way, and no map being
-  // dragged or gliding, though the lobby's own flows may be waiting for something, as a lesson's steps do.
+  // Whether the lobby, or a window open over it, is still: no scene, bundle or window on its way (Play's among them,
+  // from its tap), and no map being dragged or gliding, though the lobby's own flows may be waiting for something, as
+  // a lesson's steps do.
   static bool LobbyIsStill();
   // Whether it built something in this frame, which then has work of its own.
   static bool BuiltThisFrame();

@@ -16,6 +16,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
 #include "engine/host/window_limits.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -96,6 +97,39 @@ TEST_F(WindowTemplatesAheadTest, NothingIsBuiltWhileALessonSpeaksInTheLobbyAndTh
   EXPECT_EQ(builtWhileSpoken, 0);
   Play("tap Dialog\nuntil-gone Dialog\nwait 10");
   EXPECT_TRUE(G::uiRoot->ShopUi.IfLoaded()) << "the rest after her line built nothing";
+}
+
+// Play's window comes some frames after the finger lifts, as the map settles on the level: the player waits for it
+// then, and nothing is built in those frames, whichever frame of the rest between two builds the tap falls in.
+TEST_F(WindowTemplatesAheadTest, NothingIsBuiltWhilePlaysWindowIsOnItsWay) {
+  constexpr int kFramesToOpen = 120;
+  StartAt(game, 13);
+  Play("until playButton");
+  bool waiting = false;
+  int framesWaited = 0, builtWhileWaited = 0;
+  game.afterFrame.Add([&] {
+    if (!waiting) return;
+    ++framesWaited;
+    if (WindowTemplatesAhead::BuiltThisFrame()) ++builtWhileWaited;
+  });
+  for (int rested = 0; rested < 9; ++rested) {
+    SCOPED_TRACE(fmt::format("Play tapped after {} frames of rest", rested));
+    for (int frame = 0; frame < rested; ++frame) game.Step();
+    const std::optional<Vec2> play = OnScreen::TouchPoint(OnScreen::Find("playButton"));
+    ASSERT_TRUE(play);
+    Input::InjectPointerDown(*play);
+    Input::InjectPointerUp(*play);
+    game.Step();  // the finger down; it lifts, and Play takes the tap, in the next frame
+    waiting = true;
+    for (int frame = 0; !G::uiRoot->PreLevelAdapterUI.IsOpen(); ++frame) {
+      ASSERT_LT(frame, kFramesToOpen) << "Play's window never came";
+      game.Step();
+    }
+    waiting = false;
+    Play("until Classic/closeButton\nwait 1\ntap Classic/closeButton\nuntil-gone PreLevelWindowAdapter");
+  }
+  EXPECT_GT(framesWaited, 9 * 3);
+  EXPECT_EQ(builtWhileWaited, 0);
 }
 
 // The rest tessellates the meshes of the lessons' speakers at the details that her dialog draws them at, on the
