@@ -15,6 +15,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_raycast.h"
 #include "engine/ui/child_culling.h"
+#include "engine/ui/glyph_cache.h"
 #include "engine/ui/graphic.h"
 #include "support/interface_test.h"
 
@@ -214,6 +215,28 @@ TEST_F(CanvasDrawingTest, TextNewToTheAtlasShowsInItsFirstFrame) {
   EXPECT_TRUE(std::ranges::any_of(first.pixels, [](uint32_t pixel) { return (pixel & 0xFF) < 0x40; }))
       << "no dark pixel of the text";
   EXPECT_EQ(TakeScreenshot().pixels, first.pixels) << "the first frame drew the glyphs otherwise than the next";
+}
+
+// A branch shrunk to nothing, as a tooltip held hidden until it pops up, shows nothing, and nothing is rasterised for
+// it until it has a size.
+TEST_F(CanvasDrawingTest, ABranchAtNoSizeRasterisesNothingUntilItHasOne) {
+  const int64_t glyphs = GlyphsRasterised(), pictures = Sprite::PicturesRasterised();
+  const auto tip = Show(R"(<Node size="400" scale="0">
+      <Image name="Disc" size="200" position="0 100"/>
+      <Text text="Soon" fontSize="80" color="#000" size="400 100" position="0 -100"/>
+    </Node>)");
+  Named<Image>("Disc")->sprite = New<Sprite>(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+      <circle cx="32" cy="32" r="30" fill="#0a0"/></svg>)");
+  StepFrames();
+  TakeScreenshot();
+  EXPECT_EQ(GlyphsRasterised(), glyphs);
+  EXPECT_EQ(Sprite::PicturesRasterised(), pictures);
+
+  tip->SetLocalScale(Vec3(1));
+  StepFrames();
+  TakeScreenshot();
+  EXPECT_GT(GlyphsRasterised(), glyphs) << "the text, at its size";
+  EXPECT_GT(Sprite::PicturesRasterised(), pictures) << "the disc, at its size";
 }
 
 // Counts how often the branch that it stands in is drawn.
