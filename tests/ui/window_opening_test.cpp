@@ -47,18 +47,28 @@ Apart Compare(const Bitmap& one, const Bitmap& other) {
 // the rasteriser samples the same raster at another place a level apart at a few pixels.
 constexpr int kLevelsApartByPlace = 1;
 
+struct Window {
+  const char* name;
+  int level;
+  bool upgradesFirst;  // the window before a level opens on its upgrades
+  std::string before;  // what the player does first, the lobby drawn all the while
+  std::string open;    // the tap that opens it, and the wait until it shows
+};
+
+const std::string kOpenThePass = "tap spaPassBadge\nuntil SpaPassWindow";
+const Window kWindows[] = {
+    {"UpgradesBeforeALevel", 12, true, "", "tap playButton\nuntil UpgradeScreen/playButton"},
+    {"WindowBeforeALevel", 6, false, "", "tap playButton\nuntil Classic/playButton"},
+    {"SpaPass", 40, false, "", kOpenThePass},
+    {"SpaPassConfirmation", 40, false, kOpenThePass + "\nwait 2",
+     "tap SpaPassWindow/purchaseButton\nuntil spaPassBuyButton"},
+    {"Book", 140, false, "", "tap bookButton\nuntil CollectionBookPopup"},
+};
+
 // The screen goes back to its own size for the tests that follow in the process.
-class WindowOpeningTest : public GameTest {
+class WindowOpeningTest : public GameTest, public testing::WithParamInterface<std::tuple<Window, glm::ivec2>> {
  protected:
   ~WindowOpeningTest() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
-
-  struct Window {
-    const char* name;
-    int level;
-    bool upgradesFirst;  // the window before a level opens on its upgrades
-    std::string before;  // what the player does first, the lobby drawn all the while
-    std::string open;    // the tap that opens it, and the wait until it shows
-  };
 
   // Opens the window as a player does, in Japanese at that size, drawn in every frame, or in those until it shows and
   // then only once it rests.
@@ -86,30 +96,28 @@ class WindowOpeningTest : public GameTest {
   }
 };
 
-TEST_F(WindowOpeningTest, OpeningAWindowFrameByFrameMakesNoMoreThanDrawingItOnceAtRest) {
-  const std::string pass = "tap spaPassBadge\nuntil SpaPassWindow";
-  const Window windows[] = {
-      {"the upgrades before a level", 12, true, "", "tap playButton\nuntil UpgradeScreen/playButton"},
-      {"the window before a level", 6, false, "", "tap playButton\nuntil Classic/playButton"},
-      {"the spa pass", 40, false, "", pass},
-      {"the spa pass's confirmation", 40, false, pass + "\nwait 2",
-       "tap SpaPassWindow/purchaseButton\nuntil spaPassBuyButton"},
-      {"the book", 140, false, "", "tap bookButton\nuntil CollectionBookPopup"},
-  };
-  for (const Window& window : windows) {
-    for (const glm::ivec2& size : {glm::ivec2(2436, 1125), glm::ivec2(1218, 562)}) {
-      SCOPED_TRACE(fmt::format("{} at {}x{}", window.name, size.x, size.y));
-      const Made atRest = Open(window, size, false);
-      ASSERT_GT(atRest.glyphs, 0) << "the window drew no new text";
-      const Made opening = Open(window, size, true);
-      EXPECT_LE(opening.glyphs, atRest.glyphs);
-      EXPECT_LE(opening.pictures, atRest.pictures);
-      EXPECT_LE(opening.layouts, atRest.layouts);
-      const Apart apart = Compare(opening.screen, atRest.screen);
-      EXPECT_LE(apart.most, kLevelsApartByPlace) << apart.pixels << " pixels differ";
-      EXPECT_LT(apart.pixels, std::ssize(atRest.screen.pixels) / 1000);
-    }
-  }
+TEST_P(WindowOpeningTest, OpeningAWindowFrameByFrameMakesNoMoreThanDrawingItOnceAtRest) {
+  const auto& [window, size] = GetParam();
+  const Made atRest = Open(window, size, false);
+  ASSERT_GT(atRest.glyphs, 0) << "the window drew no new text";
+  const Made opening = Open(window, size, true);
+  EXPECT_LE(opening.glyphs, atRest.glyphs);
+  EXPECT_LE(opening.pictures, atRest.pictures);
+  EXPECT_LE(opening.layouts, atRest.layouts);
+  const Apart apart = Compare(opening.screen, atRest.screen);
+  EXPECT_LE(apart.most, kLevelsApartByPlace) << apart.pixels << " pixels differ";
+  EXPECT_LT(apart.pixels, std::ssize(atRest.screen.pixels) / 1000);
 }
+
+// Each row is named after the window and the screen, as "SpaPassAt1218x562".
+std::string RowName(const testing::TestParamInfo<std::tuple<Window, glm::ivec2>>& row) {
+  const glm::ivec2 size = std::get<1>(row.param);
+  return fmt::format("{}At{}x{}", std::get<0>(row.param).name, size.x, size.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsAndScreens, WindowOpeningTest,
+                         testing::Combine(testing::ValuesIn(kWindows),
+                                          testing::Values(glm::ivec2(2436, 1125), glm::ivec2(1218, 562))),
+                         RowName);
 
 }  // namespace
