@@ -139,7 +139,8 @@ void Animator::OnEnabled() {
 }
 
 void Animator::OnDisabled() {
-  if (Owner()->ActiveInHierarchy()) return;
+  // Frozen in sight, what it grew stays at the size it stands at, and is drawn so until the animator goes on.
+  if (Owner()->ActiveInHierarchy()) return pose_->Halt();
   DropTriggers();
   Rewind();
 }

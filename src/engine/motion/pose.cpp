@@ -91,9 +91,7 @@ Ref<SceneObject> FindObject(const Ref<SceneObject>& root, std::string_view path)
 
 }  // namespace
 
-Pose::~Pose() {
-  for (const Channel& channel : channels_) channel.NoteWhereItRests(nullptr, this);
-}
+Pose::~Pose() { Halt(); }
 
 Pose::Channel* Pose::Bind(const Ref<SceneObject>& root, const AnimationTrack& track) {
   const Ref<SceneObject> object = FindObject(root, track.path);
@@ -150,6 +148,10 @@ void Pose::Release() {
     channel.NoteWhereItRests(nullptr, this);
   }
   bindings_.clear();  // The next showing may have other children.
+}
+
+void Pose::Halt() {
+  for (const Channel& channel : channels_) channel.NoteWhereItRests(nullptr, this);
 }
 
 bool Pose::IsBlending() const {

@@ -19,6 +19,8 @@ class Pose {
   void Commit(float seconds, float blend, bool hold);
   // Puts everything back at once.
   void Release();
+  // Leaves everything where it stands for now: nothing it moves is on its way to rest until the next Commit.
+  void Halt();
   bool IsBlending() const;
 
   // One property of an object or a component, seen as four numbers.

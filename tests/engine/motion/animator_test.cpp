@@ -3,6 +3,7 @@
 #include "engine/content/bundle.h"
 #include "engine/core/log.h"
 #include "engine/motion/animation_player.h"
+#include "engine/scene/resting_scale.h"
 #include "engine/ui/canvas_group.h"
 #include "support/engine_test.h"
 
@@ -73,6 +74,26 @@ TEST_F(AnimatorTest, DisablingFreezesAndDeactivatingRewinds) {
   StepFrames(2);
   EXPECT_EQ(State(), "Inactive");
   EXPECT_EQ(icon->AnchoredPosition().x, 5);
+}
+
+// A clip that grows its object in says where it will rest, so that its pictures are rasterised at that size; frozen
+// halfway by disabling the animator while the object stays in sight, the object rests where it stopped, and is drawn
+// at the size it stands at until the animator goes on.
+TEST_F(AnimatorTest, AGrowthFrozenHalfwayNoLongerSaysWhereItWillRest) {
+  Use(R"(<states name="Grow"><tracks property="scale" keys="0: 0.5; 1: 1"/></states>)");
+  StepSeconds(0.5f);
+  ASSERT_GT(RestingScale::StretchOf(*root), 1) << "on its way to its resting scale";
+  animator->SetEnabled(false);
+  EXPECT_FALSE(RestingScale::AnyMoving());
+  EXPECT_EQ(RestingScale::StretchOf(*root), 1);
+  StepSeconds(2);
+  EXPECT_FALSE(RestingScale::AnyMoving());
+
+  animator->SetEnabled(true);
+  StepFrames(1);
+  EXPECT_GT(RestingScale::StretchOf(*root), 1) << "growing again";
+  StepSeconds(1);
+  EXPECT_FALSE(RestingScale::AnyMoving());
 }
 
 TEST_F(AnimatorTest, AnEventMayDeactivateTheObject) {
