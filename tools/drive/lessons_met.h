@@ -1,6 +1,7 @@
 // Where a player meets each lesson that is told with a speaker, over a window or in the lobby: the level before which
 // it is told, and where. The lessons' tests and the benchmark's timing of a lesson's line go through these lists, so
-// that a lesson held by the one is timed by the other too.
+// that a lesson held by the one is timed by the other too. The window rows stand where a new player's game tells their
+// lessons, as the bot plays it (tests/presentation/lessons_met_test.cpp).
 #pragma once
 
 // Where a lesson is told: over the window before a level, with its upgrades or without, the new spa's or the spa
@@ -19,17 +20,17 @@ struct LessonMet {
 inline constexpr LessonMet kWindowLessonsMet[] = {
     {"key_intro", 6, LessonPlace::LevelWindow},
     {"time_to_upgrade", 9, LessonPlace::LevelWindow},
-    {"upgrade_intro", 9, LessonPlace::LevelWindow},
+    {"upgrade_intro", 8, LessonPlace::LevelWindow},
     {"upgrade_reminder", 9, LessonPlace::LevelWindow},
     // The upgrades fill the window before level 12 and the rewards the spa pass, from side to side on the wide screens.
     {"pre_level_upgrade_intro", 12, LessonPlace::UpgradeScreen, false, true},
-    {"booster_quick_shoes", 12, LessonPlace::LevelWindow},
-    {"booster_premium_services", 15, LessonPlace::LevelWindow},
-    {"booster_double_cash", 19, LessonPlace::LevelWindow},
+    {"booster_quick_shoes", 11, LessonPlace::LevelWindow},
+    {"booster_premium_services", 14, LessonPlace::LevelWindow},
+    {"booster_double_cash", 18, LessonPlace::LevelWindow},
     {"prelevel_tutorial", 6, LessonPlace::LevelWindow},
     {"collection_book_vip_invite", 30, LessonPlace::LevelWindow},
     {"new_spa_intro", 16, LessonPlace::NewSpa},
-    {"spa_pass_intro", 140, LessonPlace::SpaPass, false, true},
+    {"spa_pass_intro", 24, LessonPlace::SpaPass, false, true},
 };
 
 inline constexpr LessonMet kLobbyLessonsMet[] = {

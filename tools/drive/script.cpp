@@ -7,6 +7,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/save/user_data.h"
 #include "drive/bot.h"
+#include "drive/lessons_told.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/core/json.h"
@@ -151,6 +152,7 @@ const Script::Command Script::kCommands[] = {
     {"restart", 0, [](Script& s, const Arguments& a) { s.Restart(); }},
     {"start-at", 1, [](Script& s, const Arguments& a) { StartAt(s.game_, RoundToInt(Number(a[0]))); }},
     {"play-to", 1, [](Script& s, const Arguments& a) { PlayTo(s.game_, RoundToInt(Number(a[0]))); }},
+    {"trace-lessons", 0, [](Script& s, const Arguments& a) { s.lessonsTold_.emplace(s.game_, true); }},
     {"play-for", 1, [](Script& s, const Arguments& a) { PlayFor(s.game_, static_cast<float>(Number(a[0]))); }},
     {"monkey", 1, [](Script& s, const Arguments& a) { s.Monkey(RoundToInt(Number(a[0]))); }},
     {"hold-store", 0, [](Script& s, const Arguments& a) { s.HoldStore(); }},

@@ -7,6 +7,7 @@
 
 #include "drive/driven_game.h"
 #include "drive/frozen_folder.h"
+#include "drive/lessons_told.h"
 #include "platform/storage/database.h"
 
 class Script {
@@ -46,4 +47,6 @@ class Script {
   std::optional<Database> holder_;
   // The data folder as the system may keep it, read-only, from `freeze-folder` on.
   std::optional<FrozenFolder> frozen_;
+  // Where the game tells each lesson, printed as it plays, from `trace-lessons` on.
+  std::optional<LessonsTold> lessonsTold_;
 };

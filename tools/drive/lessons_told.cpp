@@ -1,0 +1,52 @@
+#include "drive/lessons_told.h"
+
+#include <fmt/format.h>
+
+#include "app/g.h"
+#include "meta/saga/saga_map_service.h"
+#include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "ui/hub/front_window.h"
+#include "ui/hub/ui_popup.h"
+
+LessonsTold::LessonsTold(DrivenGame& game, bool print)
+    : watching_(game.afterFrame.Add([this] { AfterFrame(); })), print_(print) {}
+
+// A connection does not let go by itself.
+LessonsTold::~LessonsTold() { watching_.Disconnect(); }
+
+std::string LessonsTold::InFront() {
+  const Ref<UIPopup> front = G::popupHandler ? FrontWindow() : nullptr;
+  return front ? front->Owner()->name : "no window";
+}
+
+void LessonsTold::AfterFrame() {
+  ++frame_;
+  // A restart builds the services again.
+  const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
+  const std::string front = InFront();
+  const auto say = [this](const std::string& line) {
+    if (print_) fmt::print("{}\n", line), std::fflush(stdout);
+  };
+  if (lesson != running_) {
+    running_ = lesson;
+    front_ = front;
+    if (lesson.empty()) return;
+    const int level = G::sagaMapService ? G::sagaMapService->GetMaxTotalUnlockedLevel() : 0;
+    told_.push_back({.lesson = lesson, .level = level, .frame = frame_, .beganOver = front});
+    say(fmt::format("lesson {} begins before level {} over {} at frame {}", lesson, level, front, frame_));
+  }
+  if (lesson.empty()) return;
+  Told& now = told_.back();
+  const int framesIn = frame_ - now.frame;
+  if (now.spokeAfter < 0 && G::dialogUiFactory && G::dialogUiFactory->DialogCountNow() > 0) {
+    now.spokeAfter = framesIn;
+    now.spokeOver = front;
+    say(fmt::format("lesson {} speaks over {}, {} frames after it began", lesson, front, framesIn));
+  }
+  if (front != front_) {
+    front_ = front;
+    now.opened.push_back({front, framesIn});
+    say(fmt::format("{} comes in front of lesson {}, {} frames after it began", front, lesson, framesIn));
+  }
+}

@@ -1,0 +1,46 @@
+// Where and when a played game tells each lesson: the level before which it begins, the window in front as it begins
+// and as her first line shows, and each window that comes in front while it is told. The driver prints it as it plays,
+// and the lessons' tests hold the places that the lessons' lists give against it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/driven_game.h"
+
+class LessonsTold {
+ public:
+  // A window that came in front while the lesson was told, and when.
+  struct Opened {
+    std::string window;
+    int framesIn;  // since the lesson began
+  };
+  struct Told {
+    std::string lesson;
+    int level = 0;  // the level to play next as it began
+    int frame = 0;  // as it began, counted from the start of the watch
+    std::string beganOver, spokeOver;
+    int spokeAfter = -1;  // frames after it began; -1 where no line of hers showed
+    std::vector<Opened> opened;
+  };
+
+  // Watches the game from its next frame on. With `print`, a line is printed as each lesson begins, as her first line
+  // shows and as a window comes in front while it is told.
+  explicit LessonsTold(DrivenGame& game, bool print = false);
+  LessonsTold(const LessonsTold&) = delete;
+  ~LessonsTold();
+
+  const std::vector<Told>& All() const { return told_; }
+
+  // The window in front, or "no window".
+  static std::string InFront();
+
+ private:
+  void AfterFrame();
+
+  Connection watching_;
+  const bool print_;
+  int frame_ = 0;
+  std::vector<Told> told_;
+  std::string running_, front_;
+};
