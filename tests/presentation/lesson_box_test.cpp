@@ -14,6 +14,7 @@
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "drive/lessons_met.h"
+#include "drive/lessons_told.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
@@ -358,7 +359,7 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson.tutorial; });
   ASSERT_NE(record, all.end());
   TakeTheLook(look);
-  const Task<int> steps = G::tutorialService->ShowTutorial(*record);
+  const Task<int> steps = TellAsThePass(*record);
   UntilSheSpeaks(fmt::format("lobby_lesson_{}", lesson.tutorial), look);
   const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, look.width, look.height,
                                      static_cast<int>(look.language));
@@ -588,7 +589,8 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
     }
     return {};
   }
-  // The lesson from her line on: the steps before it open or wait for the window that stands open already.
+  // The lesson from her line on, the active lesson as the pass tells it: the steps before her line open or wait for the
+  // window that stands open already.
   static Task<int> TellFromHerLine(std::string_view tutorial) {
     const auto& all = G::dbService->tutorialActions;
     const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == tutorial; });
@@ -597,7 +599,7 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
     const auto told =
         std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
     if (told == steps.end()) throw std::runtime_error(fmt::format("the lesson {} says nothing", tutorial));
-    return G::tutorialService->ShowTutorial(*record, {}, told - steps.begin());
+    return TellAsThePass(*record, told - steps.begin());
   }
 };
 

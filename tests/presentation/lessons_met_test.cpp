@@ -1,9 +1,11 @@
 // The lists of where a player meets each lesson, which the lessons' tests and the benchmark's timing of their lines go
 // through, hold for a new player's game as the bot plays it: each lesson that the road tells over a window stands in
 // the list at the level before which the road tells it, over the window that her line shows over or that comes in
-// front under it. A row at a level where the game does not tell its lesson, as the boosters' lessons were listed a
-// level after the one that unlocks their booster, and the upgrades' first lesson over the window of the level after the
-// first chest's, checks a place that no player sees and times a line that no player meets.
+// front under it, and is told as the lists say: over its window, or in the lobby before it, after the lesson that the
+// road tells right before it, with the window coming under her line. A row at a level where the game does not tell its
+// lesson, as the boosters' lessons were listed a level after the one that unlocks their booster, and the upgrades'
+// first lesson over the window of the level after the first chest's, checks a place that no player sees and times a
+// line that no player meets.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -44,26 +46,64 @@ constexpr OffTheRoad kOffTheRoad[] = {
 
 class LessonsMetTest : public GameTest {};
 
-TEST_F(LessonsMetTest, EachWindowRowStandsWhereANewPlayersGameTellsItsLesson) {
+// The way in which the lists say that the game tells a window row, in the words of the road.
+struct Way {
+  std::string_view before;  // the lesson told right before it, if any
+  bool inTheLobby = false;  // her line shows over no window, and the window comes in front after it
+  bool comesUnderHerLine = false;
+};
+
+Way WayOf(const LessonMet& met) {
+  const std::string_view lesson = met.tutorial;
+  if (std::ranges::find(kToldInTheLobbyBeforeTheirWindow, lesson) != std::end(kToldInTheLobbyBeforeTheirWindow))
+    return {.inTheLobby = true};
+  if (std::ranges::find(kToldInTheLobbyAsTheirWindowComesUnderHerLine, lesson) !=
+      std::end(kToldInTheLobbyAsTheirWindowComesUnderHerLine))
+    return {.inTheLobby = true, .comesUnderHerLine = true};
+  const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, lesson, &AfterTheLessonBefore::lesson);
+  if (after == std::end(kToldOverTheirWindowAfterAnother)) return {};
+  return {
+      .before = after->before, .inTheLobby = after->comesUnderHerLine, .comesUnderHerLine = after->comesUnderHerLine};
+}
+
+TEST_F(LessonsMetTest, EachWindowRowIsToldWhereAndAsANewPlayersGameTellsIt) {
   StartAt(game, 1);
   const LessonsTold road(game);
   Play(fmt::format("play-to {}", kRoadsEnd));
+  const std::vector<LessonsTold::Told>& all = road.All();
   for (const LessonMet& met : kWindowLessonsMet) {
     const std::string_view lesson = met.tutorial;
     const auto off = std::ranges::find(kOffTheRoad, lesson, &OffTheRoad::lesson);
-    const auto told = std::ranges::find(road.All(), lesson, &LessonsTold::Told::lesson);
+    const auto told = std::ranges::find(all, lesson, &LessonsTold::Told::lesson);
     if (off != std::end(kOffTheRoad)) {
-      EXPECT_EQ(told, road.All().end()) << lesson << " is " << off->why << ", and the road told it";
+      EXPECT_EQ(told, all.end()) << lesson << " is " << off->why << ", and the road told it";
       continue;
     }
-    ASSERT_NE(told, road.All().end()) << "the road never told " << lesson;
+    ASSERT_NE(told, all.end()) << "the road never told " << lesson;
     EXPECT_EQ(met.level, told->level) << lesson << " is listed before level " << met.level << ", and told before level "
                                       << told->level;
-    std::vector<std::string> windows{told->spokeOver};
-    for (const LessonsTold::Opened& opened : told->opened) windows.push_back(opened.window);
-    EXPECT_NE(std::ranges::find(windows, WindowOf(met.place)), windows.end())
-        << lesson << " is listed over " << WindowOf(met.place) << ", and her line showed over " << told->spokeOver
-        << ", with " << fmt::format("{}", windows) << " in front as it was told";
+    const std::string_view window = WindowOf(met.place);
+    std::vector<std::string> inFront{told->spokeOver};
+    for (const LessonsTold::Opened& opened : told->opened) inFront.push_back(opened.window);
+    const std::string road = fmt::format("her line showed over {}, with {} in front as it was told", told->spokeOver,
+                                         fmt::format("{}", inFront));
+    const Way way = WayOf(met);
+    if (way.inTheLobby) {
+      EXPECT_EQ(told->spokeOver, "no window") << lesson << " is listed as told in the lobby, and " << road;
+      EXPECT_NE(std::ranges::find(inFront, window), inFront.end())
+          << lesson << " is listed as told in the lobby before " << window << ", and " << road;
+    } else {
+      EXPECT_EQ(told->spokeOver, window) << lesson << " is listed as told over " << window << ", and " << road;
+    }
+    if (way.comesUnderHerLine) {
+      const auto under = std::ranges::find(told->opened, window, &LessonsTold::Opened::window);
+      EXPECT_TRUE(under != told->opened.end() && under->framesIn >= told->spokeAfter)
+          << lesson << " is listed with " << window << " coming under her line, and " << road;
+    }
+    const std::string toldBefore = told == all.begin() ? std::string() : std::prev(told)->lesson;
+    if (!way.before.empty())
+      EXPECT_EQ(toldBefore, way.before) << lesson << " is listed as told after " << way.before << ", and the road told "
+                                        << (toldBefore.empty() ? std::string("nothing") : toldBefore) << " before it";
   }
 }
 

@@ -20,6 +20,7 @@
 #include "data/save/user_data.h"
 #include "drive/driven_game.h"
 #include "drive/lessons_met.h"
+#include "drive/lessons_told.h"
 #include "drive/on_screen.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
@@ -44,6 +45,7 @@
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_highlight_ui.h"
 #include "simulation/tutorials/tutorial_service.h"
+#include "ui/hub/front_window.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
@@ -195,6 +197,19 @@ class LineFrames {
     for (int after = 0; after < kFramesShown; ++after) Add(timer_.Step(timed_));
     return line_;
   }
+  // And on, her line still shown, until a window that comes under it has opened and come to rest, as a player who
+  // reads her line that long sees it open.
+  Line StepUnderHerLineUntilAtRest(const std::string& lesson) {
+    StepToItsEnd(lesson);
+    constexpr int kFramesToCome = 600, kFramesToRest = 60;
+    for (int frame = 0; !FrontWindow(); ++frame) {
+      if (frame == kFramesToCome) throw DriveError(fmt::format("no window came under the line of {}", lesson));
+      Add(timer_.Step(timed_));
+    }
+    for (int frame = 0; frame < kFramesToRest; ++frame) Add(timer_.Step(timed_));
+    if (!HintShows()) throw DriveError(fmt::format("the line of {} went as the window came under it", lesson));
+    return line_;
+  }
 
  private:
   FrameTimer& timer_;
@@ -248,24 +263,19 @@ void BringTheWindow(const LessonMet& told) {
   }
 }
 
-// Where a player's game tells the lessons that name the window before a level, their line first with no step that
-// waits for it: the lobby's pass tells these in the lobby, before Play, and their finger then waits for the window.
-constexpr std::string_view kToldInTheLobbyBeforeTheirWindow[] = {"booster_premium_services", "booster_double_cash",
-                                                                 "collection_book_vip_invite", "upgrade_intro"};
-// And these after the lesson before them in the pass, whose finger waits for the window: the player taps Play, and
-// then, a quick player's moment after it shows, the finger on the window, and the pass tells the next over it.
-struct AfterTheLessonBefore {
-  std::string_view lesson, before;
-};
-constexpr AfterTheLessonBefore kToldOverTheirWindowAfterAnother[] = {{"booster_quick_shoes", "booster_reminder"}};
-
-// And these the window before a level tells itself as it is set up, in the frame that first shows it: the reminder
-// to upgrade, after a level lost with an upgrade within the player's coins.
-constexpr std::string_view kToldByTheirWindowAsItOpens[] = {"upgrade_reminder"};
-
 bool ToldByItsWindowAsItOpens(const LessonMet& told) {
   return told.place == LessonPlace::LevelWindow &&
          std::ranges::find(kToldByTheirWindowAsItOpens, told.tutorial) != std::end(kToldByTheirWindowAsItOpens);
+}
+
+// The first chest is still to claim, as a player's is as the lesson of the map's chests is told: a made-up save before
+// the level after it has claimed it, as that level asks.
+void AsBeforeTheFirstChest() {
+  G::userData->Progress.SagaChestClaimedId = 0;
+  const auto& progress = G::userData->Progress;
+  G::sagaMapWindow->RefreshAllPins(progress.SageLocationClaimedId, progress.SagaChestClaimedId);
+  G::sagaMapWindow->RefreshChestViews();
+  if (!G::tutorialService->CanShowMapChestTutorial()) throw DriveError("the first chest cannot be claimed");
 }
 
 // What holds for a player whose game tells the reminder: the level before her lost, and just the coins for an upgrade.
@@ -285,13 +295,22 @@ bool ToldInTheLobbyBeforeItsWindow(const LessonMet& told) {
                                                  std::end(kToldInTheLobbyBeforeTheirWindow);
 }
 
-// The lesson that the pass tells before it, over the window that the finger of that one waited for; none for another.
-std::optional<std::string_view> ToldOverItsWindowAfter(const LessonMet& told) {
+// The new spa's claim, which its flow opens under her line: here as her line first shows, where the road shows it some
+// seven frames later.
+bool ItsWindowComesUnderHerLine(const LessonMet& told) {
+  return told.place == LessonPlace::NewSpa &&
+         std::ranges::find(kToldInTheLobbyAsTheirWindowComesUnderHerLine, told.tutorial) !=
+             std::end(kToldInTheLobbyAsTheirWindowComesUnderHerLine);
+}
+
+// How the pass tells it after the lesson before, over the window that the finger of that one led to; none for
+// another.
+std::optional<AfterTheLessonBefore> ToldOverItsWindowAfter(const LessonMet& told) {
   if (told.place == LessonPlace::Lobby) return std::nullopt;
   const auto found = std::ranges::find(kToldOverTheirWindowAfterAnother, std::string_view(told.tutorial),
                                        &AfterTheLessonBefore::lesson);
   if (found == std::end(kToldOverTheirWindowAfterAnother)) return std::nullopt;
-  return found->before;
+  return *found;
 }
 
 // A quick player's tap, this many frames after what she taps shows.
@@ -312,18 +331,40 @@ std::optional<Vec2> PointedAt() {
 // The pass's turn at the lesson before and then at the timed one, which it begins in the frame that ends the first,
 // each the active lesson while it is told, as the pass plays them.
 Task<> TellInTurn(Ref<TutorialActions> before, Ref<TutorialActions> lesson) {
-  TutorialService& lessons = *G::tutorialService;
-  lessons.ActiveTutorial = before->tutorial;
-  co_await lessons.ShowTutorial(before);
-  lessons.ActiveTutorial = lesson->tutorial;
-  co_await lessons.ShowTutorial(lesson);
-  lessons.ActiveTutorial.clear();
+  co_await TellAsThePass(std::move(before));
+  co_await TellAsThePass(std::move(lesson));
 }
 
 void Tap(const Vec2& point) {
   Input::InjectPointerDown(point);
   Input::InjectPointerUp(point);
 }
+
+// A quick player on the way to a lesson told after another: she taps the line of the one before, what its finger
+// points at and the claim of the window that this opens, each a moment after it shows.
+class QuickTaps {
+ public:
+  explicit QuickTaps(std::string_view before) : before_(before) {}
+
+  // Before each frame.
+  void Tap() {
+    const bool before = G::tutorialService->ActiveTutorial == before_;
+    TapSoon(lineFor_, before && Shown("Dialog") ? OnScreen::TouchPoint(OnScreen::Find("Dialog")) : std::nullopt);
+    TapSoon(pointedFor_, PointedAt());
+    TapSoon(claimFor_, Shown("MapChestClaim/claimButton")
+                           ? OnScreen::TouchPoint(OnScreen::Find("MapChestClaim/claimButton"))
+                           : std::nullopt);
+  }
+
+ private:
+  static void TapSoon(int& shownFor, const std::optional<Vec2>& point) {
+    if (!point) return;
+    if (++shownFor == kQuickTapFrames) ::Tap(*point);
+  }
+
+  std::string_view before_;
+  int lineFor_ = 0, pointedFor_ = 0, claimFor_ = 0;
+};
 
 const Ref<TutorialActions>& RecordOf(const std::string& lesson) {
   const auto& all = G::dbService->tutorialActions;
@@ -363,12 +404,14 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   const bool byItsWindow = ToldByItsWindowAsItOpens(told);
   const bool bringsItsWindow =
       told.place != LessonPlace::Lobby && (byItsWindow || WaitsForItsWindow(*record, lineStep));
-  const std::optional<std::string_view> after = ToldOverItsWindowAfter(told);
-  const bool inTheLobby = told.place == LessonPlace::Lobby || ToldInTheLobbyBeforeItsWindow(told);
+  const std::optional<AfterTheLessonBefore> after = ToldOverItsWindowAfter(told);
+  const bool comesUnderHerLine = ItsWindowComesUnderHerLine(told);
+  const bool inTheLobby = told.place == LessonPlace::Lobby || ToldInTheLobbyBeforeItsWindow(told) || comesUnderHerLine;
   if (!bringsItsWindow && !after && !inTheLobby) OpenTheWindow(game, told);
   const size_t from = inTheLobby || bringsItsWindow || after ? 0 : lineStep;
-  if (after) AsNotYetHad(*RecordOf(std::string(*after)));
+  if (after) AsNotYetHad(*RecordOf(std::string(after->before)));
   AsNotYetHad(*record);
+  if (after && after->before == "map_chest") AsBeforeTheFirstChest();
   if (byItsWindow) AsAfterALoss();
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
@@ -385,18 +428,18 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   LineFrames lineFrames(timer);
   constexpr int kFramesToOpen = 600;
   if (after) {
-    // The pass tells the lesson before, whose finger waits for the window, and the player taps Play; the frames until
-    // the pass begins the timed one are the window's and that lesson's, and stay untimed here. The made-up save holds
-    // none of the boosters that a player has been given by then, so their rules are not asked.
+    // The pass tells the lesson before, whose finger leads to the window, and the player taps her way there; the
+    // frames until the pass begins the timed one are the window's and that lesson's, and stay untimed here. The rules
+    // of the two are not asked: the made-up save holds none of the coins that a player has earned by then.
     Post([&] {
-      inTurn = TellInTurn(RecordOf(std::string(*after)), record);
-      BringTheWindow(told);
+      inTurn = TellInTurn(RecordOf(std::string(after->before)), record);
+      if (after->byPlay) BringTheWindow(told);
     });
-    int pointedFor = 0;
+    QuickTaps taps(after->before);
     for (int frame = 0; G::tutorialService->ActiveTutorial != told.tutorial; ++frame) {
       if (frame == kFramesToOpen)
-        throw DriveError(fmt::format("the pass never told {} after {}", told.tutorial, *after));
-      if (const std::optional<Vec2> point = PointedAt(); point && ++pointedFor == kQuickTapFrames) Tap(*point);
+        throw DriveError(fmt::format("the pass never told {} after {}", told.tutorial, after->before));
+      taps.Tap();
       const TimedFrame timed = timer.Step(0);
       if (G::tutorialService->ActiveTutorial == told.tutorial) lineFrames.Add(timed);
     }
@@ -407,7 +450,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     Post([&] {
       const bool brought = bringsItsWindow && WaitsFromItsFirstStep(*record);
       if (brought && told.place == LessonPlace::SpaPass) BringTheWindow(told);
-      telling = G::tutorialService->ShowTutorial(record, {}, static_cast<int>(from));
+      telling = TellAsThePass(record, from);
       if (brought && told.place != LessonPlace::SpaPass) BringTheWindow(told);
     });
   }
@@ -416,6 +459,18 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     if (frame == kFramesToOpen) throw DriveError(fmt::format("the window of {} never came", told.tutorial));
     const TimedFrame timed = timer.Step(0);
     if (G::dialogUiFactory->DialogCountNow() > 0) lineFrames.Add(timed);
+  }
+  if (comesUnderHerLine) {
+    for (int frame = 0; G::dialogUiFactory->DialogCountNow() == 0; ++frame) {
+      if (frame == kFramesToOpen) throw DriveError(fmt::format("the line of {} never showed", told.tutorial));
+      lineFrames.Add(timer.Step(0));
+    }
+    Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
+  }
+  if (comesUnderHerLine || (after && after->comesUnderHerLine)) {
+    const Line line = lineFrames.StepUnderHerLineUntilAtRest(told.tutorial);
+    DrawTheFloor(floor, floors);
+    return line;
   }
   const Line line = lineFrames.StepToItsEnd(told.tutorial);
   DrawTheFloor(floor, floors);

@@ -4,6 +4,8 @@
 // lessons, as the bot plays it (tests/presentation/lessons_met_test.cpp).
 #pragma once
 
+#include <string_view>
+
 // Where a lesson is told: over the window before a level, with its upgrades or without, the new spa's or the spa
 // pass's, or in the lobby itself.
 enum class LessonPlace { Lobby, LevelWindow, UpgradeScreen, NewSpa, SpaPass };
@@ -68,3 +70,35 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     // Told in the lobby, before the window that it points into opens.
     {"booster_double_cash", 18, LessonPlace::Lobby, false, true},
 };
+
+// How a player's game tells the window rows that it does not tell over their window at rest, from her line. The
+// benchmark tells them so, and the lessons' tests hold each way against a new player's road.
+//
+// The lobby's pass tells these in the lobby, their line first with no step that waits, before Play; their finger then
+// waits for the window before a level.
+inline constexpr std::string_view kToldInTheLobbyBeforeTheirWindow[] = {"booster_premium_services",
+                                                                        "booster_double_cash"};
+// And these after the lesson before them in the pass, whose finger leads to the window: a quick player's moment after
+// each shows, the player taps that lesson's line, what its finger points at and the claim of a window that this
+// opens, and the pass tells the next in the frame that ends the first. The window comes by a tap on Play for the
+// quick shoes, whose reminder's finger waits on it; by the replay's pin for the keys, whose window opens as the pass
+// begins them; by the tap on Play that the managers' offer points at for the VIP's invitation, whose line shows in the
+// lobby a few frames before the window comes under it; and after the first chest's claim the map itself opens the
+// next level's window some 170 frames into the upgrades' line, under it, for a player who reads it that long.
+struct AfterTheLessonBefore {
+  std::string_view lesson, before;
+  bool byPlay = false;             // the player taps Play for the window, once the lesson before has begun
+  bool comesUnderHerLine = false;  // the window comes while her line shows, and its opening is timed with the line
+};
+inline constexpr AfterTheLessonBefore kToldOverTheirWindowAfterAnother[] = {
+    {"booster_quick_shoes", "booster_reminder", true},
+    {"key_intro", "replay_level"},
+    {"collection_book_vip_invite", "purchase_premium_manager", false, true},
+    {"upgrade_intro", "map_chest", false, true},
+};
+// And this in the lobby, from its first step, by the lobby's pass, as the flow that unlocks the new spa opens the spa's
+// claim a few frames into her line, under it.
+inline constexpr std::string_view kToldInTheLobbyAsTheirWindowComesUnderHerLine[] = {"new_spa_intro"};
+// And these the window before a level tells itself as it is set up, in the frame that first shows it: the reminder
+// to upgrade, after a level lost with an upgrade within the player's coins.
+inline constexpr std::string_view kToldByTheirWindowAsItOpens[] = {"upgrade_reminder"};

@@ -5,9 +5,24 @@
 #include "app/g.h"
 #include "meta/saga/saga_map_service.h"
 #include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "ui/hub/front_window.h"
 #include "ui/hub/ui_popup.h"
+
+Task<int> TellAsThePass(Ref<TutorialActions> lesson, size_t firstStep) {
+  TutorialService& lessons = *G::tutorialService;
+  lessons.ActiveTutorial = lesson->tutorial;
+  int steps = 0;
+  try {
+    steps = co_await lessons.ShowTutorial(lesson, {}, firstStep);
+  } catch (...) {
+    lessons.ActiveTutorial.clear();
+    throw;
+  }
+  lessons.ActiveTutorial.clear();
+  co_return steps;
+}
 
 LessonsTold::LessonsTold(DrivenGame& game, bool print)
     : watching_(game.afterFrame.Add([this] { AfterFrame(); })), print_(print) {}
