@@ -366,6 +366,19 @@ class QuickTaps {
   int lineFor_ = 0, pointedFor_ = 0, claimFor_ = 0;
 };
 
+// The frames of the lesson before, each timed and drawn but not the line's, as a quick player taps her way through it,
+// until the pass begins the timed lesson, whose first frame is the line's.
+void TapTheWayTo(const std::string& lesson, std::string_view before, FrameTimer& timer, LineFrames& line) {
+  constexpr int kFramesToBegin = 3600;
+  QuickTaps taps(before);
+  for (int frame = 0; G::tutorialService->ActiveTutorial != lesson; ++frame) {
+    if (frame == kFramesToBegin) throw DriveError(fmt::format("the pass never told {} after {}", lesson, before));
+    taps.Tap();
+    const TimedFrame timed = timer.Step(0);
+    if (G::tutorialService->ActiveTutorial == lesson) line.Add(timed);
+  }
+}
+
 const Ref<TutorialActions>& RecordOf(const std::string& lesson) {
   const auto& all = G::dbService->tutorialActions;
   const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson; });
@@ -435,14 +448,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
       inTurn = TellInTurn(RecordOf(std::string(after->before)), record);
       if (after->byPlay) BringTheWindow(told);
     });
-    QuickTaps taps(after->before);
-    for (int frame = 0; G::tutorialService->ActiveTutorial != told.tutorial; ++frame) {
-      if (frame == kFramesToOpen)
-        throw DriveError(fmt::format("the pass never told {} after {}", told.tutorial, after->before));
-      taps.Tap();
-      const TimedFrame timed = timer.Step(0);
-      if (G::tutorialService->ActiveTutorial == told.tutorial) lineFrames.Add(timed);
-    }
+    TapTheWayTo(told.tutorial, after->before, timer, lineFrames);
   } else if (byItsWindow) {
     // Play brings the window, whose setting up tells the lesson: the frames before her line are Play's.
     Post([&] { BringTheWindow(told); });
@@ -530,48 +536,28 @@ struct QuickLesson {
 constexpr QuickLesson kQuickLessons[] = {{"replay_level", "key_intro", 5}};
 Line QuickLineAsItShows(const QuickLesson& told, const Look& look, std::optional<FloorPicture>& floor, Series& floors) {
   constexpr int kFramesPerPictureBefore = 8;
-  bool everyFrame = false;
   int frames = 0;
   const TemporaryFolder folder;
   DrivenGame game{{.dataFolder = folder.Path()}};
   const Connection drawing = game.afterFrame.Add([&] {
-    if (everyFrame || ++frames % kFramesPerPictureBefore == 0) DrawOffscreen();
+    if (++frames % kFramesPerPictureBefore == 0) DrawOffscreen();
   });
   StartAt(game, told.level);
   for (const char* lesson : {told.first, told.second}) AsNotYetHad(*RecordOf(lesson));
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
   Play(game, fmt::format("play-to {}", told.level + 1));
-  // From the first lesson's line on every frame is drawn, as the player looks at each.
   constexpr int kFramesToShow = 3600;
-  const auto stepUntil = [&](const std::function<bool()>& shows, const char* what) {
-    for (int frame = 0; !shows(); ++frame) {
-      if (frame == kFramesToShow) throw DriveError(fmt::format("{} of the lesson {} never showed", what, told.first));
-      game.Step();
-    }
-  };
-  const auto tapSoon = [&](const std::optional<Vec2>& point, const char* what) {
-    if (!point) throw DriveError(fmt::format("{} of the lesson {} cannot be tapped", what, told.first));
-    for (int frame = 0; frame < kQuickTapFrames; ++frame) game.Step();
-    Tap(*point);
-  };
-  const auto lineShows = [&] { return G::tutorialService->ActiveTutorial == told.first && Shown("Dialog"); };
-  stepUntil(lineShows, "the line");
-  everyFrame = true;
-  tapSoon(OnScreen::TouchPoint(OnScreen::Find("Dialog")), "the line");
-  stepUntil([] { return PointedAt().has_value(); }, "what the line points at");
-  tapSoon(PointedAt(), "what the line points at");
-  // The line's frames from the one in which the pass begins the second lesson, each drawn by the timer.
+  for (int frame = 0; G::tutorialService->ActiveTutorial != told.first || !Shown("Dialog"); ++frame) {
+    if (frame == kFramesToShow) throw DriveError(fmt::format("the line of the lesson {} never showed", told.first));
+    game.Step();
+  }
+  // From the first lesson's line on every frame is drawn, by the timer, as the player looks at each, and she taps her
+  // way to the second, whose frames from the one in which the pass begins it are the line's.
   drawing.Disconnect();
   FrameTimer timer(game, told.second);
   LineFrames line(timer);
-  for (int frame = 0; G::tutorialService->ActiveTutorial != told.second; ++frame) {
-    constexpr int kFramesToBegin = 60;
-    if (frame == kFramesToBegin)
-      throw DriveError(fmt::format("the pass never told {} after {}", told.second, told.first));
-    const TimedFrame timed = timer.Step(0);
-    if (G::tutorialService->ActiveTutorial == told.second) line.Add(timed);
-  }
+  TapTheWayTo(told.second, told.first, timer, line);
   const Line timed = line.StepToItsEnd(told.second);
   DrawTheFloor(floor, floors);
   return timed;
