@@ -126,8 +126,9 @@ class LobbyLessonTest : public GameTest {
   // player who played that far has watched one from the level at which they start and been offered their removal:
   // the lobby then tells that adverts are on and sells "No ads" beside the map, where her words once stood over the
   // picture above pin 18 and, in Japanese, her figure over the wheel's caption.
-  void StartBefore(int level) {
+  void StartBefore(int level, bool afterLeavingTheLevel = false) {
     StartAt(game, level);
+    if (afterLeavingTheLevel) Play(kLeaveTheLevel);
     if (level >= G::gameConfig->adsConfig.interstitial().unlockLevel) {
       AdData& ads = G::userData->AdData;
       ads.InterstitialUnlocked = ads.AdsOfferSeen = ads.hasShownUnlockNoAdsHUDAnimation = true;
@@ -561,13 +562,14 @@ struct WindowLesson {
   // The window leaves her no place at a size that reads as her clear of its texts and pictures with her words beside
   // her: she may step out of the way, and her words may stand away from her.
   bool crowded = false;
+  bool afterLeavingTheLevel = false;
 };
 
 class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInterface<WindowLesson> {
  protected:
   // The window open and at rest, and its name.
   std::string OpenTheWindow(const WindowLesson& lesson) {
-    StartBefore(lesson.level);
+    StartBefore(lesson.level, lesson.afterLeavingTheLevel);
     TakeTheLook(lesson.look);
     switch (lesson.over) {
       case LessonPlace::Lobby: break;  // no window
@@ -785,8 +787,8 @@ std::vector<WindowLesson> WindowLessons() {
   std::vector<WindowLesson> lessons;
   for (const LessonMet& met : kWindowLessonsMet) {
     for (const Look& look : looks)
-      lessons.push_back(
-          {met.tutorial, met.level, met.place, look, met.crowdedWhenWide && look.width * 9 >= look.height * 16});
+      lessons.push_back({met.tutorial, met.level, met.place, look,
+                         met.crowdedWhenWide && look.width * 9 >= look.height * 16, met.afterLeavingItsLevel});
   }
   return lessons;
 }

@@ -41,7 +41,6 @@ struct OffTheRoad {
 constexpr OffTheRoad kOffTheRoad[] = {
     {"upgrade_reminder", "told after a level lost"},
     {"pre_level_upgrade_intro", "told where the upgrades fill the window before a level, a variant of the game"},
-    {"prelevel_tutorial", "told in a lobby before level 6, which the levels before it, each leading to the next, skip"},
 };
 
 class LessonsMetTest : public GameTest {};
@@ -66,45 +65,65 @@ Way WayOf(const LessonMet& met) {
       .before = after->before, .inTheLobby = after->comesUnderHerLine, .comesUnderHerLine = after->comesUnderHerLine};
 }
 
+// A window row against the lessons that a road told.
+void HoldAgainst(const LessonMet& met, const std::vector<LessonsTold::Told>& all) {
+  const std::string_view lesson = met.tutorial;
+  const auto told = std::ranges::find(all, lesson, &LessonsTold::Told::lesson);
+  ASSERT_NE(told, all.end()) << "the road never told " << lesson;
+  EXPECT_EQ(met.level, told->level) << lesson << " is listed before level " << met.level << ", and told before level "
+                                    << told->level;
+  const std::string_view window = WindowOf(met.place);
+  std::vector<std::string> inFront{told->spokeOver};
+  for (const LessonsTold::Opened& opened : told->opened) inFront.push_back(opened.window);
+  const std::string road = fmt::format("her line showed over {}, with {} in front as it was told", told->spokeOver,
+                                       fmt::format("{}", inFront));
+  const Way way = WayOf(met);
+  if (way.inTheLobby) {
+    EXPECT_EQ(told->spokeOver, "no window") << lesson << " is listed as told in the lobby, and " << road;
+    EXPECT_NE(std::ranges::find(inFront, window), inFront.end())
+        << lesson << " is listed as told in the lobby before " << window << ", and " << road;
+  } else {
+    EXPECT_EQ(told->spokeOver, window) << lesson << " is listed as told over " << window << ", and " << road;
+  }
+  if (way.comesUnderHerLine) {
+    const auto under = std::ranges::find(told->opened, window, &LessonsTold::Opened::window);
+    EXPECT_TRUE(under != told->opened.end() && under->framesIn >= told->spokeAfter)
+        << lesson << " is listed with " << window << " coming under her line, and " << road;
+  }
+  const std::string toldBefore = told == all.begin() ? std::string() : std::prev(told)->lesson;
+  if (!way.before.empty())
+    EXPECT_EQ(toldBefore, way.before) << lesson << " is listed as told after " << way.before << ", and the road told "
+                                      << (toldBefore.empty() ? std::string("nothing") : toldBefore) << " before it";
+}
+
 TEST_F(LessonsMetTest, EachWindowRowIsToldWhereAndAsANewPlayersGameTellsIt) {
   StartAt(game, 1);
   const LessonsTold road(game);
   Play(fmt::format("play-to {}", kRoadsEnd));
-  const std::vector<LessonsTold::Told>& all = road.All();
   for (const LessonMet& met : kWindowLessonsMet) {
-    const std::string_view lesson = met.tutorial;
-    const auto off = std::ranges::find(kOffTheRoad, lesson, &OffTheRoad::lesson);
-    const auto told = std::ranges::find(all, lesson, &LessonsTold::Told::lesson);
-    if (off != std::end(kOffTheRoad)) {
-      EXPECT_EQ(told, all.end()) << lesson << " is " << off->why << ", and the road told it";
-      continue;
-    }
-    ASSERT_NE(told, all.end()) << "the road never told " << lesson;
-    EXPECT_EQ(met.level, told->level) << lesson << " is listed before level " << met.level << ", and told before level "
-                                      << told->level;
-    const std::string_view window = WindowOf(met.place);
-    std::vector<std::string> inFront{told->spokeOver};
-    for (const LessonsTold::Opened& opened : told->opened) inFront.push_back(opened.window);
-    const std::string road = fmt::format("her line showed over {}, with {} in front as it was told", told->spokeOver,
-                                         fmt::format("{}", inFront));
-    const Way way = WayOf(met);
-    if (way.inTheLobby) {
-      EXPECT_EQ(told->spokeOver, "no window") << lesson << " is listed as told in the lobby, and " << road;
-      EXPECT_NE(std::ranges::find(inFront, window), inFront.end())
-          << lesson << " is listed as told in the lobby before " << window << ", and " << road;
+    if (met.afterLeavingItsLevel) continue;
+    const auto off = std::ranges::find(kOffTheRoad, std::string_view(met.tutorial), &OffTheRoad::lesson);
+    if (off == std::end(kOffTheRoad)) {
+      HoldAgainst(met, road.All());
     } else {
-      EXPECT_EQ(told->spokeOver, window) << lesson << " is listed as told over " << window << ", and " << road;
+      EXPECT_EQ(std::ranges::find(road.All(), met.tutorial, &LessonsTold::Told::lesson), road.All().end())
+          << met.tutorial << " is " << off->why << ", and the road told it";
     }
-    if (way.comesUnderHerLine) {
-      const auto under = std::ranges::find(told->opened, window, &LessonsTold::Opened::window);
-      EXPECT_TRUE(under != told->opened.end() && under->framesIn >= told->spokeAfter)
-          << lesson << " is listed with " << window << " coming under her line, and " << road;
-    }
-    const std::string toldBefore = told == all.begin() ? std::string() : std::prev(told)->lesson;
-    if (!way.before.empty())
-      EXPECT_EQ(toldBefore, way.before) << lesson << " is listed as told after " << way.before << ", and the road told "
-                                        << (toldBefore.empty() ? std::string("nothing") : toldBefore) << " before it";
   }
+}
+
+// A row told in the lobby that leaving its level leads back to, on a new player's road that leaves it so.
+TEST_F(LessonsMetTest, EachWindowRowToldAfterLeavingALevelIsToldWhereAndAsThatRoadTellsIt) {
+  int rows = 0;
+  for (const LessonMet& met : kWindowLessonsMet) {
+    if (!met.afterLeavingItsLevel) continue;
+    ++rows;
+    StartAt(game, 1);
+    const LessonsTold road(game);
+    Play(fmt::format("play-to {}\n{}until playButton\nplay-to {}", met.level, kLeaveTheLevel, met.level + 1));
+    HoldAgainst(met, road.All());
+  }
+  EXPECT_GT(rows, 0);
 }
 
 }  // namespace

@@ -405,6 +405,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     if (!timing && ++frames % kFramesPerPictureBefore == 0) DrawOffscreen();
   });
   StartAt(game, told.level);
+  if (told.afterLeavingItsLevel) Play(game, kLeaveTheLevel);
   Play(game, "until playButton\nwait 3");
   const Ref<TutorialActions>& record = RecordOf(told.tutorial);
   // Over a window, from her line on: the steps before it open or wait for the window that stands open already; but

@@ -17,7 +17,15 @@ struct LessonMet {
   bool keyless = false;  // told where the map has no keys
   // A lobby crowded on the screens twice as wide as tall, or a window on those as wide as 16 by 9 and wider.
   bool crowdedWhenWide = false;
+  // Told in the lobby that leaving the level through the pause menu leads back to, as the levels before 6, each won,
+  // lead straight on to the next.
+  bool afterLeavingItsLevel = false;
 };
+
+// A player's way out of a level to the lobby: past its intro, through the pause menu, and the warning that it is lost.
+inline constexpr const char* kLeaveTheLevel =
+    "until LevelIntro\ntap LevelIntro\nwait 3\ntap PauseButton/button\nuntil PauseMenu\ntap lobbyButton\n"
+    "until AboutToLose\ntap AboutToLose/actionButton\n";
 
 inline constexpr LessonMet kWindowLessonsMet[] = {
     {"key_intro", 6, LessonPlace::LevelWindow},
@@ -29,7 +37,8 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
     {"booster_quick_shoes", 11, LessonPlace::LevelWindow},
     {"booster_premium_services", 14, LessonPlace::LevelWindow},
     {"booster_double_cash", 18, LessonPlace::LevelWindow},
-    {"prelevel_tutorial", 6, LessonPlace::LevelWindow},
+    // After the replay's lesson, in the lobby that leaving level 5 leads back to, over the window that its pin opens.
+    {"prelevel_tutorial", 5, LessonPlace::LevelWindow, false, false, true},
     {"collection_book_vip_invite", 30, LessonPlace::LevelWindow},
     {"new_spa_intro", 16, LessonPlace::NewSpa},
     {"spa_pass_intro", 24, LessonPlace::SpaPass, false, true},
@@ -93,6 +102,7 @@ struct AfterTheLessonBefore {
 inline constexpr AfterTheLessonBefore kToldOverTheirWindowAfterAnother[] = {
     {"booster_quick_shoes", "booster_reminder", true},
     {"key_intro", "replay_level"},
+    {"prelevel_tutorial", "replay_level"},
     {"collection_book_vip_invite", "purchase_premium_manager", false, true},
     {"upgrade_intro", "map_chest", false, true},
 };
