@@ -47,22 +47,18 @@ class LessonsMetTest : public GameTest {};
 
 // The way in which the lists say that the game tells a window row, in the words of the road.
 struct Way {
-  std::string_view before;  // the lesson told right before it, if any
-  bool inTheLobby = false;  // her line shows over no window, and the window comes in front after it
-  bool comesUnderHerLine = false;
+  std::string_view before;         // the lesson told right before it, if any
+  bool comesUnderHerLine = false;  // her line shows over no window, and the window comes in front under it
 };
 
 Way WayOf(const LessonMet& met) {
   const std::string_view lesson = met.tutorial;
-  if (std::ranges::find(kToldInTheLobbyBeforeTheirWindow, lesson) != std::end(kToldInTheLobbyBeforeTheirWindow))
-    return {.inTheLobby = true};
   if (std::ranges::find(kToldInTheLobbyAsTheirWindowComesUnderHerLine, lesson) !=
       std::end(kToldInTheLobbyAsTheirWindowComesUnderHerLine))
-    return {.inTheLobby = true, .comesUnderHerLine = true};
+    return {.comesUnderHerLine = true};
   const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, lesson, &AfterTheLessonBefore::lesson);
   if (after == std::end(kToldOverTheirWindowAfterAnother)) return {};
-  return {
-      .before = after->before, .inTheLobby = after->comesUnderHerLine, .comesUnderHerLine = after->comesUnderHerLine};
+  return {.before = after->before, .comesUnderHerLine = after->comesUnderHerLine};
 }
 
 // A window row against the lessons that a road told.
@@ -78,17 +74,17 @@ void HoldAgainst(const LessonMet& met, const std::vector<LessonsTold::Told>& all
   const std::string road = fmt::format("her line showed over {}, with {} in front as it was told", told->spokeOver,
                                        fmt::format("{}", inFront));
   const Way way = WayOf(met);
-  if (way.inTheLobby) {
+  // Her line shows over the window, or the window comes under it while it shows: a window that comes only once her
+  // line has gone, as the booster's slot for a finger alone, is no window that her line is told over.
+  if (way.comesUnderHerLine) {
     EXPECT_EQ(told->spokeOver, "no window") << lesson << " is listed as told in the lobby, and " << road;
-    EXPECT_NE(std::ranges::find(inFront, window), inFront.end())
-        << lesson << " is listed as told in the lobby before " << window << ", and " << road;
+    const auto under = std::ranges::find(told->opened, window, &LessonsTold::Opened::window);
+    EXPECT_TRUE(under != told->opened.end() && under->framesIn >= told->spokeAfter &&
+                (told->spokeUntil < 0 || under->framesIn < told->spokeUntil))
+        << lesson << " is listed with " << window << " coming under her line, and " << road << ", her line gone "
+        << told->spokeUntil << " frames in";
   } else {
     EXPECT_EQ(told->spokeOver, window) << lesson << " is listed as told over " << window << ", and " << road;
-  }
-  if (way.comesUnderHerLine) {
-    const auto under = std::ranges::find(told->opened, window, &LessonsTold::Opened::window);
-    EXPECT_TRUE(under != told->opened.end() && under->framesIn >= told->spokeAfter)
-        << lesson << " is listed with " << window << " coming under her line, and " << road;
   }
   const std::string toldBefore = told == all.begin() ? std::string() : std::prev(told)->lesson;
   if (!way.before.empty())

@@ -290,11 +290,6 @@ void AsAfterALoss() {
   }
 }
 
-bool ToldInTheLobbyBeforeItsWindow(const LessonMet& told) {
-  return told.place != LessonPlace::Lobby && std::ranges::find(kToldInTheLobbyBeforeTheirWindow, told.tutorial) !=
-                                                 std::end(kToldInTheLobbyBeforeTheirWindow);
-}
-
 // The new spa's claim, which its flow opens under her line: here as her line first shows, where the road shows it some
 // seven frames later.
 bool ItsWindowComesUnderHerLine(const LessonMet& told) {
@@ -420,7 +415,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
       told.place != LessonPlace::Lobby && (byItsWindow || WaitsForItsWindow(*record, lineStep));
   const std::optional<AfterTheLessonBefore> after = ToldOverItsWindowAfter(told);
   const bool comesUnderHerLine = ItsWindowComesUnderHerLine(told);
-  const bool inTheLobby = told.place == LessonPlace::Lobby || ToldInTheLobbyBeforeItsWindow(told) || comesUnderHerLine;
+  const bool inTheLobby = told.place == LessonPlace::Lobby || comesUnderHerLine;
   if (!bringsItsWindow && !after && !inTheLobby) OpenTheWindow(game, told);
   const size_t from = inTheLobby || bringsItsWindow || after ? 0 : lineStep;
   if (after) AsNotYetHad(*RecordOf(std::string(after->before)));

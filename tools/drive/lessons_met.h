@@ -27,6 +27,8 @@ inline constexpr const char* kLeaveTheLevel =
     "until LevelIntro\ntap LevelIntro\nwait 3\ntap PauseButton/button\nuntil PauseMenu\ntap lobbyButton\n"
     "until AboutToLose\ntap AboutToLose/actionButton\n";
 
+// The boosters' lessons that the lobby tells before Play, the premium services' and double cash's, stand in the lobby's
+// list alone: their line has gone before the window that their finger waits for comes.
 inline constexpr LessonMet kWindowLessonsMet[] = {
     {"key_intro", 6, LessonPlace::LevelWindow},
     {"time_to_upgrade", 9, LessonPlace::LevelWindow},
@@ -35,8 +37,6 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
     // The upgrades fill the window before level 12 and the rewards the spa pass, from side to side on the wide screens.
     {"pre_level_upgrade_intro", 12, LessonPlace::UpgradeScreen, false, true},
     {"booster_quick_shoes", 11, LessonPlace::LevelWindow},
-    {"booster_premium_services", 14, LessonPlace::LevelWindow},
-    {"booster_double_cash", 18, LessonPlace::LevelWindow},
     // After the replay's lesson, in the lobby that leaving level 5 leads back to, over the window that its pin opens.
     {"prelevel_tutorial", 5, LessonPlace::LevelWindow, false, false, true},
     {"collection_book_vip_invite", 30, LessonPlace::LevelWindow},
@@ -83,11 +83,7 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
 // How a player's game tells the window rows that it does not tell over their window at rest, from her line. The
 // benchmark tells them so, and the lessons' tests hold each way against a new player's road.
 //
-// The lobby's pass tells these in the lobby, their line first with no step that waits, before Play; their finger then
-// waits for the window before a level.
-inline constexpr std::string_view kToldInTheLobbyBeforeTheirWindow[] = {"booster_premium_services",
-                                                                        "booster_double_cash"};
-// And these after the lesson before them in the pass, whose finger leads to the window: a quick player's moment after
+// These the pass tells after the lesson before them, whose finger leads to the window: a quick player's moment after
 // each shows, the player taps that lesson's line, what its finger points at and the claim of a window that this
 // opens, and the pass tells the next in the frame that ends the first. The window comes by a tap on Play for the
 // quick shoes, whose reminder's finger waits on it; by the replay's pin for the keys, whose window opens as the pass

@@ -54,10 +54,14 @@ void LessonsTold::AfterFrame() {
   if (lesson.empty()) return;
   Told& now = told_.back();
   const int framesIn = frame_ - now.frame;
-  if (now.spokeAfter < 0 && G::dialogUiFactory && G::dialogUiFactory->DialogCountNow() > 0) {
+  const bool speaks = G::dialogUiFactory && G::dialogUiFactory->DialogCountNow() > 0;
+  if (now.spokeAfter < 0 && speaks) {
     now.spokeAfter = framesIn;
     now.spokeOver = front;
     say(fmt::format("lesson {} speaks over {}, {} frames after it began", lesson, front, framesIn));
+  } else if (now.spokeAfter >= 0 && now.spokeUntil < 0 && !speaks) {
+    now.spokeUntil = framesIn;
+    say(fmt::format("lesson {}'s first line goes, {} frames after it began", lesson, framesIn));
   }
   if (front != front_) {
     front_ = front;

@@ -29,6 +29,7 @@ class LessonsTold {
     int frame = 0;  // as it began, counted from the start of the watch
     std::string beganOver, spokeOver;
     int spokeAfter = -1;  // frames after it began; -1 where no line of hers showed
+    int spokeUntil = -1;  // frames after it began that her first line went; -1 while it shows
     std::vector<Opened> opened;
   };
 
