@@ -145,7 +145,13 @@ void DrawList::AddRect(const Rect& rect, const TextureRegion& region, Color colo
 
 TextureRegion DrawList::RegionFor(Sprite& sprite, Vec2 size) const {
   const Vec2 stretch = glm::abs(size) / sprite.Size();
-  return sprite.Region(PixelsPerUnit() * std::sqrt(stretch.x * stretch.y));
+  return RegionAt(sprite, PixelsPerUnit() * std::sqrt(stretch.x * stretch.y));
+}
+
+TextureRegion DrawList::RegionAt(Sprite& sprite, float pixelsPerUnit) const {
+  if (!rehearsal) return sprite.Region(pixelsPerUnit);
+  rehearsal->pictures.push_back({Ref<Sprite>(&sprite), pixelsPerUnit});
+  return {};
 }
 
 void DrawList::AddSprite(Sprite& sprite, const Rect& rect, Color color) {
@@ -163,7 +169,7 @@ void DrawList::AddSlicedSprite(Sprite& sprite, const Rect& rect, Color color, fl
 
   const Vec2 low(sprite.Border()), high(sprite.Border().z, sprite.Border().w);
   const float scale = SlicedBorderScale(sprite, rect.Size(), borderScale);
-  const TextureRegion region = sprite.Region(PixelsPerUnit() * scale);
+  const TextureRegion region = RegionAt(sprite, PixelsPerUnit() * scale);
   const Vec2 lines[] = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
   const Vec2 cuts[] = {Vec2(0), low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2(1)};
 

@@ -30,6 +30,23 @@ struct DrawView {
   Vec2 pixelSize{1};
 };
 
+class Text;
+
+// What a branch would draw, learnt by recording it into a list that draws nothing, ahead of the frame that first shows
+// it: each picture and each label, with the pixels to a unit that the frame would rasterise it at.
+struct DrawRehearsal {
+  struct Picture {
+    Ref<Sprite> sprite;
+    float pixelsPerUnit;
+  };
+  struct Label {
+    Ref<Text> text;
+    float pixelsPerUnit;
+  };
+  std::vector<Picture> pictures;
+  std::vector<Label> labels;
+};
+
 // The most that the linear map with these two columns lengthens any vector of the plane, for a bound that holds however
 // the map turns or stretches it.
 float MostStretch(Vec3 across, Vec3 up);
@@ -45,6 +62,8 @@ class DrawList {
   // How much larger the branch being added will be drawn once what moves it has come to rest, as a window that grows
   // to its size as it opens: its pictures and glyphs are rasterised at the size that they will rest at.
   float restingStretch = 1;
+  // Set on a list that only rehearses: it asks for no raster and notes what it would have asked for there.
+  DrawRehearsal* rehearsal = nullptr;
   // How many pixels one unit covers under the transform, once at rest: the scale at which to rasterise text and
   // pictures.
   float PixelsPerUnit() const;
@@ -141,6 +160,8 @@ class DrawList {
 
  private:
   Vec2 ToScreen(Vec3 local) const;
+  // The sprite's raster at that scale, or nothing but a note of it while the list rehearses.
+  TextureRegion RegionAt(Sprite& sprite, float pixelsPerUnit) const;
   bool IsVisible(const Bounds& bounds) const;
   Command& BatchFor(const Ref<Texture>& texture);
   void AddShadow(const Shape& shadow, float opacity);

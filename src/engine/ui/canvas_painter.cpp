@@ -1,7 +1,9 @@
 #include "engine/ui/canvas_painter.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/resting_scale.h"
 #include "engine/ui/branch_culling.h"
 #include "engine/ui/canvas.h"
@@ -95,19 +97,22 @@ class CanvasPainter {
   }
 
   void PaintOwn(const SceneObject& object, const CanvasNode& node, const GroupEffect& effect) {
-    if (effect.alpha <= 0) return;
+    // A rehearsal of a branch that is still to fade in notes what it will draw once it shows.
+    if (effect.alpha <= 0 && !list_.rehearsal) return;
     if (node.graphic && node.graphic->color.a > 0) {
       Prepare(object.LocalToWorld(), effect.alpha, effect.greyscale || node.graphic->greyscale);
       const Rect rect = object.LocalRect();
       if (list_.IsVisible({rect.min - kCullingMargin, rect.max + kCullingMargin})) node.graphic->Paint(list_);
     }
-    if (node.renderer) {
+    if (node.renderer && !list_.rehearsal) {
       Prepare(Mat4(1), effect.alpha, effect.greyscale);
       node.renderer->Draw(list_);
     }
   }
 
   void PaintStill(const SceneObject& object, StillPicture& still, const GroupEffect& effect) {
+    // Held at the screen's own pixels, its branch is rehearsed where it stands.
+    if (list_.rehearsal) return PaintChildren(object, false, effect, nullptr);
     if (effect.alpha <= 0) return;
     Prepare(object.LocalToWorld(), 1, false);
     still.PaintHeld(list_, effect, [&](DrawList& list) {
@@ -188,4 +193,55 @@ void PaintCanvas(Canvas& canvas, DrawList& list) {
   list.restingStretch = stretch;
   CanvasPainter(canvas, list).Paint(*canvas.Owner(), GroupEffect::At(canvas.Owner()->Parent()));
   list.restingStretch = 1;
+}
+
+namespace {
+
+// The layer that draws the object: the nearest canvas above it, or its own, that sorts on its own or is a root.
+Ref<Canvas> LayerOf(const SceneObject& object) {
+  for (const SceneObject* above = &object; above; above = above->Parent().Get()) {
+    if (const auto canvas = above->GetComponent<Canvas>(); canvas && canvas->IsLayer()) return canvas;
+  }
+  return nullptr;
+}
+
+// Whether the object shows once the branch that holds it does.
+bool ShownWithin(const SceneObject& object, const SceneObject& branch) {
+  for (const SceneObject* at = &object; at && at != &branch; at = at->Parent().Get()) {
+    if (!at->ActiveSelf()) return false;
+  }
+  return true;
+}
+
+// What a frame records the layer through: the screen's pixels, or the camera that it stands before.
+std::optional<DrawView> ViewOf(const Canvas& layer) {
+  const DrawPlacement placement = layer.Placement();
+  if (placement.space == DrawPlacement::Space::Overlay) return DrawView::Overlay(Screen::Size());
+  if (placement.space != DrawPlacement::Space::Camera || !placement.camera) return std::nullopt;
+  const Camera& camera = *placement.camera;
+  return DrawView{camera.Projection() * camera.View(), camera.Owner()->Rotation(), camera.PixelSize()};
+}
+
+void Rehearse(Canvas& layer, const SceneObject& branch, float restingStretch, DrawRehearsal& rehearsal) {
+  const std::optional<DrawView> view = ViewOf(layer);
+  if (!view) return;
+  DrawList list(*view);
+  list.rehearsal = &rehearsal;
+  list.restingStretch = restingStretch;
+  CanvasPainter(layer, list, false).Paint(branch, GroupEffect::At(branch.Parent()));
+}
+
+}  // namespace
+
+DrawRehearsal RehearsePaint(const SceneObject& branch, float restingStretch) {
+  DrawRehearsal rehearsal;
+  const Ref<Canvas> layer = LayerOf(branch);
+  if (!layer) return rehearsal;
+  Rehearse(*layer, branch, restingStretch, rehearsal);
+  // A canvas within it that sorts on its own is a layer of its own, which the painter passes over.
+  for (const Ref<Canvas>& inner : branch.GetComponentsInChildren<Canvas>(true)) {
+    if (inner != layer && inner->IsLayer() && inner->Enabled() && ShownWithin(*inner->Owner(), branch))
+      Rehearse(*inner, *inner->Owner(), restingStretch, rehearsal);
+  }
+  return rehearsal;
 }

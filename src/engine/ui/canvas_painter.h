@@ -3,5 +3,10 @@
 
 class Canvas;
 class DrawList;
+class SceneObject;
+struct DrawRehearsal;
 
 void PaintCanvas(Canvas& canvas, DrawList& list);
+// What the branch would rasterise if a frame drew it now, hidden or not, at rest: grown by that much from the scale it
+// stands at. It draws nothing and rasterises nothing; only what is shown within it, and at some size, is noted.
+DrawRehearsal RehearsePaint(const SceneObject& branch, float restingStretch = 1);

@@ -50,8 +50,14 @@ int64_t walkNow = 0;
 int64_t rasterised = 0;
 const ResetHook kReset = ResetHook::For(entries, wanted, made, ahead, walkNow);
 
-// Enough for a few lines of words in any script.
-constexpr size_t kMostAhead = 400;
+// Enough for a few lines of words in any script; and beside them, room of its own for a window's words made meanwhile.
+constexpr size_t kMostAhead = 400, kMostMeanwhile = 160;
+// The walk of those made meanwhile, which no walk over what is to come is.
+constexpr int64_t kMeanwhile = -1;
+
+size_t KeptMeanwhile() {
+  return static_cast<size_t>(std::ranges::count(ahead, kMeanwhile, [](const auto& kept) { return kept.second.walk; }));
+}
 
 // The step of size at which a glyph asked for at that many pixels to an em is drawn.
 int StepOf(float pixelsPerEm) {
@@ -169,7 +175,8 @@ std::optional<Made> Take(const Key& key) {
 // Makes room among those kept ahead by letting go of one that only an earlier walk asked for. False where every one
 // kept is the present walk's.
 bool MakeRoomAhead() {
-  const auto earlier = std::ranges::find_if(ahead, [](const auto& kept) { return kept.second.walk != walkNow; });
+  const auto earlier = std::ranges::find_if(
+      ahead, [](const auto& kept) { return kept.second.walk != walkNow && kept.second.walk != kMeanwhile; });
   if (earlier == ahead.end()) return false;
   ahead.erase(earlier);
   return true;
@@ -197,7 +204,11 @@ const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float
   return entry.picture;
 }
 
-int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most) {
+int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most, GlyphsAhead kind) {
+  const bool forTheWalk = kind == GlyphsAhead::ForTheWalk;
+  const int64_t walk = forTheWalk ? walkNow : kMeanwhile;
+  const size_t keptBefore = forTheWalk ? ahead.size() - KeptMeanwhile() : KeptMeanwhile();
+  const size_t room = forTheWalk ? kMostAhead : kMostMeanwhile;
   std::map<Key, Wanted> list;
   bool full = false;
   for (const GlyphDrawn& drawn : glyphs) {
@@ -208,11 +219,11 @@ int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most) {
     if (entry != entries.end() && (entry->second.isBlank || entry->second.picture.region)) continue;
     // One kept already is the present walk's now, and so kept before those that only earlier walks asked for.
     if (const auto kept = ahead.find(key); kept != ahead.end()) {
-      kept->second.walk = walkNow;
+      if (forTheWalk) kept->second.walk = walkNow;
       continue;
     }
     if (full || std::ssize(list) >= most || list.contains(key)) continue;
-    if (ahead.size() + list.size() >= kMostAhead && !MakeRoomAhead()) {
+    if (keptBefore + list.size() >= room && (!forTheWalk || !MakeRoomAhead())) {
       full = true;
       continue;
     }
@@ -220,14 +231,18 @@ int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most) {
   }
   std::map<Key, Made> pictures;
   MakeTogether({list.begin(), list.end()}, pictures);
-  for (auto& [key, picture] : pictures) ahead[key] = {std::move(picture), walkNow};
+  for (auto& [key, picture] : pictures) ahead[key] = {std::move(picture), walk};
   return static_cast<int>(list.size());
 }
 
 void BeginGlyphsAheadWalk() { ++walkNow; }
 
 void LetGoOfGlyphsAheadOfEarlierWalks() {
-  std::erase_if(ahead, [](const auto& kept) { return kept.second.walk != walkNow; });
+  std::erase_if(ahead, [](const auto& kept) { return kept.second.walk != walkNow && kept.second.walk != kMeanwhile; });
+}
+
+void LetGoOfGlyphsAheadMeanwhile() {
+  std::erase_if(ahead, [](const auto& kept) { return kept.second.walk == kMeanwhile; });
 }
 
 void DropGlyphsAhead() { ahead.clear(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/graphics/texture.h"
+#include "engine/ui/glyphs_ahead.h"
 #include "engine/ui/text_shaper.h"
 
 struct GlyphPicture {
@@ -22,13 +23,15 @@ struct GlyphDrawn {
 // in its turn, as it would have made it. Those drawn already or made ahead are passed over, and no more than a few
 // hundred are kept: then one that only an earlier walk asked for gives way to it, and where none did it is not made.
 // How many it made: none once there is nothing left to make, or no room.
-int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most);
+int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most, GlyphsAhead kind = GlyphsAhead::ForTheWalk);
 // Begins a walk over what is to come, soonest first: the pictures that it asks for, made now or kept from before, are
 // kept before those that only earlier walks asked for.
 void BeginGlyphsAheadWalk();
 // Lets go of the pictures made ahead that the present walk, at its end, never asked for: those of what has come and
 // gone, or will no longer come.
 void LetGoOfGlyphsAheadOfEarlierWalks();
+// Lets go of those made meanwhile that no frame has taken, as what they were made for is no longer to come.
+void LetGoOfGlyphsAheadMeanwhile();
 // Lets go of the pictures made ahead that no frame has taken, as the language or the screen's scale changes.
 void DropGlyphsAhead();
 // How many pictures made ahead are kept for the frames that have yet to draw them.

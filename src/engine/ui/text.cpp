@@ -231,10 +231,12 @@ float Text::SwellOf(Pass pass, const TextStyle& style) const {
 
 void Text::Paint(DrawList& list) {
   if (!HasContent()) return;
+  // Its glyphs are made ahead from the label itself (MakeGlyphsAhead); the pictures among them are noted as drawn.
+  if (list.rehearsal) list.rehearsal->labels.push_back({Ref<Text>(this), list.PixelsPerUnit()});
   for (const Pass pass : Passes()) PaintPass(list, pass);
 }
 
-int Text::MakeGlyphsAhead(float pixelsPerUnit, int most) const {
+int Text::MakeGlyphsAhead(float pixelsPerUnit, int most, GlyphsAhead kind) const {
   if (!HasContent()) return 0;
   const Setting& setting = CurrentSetting();
   std::vector<GlyphDrawn> glyphs;
@@ -247,7 +249,7 @@ int Text::MakeGlyphsAhead(float pixelsPerUnit, int most) const {
       }
     }
   }
-  return ::MakeGlyphsAhead(glyphs, most);
+  return ::MakeGlyphsAhead(glyphs, most, kind);
 }
 
 void Text::PaintPass(DrawList& list, Pass pass) const {
@@ -283,7 +285,7 @@ void Text::PaintGlyph(DrawList& list, Pass pass, const ShapedGlyph& glyph, Vec2 
   }
 
   const float swell = SwellOf(pass, style);
-  if (glyph.face) {
+  if (glyph.face && !list.rehearsal) {
     const GlyphPicture& picture = PictureOf(glyph, em * pixelsPerUnit, swell);
     const bool hasGradient = pass == Pass::Face && !isPicture && !style.color;
     const float slant = italic || style.italic ? kItalicSlant : 0;

@@ -2,6 +2,7 @@
 // Tags: <color=#F00>, <size=80%>, <b>, <i>, <u>, <s>, <br>, <sprite name=coin> and <mspace=0.6em>.
 #pragma once
 
+#include "engine/ui/glyphs_ahead.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 
@@ -68,7 +69,7 @@ class Text : public Graphic, public LayoutDriver {
   // Makes, while the game rests, at most `most` of the glyph pictures that drawing the label as it is now set, all its
   // characters shown, at that many pixels to a unit would make, kept off the atlas for the frame that first draws them
   // (see MakeGlyphsAhead in glyph_cache.h). How many it made: none once all are made or drawn.
-  int MakeGlyphsAhead(float pixelsPerUnit, int most) const;
+  int MakeGlyphsAhead(float pixelsPerUnit, int most, GlyphsAhead kind = GlyphsAhead::ForTheWalk) const;
 
   void Paint(DrawList& list) override;
   bool HasContent() const override { return !GetText().empty(); }

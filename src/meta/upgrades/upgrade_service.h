@@ -13,6 +13,7 @@
 
 class LevelDataStorage;
 struct StationUpgradeInfo;
+struct WinCondition;
 
 // What a player suffers who enters a level with too few upgrades.
 ENUM(DebuffType, None, AllStationDuration, CustomerSpeed, PlayerSpeed, CustomerPatience, CustomerInterval);
@@ -121,6 +122,9 @@ class UpgradeService {
 
   // --- Money goals that grow with the stations' prices
   void SetLevelDynamicTarget(LevelInfoData levelInfoData);
+  // The level's target as its windows show it: the one worked out as its window first opened, or until then the one
+  // that would be worked out now, which works out nothing.
+  int DynamicTargetOf(LevelInfoData levelInfoData) const;
   int CalculateLevelMaxTarget(LevelInfoData levelInfoData, int customersForCalculation) const;
 
   LevelInfoData forceAdvertiseUpgradeOnLevel;        // The level whose pre-level window shows the prompt.
@@ -128,6 +132,7 @@ class UpgradeService {
 
  private:
   void SilencePrompt();
+  int TargetWorkedOutNow(LevelInfoData levelInfoData, const WinCondition& condition) const;
 
   int _showUpgradeNowNotifWinStreak = 0;
 };

@@ -58,23 +58,38 @@ int FullBill(int location, const CustomerSpawnConfig& customer) {
   return bill + (info ? static_cast<int>(info->PatienceTip()) : 0);
 }
 
+// The level's goal as it is played: an endless level's is the endless event's.
+std::optional<WinCondition> ConditionOf(LevelInfoData levelInfoData) {
+  const bool endless = G::levelDataStorage && G::levelDataStorage->isEndlessLevel;
+  return endless ? G::levelDataService->GetEndlessLevelWinCondition()
+                 : G::levelDataService->GetWinCondition(levelInfoData);
+}
+
 }  // namespace
 
 // A target is worked out once, so upgrading between attempts does make the level easier.
 void UpgradeService::SetLevelDynamicTarget(LevelInfoData levelInfoData) {
-  const bool endless = G::levelDataStorage && G::levelDataStorage->isEndlessLevel;
-  const std::optional<WinCondition> condition = endless ? G::levelDataService->GetEndlessLevelWinCondition()
-                                                        : G::levelDataService->GetWinCondition(levelInfoData);
+  const std::optional<WinCondition> condition = ConditionOf(levelInfoData);
   if (!condition) return;
   if (condition->winType != WinType::DynamicMoney) return G::sagaMapService->ResetDynamicTargetAmount(levelInfoData);
   if (G::sagaMapService->HasDynamicTargetCached(levelInfoData)) return;
+  G::sagaMapService->SetLevelDynamicTarget(levelInfoData, TargetWorkedOutNow(levelInfoData, *condition));
+}
 
-  const int percent = WinService::CalculateGoal(*condition, G::playerCurrencyService->GetCount(CurrencyType::Gems),
+int UpgradeService::DynamicTargetOf(LevelInfoData levelInfoData) const {
+  if (G::sagaMapService->HasDynamicTargetCached(levelInfoData))
+    return G::sagaMapService->GetLevelDynamicTarget(levelInfoData);
+  const std::optional<WinCondition> condition = ConditionOf(levelInfoData);
+  return condition && condition->winType == WinType::DynamicMoney ? TargetWorkedOutNow(levelInfoData, *condition) : 0;
+}
+
+int UpgradeService::TargetWorkedOutNow(LevelInfoData levelInfoData, const WinCondition& condition) const {
+  const int percent = WinService::CalculateGoal(condition, G::playerCurrencyService->GetCount(CurrencyType::Gems),
                                                 G::userData->Progress.DifficultyRating);
-  const int most = CalculateLevelMaxTarget(levelInfoData, condition->value);
+  const int most = CalculateLevelMaxTarget(levelInfoData, condition.value);
   const int target = static_cast<int>(static_cast<float>(percent) / 100 * static_cast<float>(most));
   constexpr int kRoundTo = 10;
-  G::sagaMapService->SetLevelDynamicTarget(levelInfoData, target > kRoundTo ? target / kRoundTo * kRoundTo : target);
+  return target > kRoundTo ? target / kRoundTo * kRoundTo : target;
 }
 
 int UpgradeService::CalculateLevelMaxTarget(LevelInfoData levelInfoData, int customersForCalculation) const {

@@ -324,6 +324,17 @@ bool LobbyUI::GetFocusLevel(LevelInfoData& focusLevel) const {
   return false;
 }
 
+std::optional<LevelInfoData> LobbyUI::LevelWhoseWindowComesNext() const {
+  const SagaMapService& saga = *G::sagaMapService;
+  if (currState != LobbyState::Normal || currentLevelHasMiniGame ||
+      saga.sagaMapId != G::userData->Progress.SageUnlockedMapId)
+    return std::nullopt;
+  if (saga.IsCurrentChestClaimable()) return saga.GetMaxCompletedLevel();
+  LevelInfoData level;
+  if (!GetFocusLevel(level)) return std::nullopt;
+  return level;
+}
+
 Task<> LobbyUI::RunPlayButton() {
   SagaMapService& saga = *G::sagaMapService;
   if (currState == LobbyState::TimeLimitedSpa) {
@@ -354,29 +365,23 @@ Task<> LobbyUI::RunPlayButton() {
     co_await F::SagaMapFocusOnLevelAsync(focus);
     co_return;
   }
-  LevelInfoData target = focus;
-  const bool focusIsPlayable = !saga.IsLevelLocked(focus) && !saga.IsSubLevelCompleted(focus) &&
-                               saga.IsLevelWithAnyUnclaimedChestKey(focus) && focus.SubLevel < 1;
-  if (!focusIsPlayable) {
-    const auto withKey = saga.FindEarliestLevelWithChestKey();
+  LevelInfoData target;
+  if (!GetFocusLevel(target)) {
     // Just arrived on a new map: its first spa is still to open, and Play opens it rather than show the next map.
-    if (!withKey && !saga.IsCurrentMapFirstSpaClaimed()) {
+    if (!saga.IsCurrentMapFirstSpaClaimed()) {
       co_await G::sagaMapHandler->TryNewWorldSpaClaim();
       co_return;
     }
     // The next spa of this map is earned and its claim still to come: Play opens it rather than show the next map,
     // and does nothing while the claim is already on its way.
     const int nextSpa = G::userData->Progress.SageLocationClaimedId + 1;
-    if (!withKey && nextSpa <= saga.GetMaxSpaId() && saga.IsSpaInCurrentMap(nextSpa) &&
+    if (nextSpa <= saga.GetMaxSpaId() && saga.IsSpaInCurrentMap(nextSpa) &&
         saga.GetTotalChestKeysEarned() >= saga.GetSpaKeyTarget(nextSpa)) {
       co_await G::sagaMapHandler->TrySpaLocationClaimFlow(nextSpa);
       co_return;
     }
-    if (!withKey) {
-      Detach(G::sagaMapHandler->OnNewMapClicked());
-      co_return;
-    }
-    target = *withKey;
+    Detach(G::sagaMapHandler->OnNewMapClicked());
+    co_return;
   }
   // Counted until the level is tapped, however the run ends: the player waits for its window meanwhile.
   struct UnderWay {

@@ -90,6 +90,10 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // Whether a tap on Play is still on its way to the window of the level to play, as the map settles on that level.
   bool PlayIsUnderWay() const { return playsUnderWay > 0; }
   bool GetFocusLevel(LevelInfoData& focusLevel) const;
+  // The level whose window the lobby brings next as things stand: Play's, or where a full chest comes first, the
+  // level whose window opens once the chest is claimed. None where Play shows something else, as the next spa, the
+  // next map, a mini game or the event spa's map.
+  std::optional<LevelInfoData> LevelWhoseWindowComesNext() const;
   bool IsPlayButtonReminderShown() const { return playButtonReminderShown; }
   // What the Play button draws, which the words of a lesson keep clear of.
   Ref<SceneObject> PlayButtonObject() const;

@@ -32,6 +32,7 @@
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
+#include "ui/prelevel/pre_level_window_ahead.h"
 #include "ui/results/level_finished_window_factory.h"
 
 bool WindowTemplatesAhead::LobbyRests() {
@@ -158,8 +159,9 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       restingFrames = LobbyRests() ? restingFrames + 1 : 0;
     }
     // One piece of work a rest: first what comes back after each use, the atlas's page in reserve and a copy of a
-    // lesson's box.
-    if (TextureAtlas::PrepareSparePage() || (G::dialogUiFactory && G::dialogUiFactory->CopyAhead())) {
+    // lesson's box, and the window that Play brings, filled in for the level that Play brings once it is copied.
+    if (TextureAtlas::PrepareSparePage() || (G::dialogUiFactory && G::dialogUiFactory->CopyAhead()) ||
+        PreLevelWindowAhead::PrepareOne()) {
       builtInFrame = Frame::Count();
       continue;
     }

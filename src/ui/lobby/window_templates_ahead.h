@@ -2,7 +2,8 @@
 // opening of such a window only copies its template, rather than reading and building it in the very frame that must
 // show it. The shop, the book and the result windows each took a frame and more to build, and the level's own windows
 // open over a level whose picture already takes half a frame. The window that Play brings, the shop, the book and the
-// map's chest claim are then copied from their templates too, hidden, so that their first opening only fills them in.
+// map's chest claim are then copied from their templates too, hidden, so that their first opening only fills them in;
+// the one that Play brings is filled in ahead too, for the level that Play brings, and what it draws made ahead.
 // It keeps a page of the sprite atlas in reserve the same way, and a copy of a lesson's dialog box, and first of all
 // builds the figures that the lessons' speakers show.
 #pragma once

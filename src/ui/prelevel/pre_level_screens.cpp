@@ -34,7 +34,7 @@ void PreLevelScreens::ShowGoals(LevelInfoData level, const std::vector<Ref<Level
   if (const auto condition = G::levelDataService->GetWinCondition(level); condition && !goals.empty()) {
     const std::string goal =
         condition->winType == WinType::DynamicMoney
-            ? PrettyString(G::sagaMapService->GetLevelDynamicTarget(level), 1000, false)
+            ? PrettyString(G::upgradeService->DynamicTargetOf(level), 1000, false)
             : WinService::ShortGoal(
                   condition->winType,
                   WinService::CalculateGoal(*condition, G::playerCurrencyService->GetCount(CurrencyType::Gems),

@@ -35,6 +35,21 @@ Task<> PreLevelWindowAdapter::SetUp(PrelevelViewData viewData, bool isRetryLevel
   }
 }
 
+bool PreLevelWindowAdapter::FillAhead(PrelevelViewData viewData) {
+  const auto level = G::sagaMapService->GetLevelData(viewData.LevelInfoData);
+  if (!level || G::gameConfig->abTestConfig.preLevelUpgradeFlag) return false;
+  preLevelWindow->SetActive(true);
+  preLevelUpgradePopup->SetActive(false);
+  preLevelWindow->FillAhead(viewData, this, level->levelDifficulty);
+  return true;
+}
+
+// The screens open grown from a little smaller to their own size, and close shrinking a little.
+float PreLevelWindowAdapter::RestingStretch() const {
+  const float scale = windowAnimation->Owner()->LocalScale().x;
+  return scale > 0 ? 1 / scale : 1;
+}
+
 Task<> PreLevelWindowAdapter::SetupUpgradePopup(int location, PreLevelUpgradeTab upgradeTab, OpenedFrom opened) {
   preLevelWindow->SetActive(false);
   preLevelUpgradePopup->SetActive(true);

@@ -20,6 +20,11 @@ class PreLevelWindowAdapter : public UIPopup {
 
   Task<> SetUp(PrelevelViewData viewData, bool isRetryLevel, Action onPlayCallback, Action onCloseCallback);
   Task<> SetupUpgradePopup(int location, PreLevelUpgradeTab upgradeTab, OpenedFrom opened);
+  // Fills the screen that SetUp would show in, hidden, for that level, and does nothing else that SetUp does: false
+  // where there is nothing to fill, as for a level without design data or the screen with the upgrade list.
+  bool FillAhead(PrelevelViewData viewData);
+  // How much larger its screens draw once they have grown in than at the scale they stand at now.
+  float RestingStretch() const;
   Task<> CloseAnimation();
   void SetDefaultAnim();
   bool IsWindowAnimating() const;

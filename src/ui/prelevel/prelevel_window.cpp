@@ -107,24 +107,66 @@ void PrelevelWindow::OnBuyManagerClicked() {
   G::uiRoot->ShowPremiumManagerOfferAllPackPopup(managerOfferTargetIndex, false, -1, false);
 }
 
+// What the window shows is filled in first, from what holds as it opens; what its opening does that the player or
+// the save can see comes after: the hint counted as shown, the panels' and the medal's shows, the lesson it tells.
 Task<> PrelevelWindow::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty,
                              bool isRetryLevel, Action onPlayCallback, Action onCloseCallback) {
   G::tutorialAgentRegistry->Register(Ref<Object>(this));
-  viewData = data;
   isLoadingScene = false;
-  container = adapter;
   OnPlayCallback = std::move(onPlayCallback);
   OnCloseCallback = std::move(onCloseCallback);
+  selectedBoosters = std::exchange(cachedSelectedBoosters, {});
+  Fill(data, adapter, difficulty, isRetryLevel);
+  StartWhatItsOpeningStarts();
+  co_return;
+}
+
+// The boosters chosen before the upgrades opened stay for the opening to take.
+void PrelevelWindow::FillAhead(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty) {
+  selectedBoosters = cachedSelectedBoosters;
+  Fill(data, adapter, difficulty, false);
+}
+
+void PrelevelWindow::Fill(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty,
+                          bool isRetryLevel) {
+  viewData = data;
+  container = adapter;
   this->isRetryLevel = isRetryLevel;
   this->difficulty = difficulty;
+  SetDifficultyLook();
+  SetCopy();
+  boosterHint->HideHint();
+  SetLessonsNote();
+  SetRewards();
+  ShowGoals();
+  SetStars();
+  SetUpgradeButtonData();
+  SetUpBoosters();
+  SetUpLiveEventPanels();
+  SetSpaPassPoints();
+  SetupManagerOffer();
+  SetLevelDifficulty();
+  SetMedal();
+}
 
+void PrelevelWindow::StartWhatItsOpeningStarts() {
+  ShowLiveEventPanels();
+  Detach(OnBoosterSelection(viewData.BoosterType));
+  ShowBoosterHintIfDue();
+  if (spaRankMedal->Owner()->ActiveSelf()) Detach(AnimateMedal());
+  Detach(G::tutorialService->TryStartSpecificTutorial(TutorialType::UpgradeReminder));
+}
+
+void PrelevelWindow::SetDifficultyLook() {
   std::string look;
   if (difficulty == LevelDifficulty::Hard) look = "-hard";
   if (difficulty == LevelDifficulty::SuperHard) look = "-superhard";
   SetSprite(*backgroundImage, "prelevel-background" + look);
   SetSprite(*titleBackgroundImage, "prelevel-title-background" + look);
   glowObject->SetActive(difficulty == LevelDifficulty::SuperHard);
+}
 
+void PrelevelWindow::SetCopy() {
   boosterTitleText->SetText(Copy("Start_Screen_Booster"));
   playButtonText->SetText(Copy("Start_Screen_Button_Play"));
   upgradeButtonText->SetText(Copy("Start_Screen_Button_Upgrade"));
@@ -133,34 +175,23 @@ Task<> PrelevelWindow::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> a
   bonusRewardRibbonText->SetText(Copy("Start_Screen_Bonus_Reward_Ribbon"));
   upgradeTooltipText->SetText(Copy("Start_Screen_Button_Upgrade_Reminder"));
   upgradeTooltipTextLow->SetText(Copy("Start_Screen_Button_Upgrade_Reminder"));
-  boosterHint->HideHint();
-  selectedBoosters = std::exchange(cachedSelectedBoosters, {});
+}
 
+// A booster lesson under way leaves its note on the window.
+void PrelevelWindow::SetLessonsNote() {
   const std::string& tutorial = G::tutorialService->ActiveTutorial;
   tutorialDialogue->SetActive(tutorial.starts_with("booster_"));
   if (tutorial.starts_with("booster_")) tutorialDialogueText->SetText(Copy(tutorial));
+}
 
-  SetRewards();
-  ShowGoals();
+void PrelevelWindow::SetStars() {
   starPanel->SetActive(!G::gameConfig->abTestConfig.removeSubLevels);
   if (!G::gameConfig->abTestConfig.removeSubLevels) {
     starPanel->SetUp(G::sagaMapService->GetPreLevelStarPanelView(viewData.LevelInfoData));
   }
-  SetUpgradeButtonData();
-  SetUpBoosters();
-  SetUpLiveEventPanels();
-  SetSpaPassPoints();
-  Detach(OnBoosterSelection(viewData.BoosterType));
+}
 
-  if (const auto hint = G::boosterService->CanShowBoosterHint(viewData.LevelInfoData)) {
-    boosterHint->ShowHint(*hint);
-    upgradeNowBadge->SetActive(false);
-    upgradeNowBadgeLow->SetActive(false);
-    G::boosterService->BoosterHintShown();
-  }
-  SetupManagerOffer();
-  SetLevelDifficulty();
-
+void PrelevelWindow::SetMedal() {
   const bool medal = G::customerStatusManager->IsVipWinStreakUnlocked();
   spaRankMedal->SetActive(medal);
   if (medal) {
@@ -168,10 +199,17 @@ Task<> PrelevelWindow::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> a
     spaRankMedal->Setup([weak = Ref<PrelevelWindow>(this)] {
       if (weak) weak->OnSpaRankMedal();
     });
-    Detach(AnimateMedal());
   }
-  Detach(G::tutorialService->TryStartSpecificTutorial(TutorialType::UpgradeReminder));
-  co_return;
+}
+
+// Counted as shown once it is: the card offers the upgrade itself, so the reminder beside the button gives way.
+void PrelevelWindow::ShowBoosterHintIfDue() {
+  if (const auto hint = G::boosterService->CanShowBoosterHint(viewData.LevelInfoData)) {
+    boosterHint->ShowHint(*hint);
+    upgradeNowBadge->SetActive(false);
+    upgradeNowBadgeLow->SetActive(false);
+    G::boosterService->BoosterHintShown();
+  }
 }
 
 void PrelevelWindow::SetRewards() {
@@ -229,21 +267,20 @@ void PrelevelWindow::SetLevelDifficulty() {
   Paint(*objectivePanelBackground, hard ? OBJECTIVE_BACKGROUND_COLOR_HARD : OBJECTIVE_BACKGROUND_COLOR_NORMAL);
 }
 
-// At most one of the first three shows: each claims the slot before its first wait.
+// At most one of the first three shows: each claims the slot before its first wait. Each panel that shows is filled
+// in here; it shows, or hides, as the window opens.
 void PrelevelWindow::SetUpLiveEventPanels() {
   loContainerActive = false;
+  eventPanels.clear();
   const LevelInfoData level = viewData.LevelInfoData;
   const AssetManager& assets = *G::asset;
   const bool progressing = G::sagaMapHandler->IsLevelProgressingWinStreakLO(level);
   const auto decide = [&]<class Panel>(const OptionalRef<Panel>& panel, bool show, bool claimsSlot) {
     if (!panel) return;
-    if (show && (!claimsSlot || !loContainerActive)) {
-      if (claimsSlot) loContainerActive = true;
-      panel->SetUpPreLevel();
-      Detach(ShowEventPanel(panel.Get(), claimsSlot));
-    } else {
-      Detach(panel->Hide(true, true));
-    }
+    const bool shows = show && (!claimsSlot || !loContainerActive);
+    if (shows && claimsSlot) loContainerActive = true;
+    if (shows) panel->SetUpPreLevel();
+    eventPanels.push_back({panel.Get(), shows, claimsSlot});
   };
   decide(winStreakLO,
          G::loWinStreakManager->IsLiveOpsAvailable() && progressing &&
@@ -259,6 +296,17 @@ void PrelevelWindow::SetUpLiveEventPanels() {
          G::loWinStreakBuffManager->IsLiveOpsAvailable() && progressing &&
              assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreakBuff),
          false);
+}
+
+void PrelevelWindow::ShowLiveEventPanels() {
+  for (const EventPanel& panel : eventPanels) {
+    if (!panel.view) continue;
+    if (panel.shows) {
+      Detach(ShowEventPanel(panel.view, panel.claimsSlot));
+    } else {
+      Detach(panel.view->Hide(true, true));
+    }
+  }
 }
 
 Task<> PrelevelWindow::ShowEventPanel(Ref<UIView> panel, bool claimsSlot) {

@@ -24,6 +24,9 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
 
   Task<> SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty, bool isRetryLevel,
                Action onPlayCallback, Action onCloseCallback);
+  // Fills the window in, hidden, for that level as Play's opening would, so that the opening's frame finds its texts
+  // set: it counts nothing, starts nothing and tells no lesson, and the opening fills it again from what holds then.
+  void FillAhead(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty);
 
   bool CanMatch(const std::string& address) const override;
   Task<Ref<SceneObject>> GetTarget(std::string address) override;
@@ -39,11 +42,22 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   void BeforeLevelLoads() override;
   void OnBuyManagerClicked() override;
 
+  // What the window shows, and then what its opening starts.
+  void Fill(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty, bool isRetryLevel);
+  void StartWhatItsOpeningStarts();
+
+  void SetDifficultyLook();
+  void SetCopy();
+  void SetLessonsNote();
   void SetRewards();
+  void SetStars();
   void SetUpgradeButtonData();
   void SetUpBoosters();
   void SetLevelDifficulty();
   void SetUpLiveEventPanels();
+  void SetMedal();
+  void ShowLiveEventPanels();
+  void ShowBoosterHintIfDue();
   Task<> ShowEventPanel(Ref<UIView> panel, bool claimsSlot);
   Task<> AnimateMedal();
 
@@ -77,6 +91,12 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   std::vector<PlayerCurrency> _rewardsData;
   OptionalRef<PreLevelWindowAdapter> container;
   OptionalRef<SpecialEventPointView> spaPassEventPointView, spaRushEventPointView;
+  // The live events' panels as the window was last filled in: each shows or hides as it opens.
+  struct EventPanel {
+    Ref<UIView> view;
+    bool shows = false, claimsSlot = false;
+  };
+  std::vector<EventPanel> eventPanels;
   bool loContainerActive = false;
   bool isRetryLevel = false;
   LevelDifficulty difficulty = LevelDifficulty::Easy;

@@ -521,6 +521,43 @@ TEST_F(TextTest, GlyphsMadeAheadForAnEarlierWalkGiveWayToThoseOfTheLatest) {
   DropGlyphsAhead();
 }
 
+// A window's words made meanwhile have room of their own beside the lines of a walk: a walk that fills its room takes
+// none of theirs, nor they any of its, and they are kept past its end until they are let go themselves.
+TEST_F(TextTest, GlyphsMadeMeanwhileKeepRoomOfTheirOwnBesideAWalksAndOutlastIt) {
+  const auto hidden = [&](const std::string& text) {
+    return Show(fmt::format(R"(<Text text="{}" fontSize="12" color="#000" size="2000 600" active="false"/>)", text))
+        ->GetComponent<Text>();
+  };
+  const auto ideographs = [](char32_t from, int count) {
+    std::string text;
+    for (char32_t ideograph = from; ideograph < from + count; ++ideograph) {
+      const char utf8[] = {static_cast<char>(0xE0 | (ideograph >> 12)),
+                           static_cast<char>(0x80 | ((ideograph >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (ideograph & 0x3F)), 0};
+      text += utf8;
+    }
+    return text;
+  };
+  const auto madeAhead = [](const Ref<Text>& label, GlyphsAhead kind) {
+    int made = 0;
+    for (int last; (last = label->MakeGlyphsAhead(1, 24, kind)) > 0;) made += last;
+    return made;
+  };
+  TakeScreenshot();
+  BeginGlyphsAheadWalk();
+  const Ref<Text> window = hidden(ideographs(U'一', 60)), lines = hidden(ideographs(U'一' + 60, 500));
+  EXPECT_EQ(madeAhead(window, GlyphsAhead::Meanwhile), 60);
+  EXPECT_EQ(madeAhead(lines, GlyphsAhead::ForTheWalk), 400) << "the window's took room from the walk's";
+  const Ref<Text> more = hidden(ideographs(U'一' + 560, 200));
+  EXPECT_EQ(madeAhead(more, GlyphsAhead::Meanwhile), 100) << "made meanwhile past their own room, or into the walk's";
+  LetGoOfGlyphsAheadOfEarlierWalks();
+  BeginGlyphsAheadWalk();
+  LetGoOfGlyphsAheadOfEarlierWalks();
+  EXPECT_EQ(GlyphsKeptAhead(), 160) << "those made meanwhile went with a walk's end";
+  LetGoOfGlyphsAheadMeanwhile();
+  EXPECT_EQ(GlyphsKeptAhead(), 0);
+}
+
 TEST_F(TextTest, CopyKeysFollowTheLanguageButTextSetByCodeDoesNot) {
   std::string greeting = "Hi";
   Text::SetCopySource([&](const std::string& key) { return greeting + key; });

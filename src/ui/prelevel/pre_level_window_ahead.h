@@ -1,0 +1,17 @@
+// While the lobby rests, the copy of the window before a level is filled in, hidden, for the level whose window the
+// lobby brings next, by Play or once a full chest is claimed, and what its first frame would make is made ahead: its
+// texts' layouts, and the glyphs and pictures that it draws at its resting size. Its opening frame then finds them
+// made, where after a lost level it laid out 6 to 7 texts and rasterised 19 to 35 glyphs, some 2 ms waiting for the
+// workers, in the very frame in which her reminder to upgrade begins. What the opening does that the player or the
+// save sees stays with the opening: filled ahead, the window counts nothing, starts no lesson and saves nothing, and
+// the opening fills it in again.
+#pragma once
+
+namespace PreLevelWindowAhead {
+
+// One piece of work: the window filled in, laid out, read, or some of what it draws made. True where it did any,
+// as a frame of rest then has its work. It begins again once what it was filled for changes: the level whose
+// window comes next, the language, the screen, what the player holds, the live events, the lesson under way or the day.
+bool PrepareOne();
+
+}  // namespace PreLevelWindowAhead

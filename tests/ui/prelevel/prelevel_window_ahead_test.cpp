@@ -1,0 +1,289 @@
+// While the lobby rests, the window that Play brings is filled in, hidden, for the level that Play brings, and what its
+// first frame would lay out and rasterise is made ahead. The player sees none of it: the window opens as one filled in
+// at its opening, and the fill leaves nothing that she or her save could tell.
+#include "ui/prelevel/pre_level_window_ahead.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "commerce/currency/currency_operation_context.h"
+#include "commerce/currency/player_currency_service.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "engine/core/json.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/host/screenshot.h"
+#include "engine/ui/glyph_cache.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_shaper.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_window.h"
+#include "meta/upgrades/upgrade_service.h"
+#include "simulation/level/level_data_service.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "support/game_test.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
+#include "ui/prelevel/pre_level_window_adapter.h"
+#include "ui/prelevel/prelevel_window.h"
+
+namespace {
+
+constexpr int kRegularLevel = 13, kHardLevel = 15, kSuperHardLevel = 30, kManagersLevel = 40;
+// The cash race runs from level 11 on, a couple of seconds after the lobby shows.
+constexpr int kRaceLevel = 12, kBeforeTheRace = 10;
+
+class PrelevelWindowAheadTest : public GameTest {
+ protected:
+  // What the lobby's rest would do, all at once: the window copied, then filled in and made ahead piece by piece.
+  static int FillAheadNow() {
+    constexpr int kMostPieces = 400;
+    G::uiRoot->PreLevelAdapterUI.CloneAhead();
+    int pieces = 0;
+    while (pieces < kMostPieces && PreLevelWindowAhead::PrepareOne()) ++pieces;
+    return pieces;
+  }
+  static LevelInfoData PlaysLevel() {
+    const std::optional<LevelInfoData> level = G::lobbyUI->LevelWhoseWindowComesNext();
+    EXPECT_TRUE(level) << "Play brings no level's window";
+    return level.value_or(LevelInfoData{});
+  }
+  static Ref<PreLevelWindowAdapter> Window() { return G::uiRoot->PreLevelAdapterUI.IfLoaded(); }
+  // The title that the hidden window holds.
+  static std::string TitleAhead() {
+    const Ref<SceneObject> title = Window() ? Window()->Owner()->FindDescendant("titleText") : nullptr;
+    return title ? title->GetComponent<Text>()->GetText() : "";
+  }
+  // The first level from which on the window may offer a booster: one that recommends one.
+  int FirstLevelThatRecommendsABooster() {
+    constexpr int kFirstWithHints = 10, kLast = 200;
+    StartAt(game, kRegularLevel);
+    for (int index = kFirstWithHints; index < kLast; ++index) {
+      const auto row = G::sagaMapService->GetLevelData(G::sagaMapService->ConvertToLevelInfoData(index));
+      if (row && row->recommendedBooster != Boost::None) return index + 1;
+    }
+    ADD_FAILURE() << "no level recommends a booster";
+    return kRegularLevel;
+  }
+};
+
+// Each part of the window that is shown: where, and its text or its sprite.
+std::vector<std::string> Shown(const Ref<SceneObject>& window) {
+  std::vector<std::string> shown;
+  for (const auto& graphic : window->GetComponentsInChildren<Graphic>()) {
+    std::string drawn;
+    if (const auto text = graphic.As<Text>()) drawn = text->PlainText();
+    if (const auto image = graphic.As<Image>(); image && image->sprite) drawn = image->sprite->name;
+    const auto rect = ScreenSpace::VisibleRectOf(graphic->Owner());
+    shown.push_back(rect ? fmt::format("{} {:.0f},{:.0f} {:.0f}x{:.0f} {}", graphic->Owner()->Path(), rect->min.x,
+                                       rect->min.y, rect->Width(), rect->Height(), drawn)
+                         : fmt::format("{} unseen {}", graphic->Owner()->Path(), drawn));
+  }
+  return shown;
+}
+
+// What the player or her save could tell of the window's opening, beside what it shows.
+struct Told {
+  bool hintSeen = false;
+  int failedWithBoosters = 0;
+  std::string lesson;
+  bool lessonRunning = false;
+  std::vector<TutorialEntry::State> marks;
+  bool targetWorkedOut = false;
+  bool tapToPlayReminder = false;
+  bool lessonsFindTheWindow = false;
+  std::vector<Boost> chosen;
+
+  static Told Now(LevelInfoData level) {
+    const Ref<PreLevelWindowAdapter> window = G::uiRoot->PreLevelAdapterUI.IfLoaded();
+    return {.hintSeen = G::userData->Stats.BoosterHintSeen,
+            .failedWithBoosters = G::sagaMapService->GetLevelFailedBooster(level),
+            .lesson = G::tutorialService->ActiveTutorial,
+            .lessonRunning = G::tutorialService->IsRunning(),
+            .marks = G::userData->Tutorial.Marks(),
+            .targetWorkedOut = G::sagaMapService->HasDynamicTargetCached(level),
+            .tapToPlayReminder = G::lobbyUI->IsPlayButtonReminderShown(),
+            .lessonsFindTheWindow = bool(G::tutorialAgentRegistry->BindingAgentOf("ui/pre_level_ui")),
+            .chosen = window ? window->preLevelWindow->SelectedBoosters() : std::vector<Boost>{}};
+  }
+};
+
+void ExpectSame(const Told& ahead, const Told& cold) {
+  EXPECT_EQ(ahead.hintSeen, cold.hintSeen) << "the booster hint's mark";
+  EXPECT_EQ(ahead.failedWithBoosters, cold.failedWithBoosters) << "the count of the hint's offers";
+  EXPECT_EQ(ahead.lesson, cold.lesson) << "the lesson under way";
+  EXPECT_EQ(ahead.lessonRunning, cold.lessonRunning) << "a lesson running";
+  EXPECT_TRUE(ahead.marks == cold.marks) << "the lessons' marks";
+  EXPECT_EQ(ahead.targetWorkedOut, cold.targetWorkedOut) << "the level's target worked out";
+  EXPECT_EQ(ahead.tapToPlayReminder, cold.tapToPlayReminder) << "the reminder to tap Play";
+  EXPECT_EQ(ahead.lessonsFindTheWindow, cold.lessonsFindTheWindow) << "the window as a lesson's target";
+  EXPECT_EQ(ahead.chosen, cold.chosen) << "the boosters chosen";
+}
+
+// After a loss with an upgrade within her coins, the window reminds her to upgrade and tells the lesson of it.
+void AsAfterALoss() {
+  UserData& user = *G::userData;
+  user.Tutorial.ResetTutorial(TutorialType::UpgradeReminder);
+  user.justFailedLevel = true;
+  user.lastFailedLevelLocation = G::sagaMapService->levelInfoData.Location;
+  for (int given = 0; !G::tutorialService->CanShowUpgradeReminder() && given < 1'000'000; given += 50)
+    G::playerCurrencyService->TryDeposit(PlayerCurrency::Coins(50), CurrencyOperationContext::Iap("test"));
+  ASSERT_TRUE(G::tutorialService->CanShowUpgradeReminder());
+  G::upgradeService->forceAdvertiseUpgradeOnLevel = G::lobbyUI->LevelWhoseWindowComesNext().value_or(LevelInfoData{});
+}
+
+// The level was lost with boosters at hand: the window offers the recommended one on a card of its own.
+void AsTheBoosterHintIsDue() {
+  for (const CurrencyType boost :
+       {CurrencyType::BoostAssistantSpeed, CurrencyType::BoostStationSpeed, CurrencyType::BoostCoins})
+    G::playerCurrencyService->TryDeposit(PlayerCurrency(boost, 2), CurrencyOperationContext::Iap("test"));
+  G::sagaMapService->IncreaseLevelFailedBooster(G::lobbyUI->LevelWhoseWindowComesNext().value_or(LevelInfoData{}));
+}
+
+TEST_F(PrelevelWindowAheadTest, AWindowFilledAheadOpensAsOneFilledAsItOpensAndTellsTheSame) {
+  const int hintLevel = FirstLevelThatRecommendsABooster();
+  const struct {
+    const char* state;
+    int level;
+    std::function<void()> make = [] {};
+    // What the state shows on the window, so that a row shows what it is for.
+    const char* sees = nullptr;
+    bool retry = false;
+  } rows[] = {
+      {"a regular level", kRegularLevel},
+      {"a hard level", kHardLevel, {}, "hardLevelRibbon"},
+      {"a super hard level", kSuperHardLevel, {}, "glowObject"},
+      {"the booster hint due", hintLevel, AsTheBoosterHintIsDue, "BoosterHint"},
+      {"the reminder to upgrade after a loss", kRegularLevel, AsAfterALoss, "UpgradeHint"},
+      {"the cash race's panel", kRaceLevel, [] {}, "dollarDashLO"},
+      {"the manager on offer", kManagersLevel, {}, "managerRoot"},
+      {"a retry", kRegularLevel, {}, nullptr, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.state);
+    const auto opened = [&](bool ahead) {
+      StartAt(game, row.level);
+      Play("until playButton\nwait 3");
+      if (row.make) row.make();
+      const LevelInfoData level = PlaysLevel();
+      if (ahead) EXPECT_GT(FillAheadNow(), 0) << "nothing was filled ahead";
+      Detach(G::uiRoot->OpenPreLevelPopup({level, Boost::None}, true, row.retry, {}, {}));
+      Play("until Classic/playButton\nwait 1");
+      if (row.sees) EXPECT_TRUE(Sees(row.sees)) << "the window shows no " << row.sees;
+      return std::pair(Shown(Window()->Owner()), Told::Now(level));
+    };
+    const auto [cold, toldCold] = opened(false);
+    const auto [ahead, toldAhead] = opened(true);
+    EXPECT_THAT(ahead, testing::ContainerEq(cold));
+    ExpectSame(toldAhead, toldCold);
+  }
+}
+
+// The fill is redone for what holds when the lobby rests again: for the next level once this one is won, in the
+// language chosen since, with the boosters bought since. Play's opening then shows what the window shows where nothing
+// was filled ahead, and finds the texts that it sets laid out.
+TEST_F(PrelevelWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningShowsWhatHoldsNow) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } rows[] = {
+      {"the level won", [] { G::sagaMapService->CompleteLevel(G::sagaMapService->GetMaxCompletedLevel()); }},
+      {"French chosen", [] { Zoq::Copy()->ChangeLanguage(LangSupport::FR); }},
+      {"boosters bought",
+       [] {
+         G::playerCurrencyService->TryDeposit(PlayerCurrency::BoostAssistantSpeed(3),
+                                              CurrencyOperationContext::Iap("test"));
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.change);
+    // Where nothing is filled ahead, the lobby waits as long under its settings, where it does not rest, and the
+    // window opens as soon as they close. Before the cash race, which the settings would hold back.
+    const auto opened = [&](bool ahead) {
+      StartAt(game, kBeforeTheRace);
+      Play("until playButton");
+      if (!ahead) Play("tap settingsButton\nuntil Settings");
+      Play("wait 3");
+      if (ahead) EXPECT_EQ(TitleAhead(), G::levelDataService->GetLevelTitle(PlaysLevel())) << "nothing was filled";
+      row.make();
+      Play("wait 2");
+      if (!ahead) Play("tap Settings/closeButton\nuntil-gone Settings");
+      if (!ahead) EXPECT_FALSE(Window()) << "the window was copied while the lobby waited under its settings";
+      if (ahead) EXPECT_EQ(TitleAhead(), G::levelDataService->GetLevelTitle(PlaysLevel())) << "the fill was not redone";
+      const int64_t layouts = TextLayoutsBuilt();
+      Detach(G::uiRoot->OpenPreLevelPopup({PlaysLevel(), Boost::None}, true, false, {}, {}));
+      game.Step();
+      if (ahead) EXPECT_EQ(TextLayoutsBuilt() - layouts, 0) << "the opening laid out texts of its own";
+      Play("until Classic/playButton\nwait 1");
+      return Shown(Window()->Owner());
+    };
+    EXPECT_THAT(opened(true), testing::ContainerEq(opened(false)));
+  }
+}
+
+// Filled ahead, the window counts no hint as shown, offers none, tells no lesson, marks no lesson's target, works out
+// no target for the level, leaves the reminder to tap Play as it was and saves nothing: the save's record is as it was
+// to the letter.
+TEST_F(PrelevelWindowAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldTell) {
+  const int hintLevel = FirstLevelThatRecommendsABooster();
+  const struct {
+    const char* state;
+    int level;
+    std::function<void()> make;
+  } rows[] = {{"the booster hint due", hintLevel, AsTheBoosterHintIsDue},
+              {"the reminder to upgrade due", kRegularLevel, AsAfterALoss}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.state);
+    StartAt(game, row.level);
+    Play("until playButton\nwait 3");
+    row.make();
+    const LevelInfoData level = PlaysLevel();
+    const std::string saved = ToJson(*G::userData);
+    const Told before = Told::Now(level);
+    ASSERT_GT(FillAheadNow(), 0);
+    ExpectSame(Told::Now(level), before);
+    EXPECT_EQ(ToJson(*G::userData), saved);
+    EXPECT_FALSE(G::uiRoot->PreLevelAdapterUI.IsOpen());
+    EXPECT_FALSE(Sees("PreLevelWindowAdapter"));
+  }
+}
+
+// A player's game rests in the lobby after she lost the level and taps Play: the window's first frame, which is also
+// the first of her reminder's line, lays out none of the window's texts and rasterises none of its glyphs, on the
+// largest screen, in Japanese, where it laid out 6 and rasterised 19 to 35.
+TEST_F(PrelevelWindowAheadTest, PlaysFrameAfterARestLaysOutAndRasterisesNothingOfTheWindow) {
+  int frames = 0;
+  bool counting = false;
+  game.afterFrame.Add([&] {
+    if (!counting && ++frames % 8 == 0) DrawOffscreen();  // what the lobby showed is drawn, as a player's game draws it
+  });
+  StartAt(game, kRegularLevel);
+  Play("until playButton\nwait 3");
+  AsAfterALoss();
+  Zoq::Copy()->ChangeLanguage(LangSupport::JA);
+  Screen::Resize(2436, 1125);
+  Play("wait 2");
+  DrawOffscreen();
+  counting = true;
+  // Opened as Play opens it once the map has come to the level. The map behind is not the window's: as the window
+  // opens over it, two of its pins lay out and rasterise their numbers, so it is left out of the count.
+  G::sagaMapWindow->Owner()->SetActive(false);
+  const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised();
+  Detach(G::uiRoot->OpenPreLevelPopup({PlaysLevel(), Boost::None}, true, false, {}, {}));
+  game.Step();
+  DrawOffscreen();
+  ASSERT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen());
+  EXPECT_TRUE(G::tutorialService->IsRunning()) << "the reminder's lesson did not begin";
+  EXPECT_EQ(TextLayoutsBuilt() - layouts, 0);
+  EXPECT_EQ(GlyphsRasterised() - glyphs, 0);
+}
+
+}  // namespace
