@@ -308,59 +308,6 @@ std::optional<AfterTheLessonBefore> ToldOverItsWindowAfter(const LessonMet& told
   return *found;
 }
 
-// A quick player's tap, this many frames after what she taps shows.
-constexpr int kQuickTapFrames = 18;
-
-// Where a lesson's finger points, once its cut-out shows.
-std::optional<Vec2> PointedAt() {
-  std::optional<Vec2> point;
-  for (const Ref<TutorialHighlightUI>& overlay : Scene::FindAll<TutorialHighlightUI>()) {
-    if (!overlay->Owner()->ActiveInHierarchy()) continue;
-    for (const Ref<SceneObject>& cutOut : overlay->Highlights()) {
-      if (const auto rect = OnScreen::RectOf(cutOut)) point = rect->Center();
-    }
-  }
-  return point;
-}
-
-// The pass's turn at the lesson before and then at the timed one, which it begins in the frame that ends the first,
-// each the active lesson while it is told, as the pass plays them.
-Task<> TellInTurn(Ref<TutorialActions> before, Ref<TutorialActions> lesson) {
-  co_await TellAsThePass(std::move(before));
-  co_await TellAsThePass(std::move(lesson));
-}
-
-void Tap(const Vec2& point) {
-  Input::InjectPointerDown(point);
-  Input::InjectPointerUp(point);
-}
-
-// A quick player on the way to a lesson told after another: she taps the line of the one before, what its finger
-// points at and the claim of the window that this opens, each a moment after it shows.
-class QuickTaps {
- public:
-  explicit QuickTaps(std::string_view before) : before_(before) {}
-
-  // Before each frame.
-  void Tap() {
-    const bool before = G::tutorialService->ActiveTutorial == before_;
-    TapSoon(lineFor_, before && Shown("Dialog") ? OnScreen::TouchPoint(OnScreen::Find("Dialog")) : std::nullopt);
-    TapSoon(pointedFor_, PointedAt());
-    TapSoon(claimFor_, Shown("MapChestClaim/claimButton")
-                           ? OnScreen::TouchPoint(OnScreen::Find("MapChestClaim/claimButton"))
-                           : std::nullopt);
-  }
-
- private:
-  static void TapSoon(int& shownFor, const std::optional<Vec2>& point) {
-    if (!point) return;
-    if (++shownFor == kQuickTapFrames) ::Tap(*point);
-  }
-
-  std::string_view before_;
-  int lineFor_ = 0, pointedFor_ = 0, claimFor_ = 0;
-};
-
 // The frames of the lesson before, each timed and drawn but not the line's, as a quick player taps her way through it,
 // until the pass begins the timed lesson, whose first frame is the line's.
 void TapTheWayTo(const std::string& lesson, std::string_view before, FrameTimer& timer, LineFrames& line) {

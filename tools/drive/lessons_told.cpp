@@ -3,9 +3,14 @@
 #include <fmt/format.h>
 
 #include "app/g.h"
+#include "drive/on_screen.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/screen_space.h"
 #include "meta/saga/saga_map_service.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_highlight_ui.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "ui/hub/front_window.h"
 #include "ui/hub/ui_popup.h"
@@ -22,6 +27,46 @@ Task<int> TellAsThePass(Ref<TutorialActions> lesson, size_t firstStep) {
   }
   lessons.ActiveTutorial.clear();
   co_return steps;
+}
+
+std::optional<Vec2> PointedAt() {
+  std::optional<Vec2> point;
+  for (const Ref<TutorialHighlightUI>& overlay : Scene::FindAll<TutorialHighlightUI>()) {
+    if (!overlay->Owner()->ActiveInHierarchy()) continue;
+    for (const Ref<SceneObject>& cutOut : overlay->Highlights()) {
+      if (const auto rect = OnScreen::RectOf(cutOut)) point = rect->Center();
+    }
+  }
+  return point;
+}
+
+Task<> TellInTurn(Ref<TutorialActions> before, Ref<TutorialActions> lesson) {
+  co_await TellAsThePass(std::move(before));
+  co_await TellAsThePass(std::move(lesson));
+}
+
+namespace {
+
+// Where it can be tapped, while it shows.
+std::optional<Vec2> ShownAt(std::string_view name) {
+  const Ref<SceneObject> object = OnScreen::Find(name);
+  if (!object || !ScreenSpace::IsVisible(object)) return std::nullopt;
+  return OnScreen::TouchPoint(object);
+}
+
+void TapSoon(int& shownFor, const std::optional<Vec2>& point) {
+  if (!point || ++shownFor != kQuickTapFrames) return;
+  Input::InjectPointerDown(*point);
+  Input::InjectPointerUp(*point);
+}
+
+}  // namespace
+
+void QuickTaps::Tap() {
+  const bool before = G::tutorialService->ActiveTutorial == before_;
+  TapSoon(lineFor_, before ? ShownAt("Dialog") : std::nullopt);
+  TapSoon(pointedFor_, PointedAt());
+  TapSoon(claimFor_, ShownAt("MapChestClaim/claimButton"));
 }
 
 LessonsTold::LessonsTold(DrivenGame& game, bool print)

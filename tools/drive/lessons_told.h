@@ -3,7 +3,9 @@
 // and the lessons' tests hold the places that the lessons' lists give against it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drive/driven_game.h"
@@ -15,6 +17,30 @@ class TutorialActions;
 // before a level reads as it is set up and the lines made ahead sort first: where a test or the benchmark tells a
 // lesson itself, as the game would by its own call.
 Task<int> TellAsThePass(Ref<TutorialActions> lesson, size_t firstStep = 0);
+
+// A quick player's tap, this many frames after what she taps shows.
+inline constexpr int kQuickTapFrames = 18;
+
+// Where a lesson's finger points, once its cut-out shows.
+std::optional<Vec2> PointedAt();
+
+// The pass's turn at the lesson before and then at the next, which it begins in the frame that ends the first, each
+// the active lesson while it is told, as the pass plays them.
+Task<> TellInTurn(Ref<TutorialActions> before, Ref<TutorialActions> lesson);
+
+// A quick player on the way to a lesson told after another: she taps the line of the one before, what its finger
+// points at and the claim of the window that this opens, each a moment after it shows.
+class QuickTaps {
+ public:
+  explicit QuickTaps(std::string_view before) : before_(before) {}
+
+  // Before each frame.
+  void Tap();
+
+ private:
+  std::string_view before_;
+  int lineFor_ = 0, pointedFor_ = 0, claimFor_ = 0;
+};
 
 class LessonsTold {
  public:
