@@ -230,8 +230,8 @@ TEST_F(PrelevelWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSh
 }
 
 // Filled ahead, the window counts no hint as shown, offers none, tells no lesson, marks no lesson's target, works out
-// no target for the level, leaves the reminder to tap Play as it was and saves nothing: the save's record is as it was
-// to the letter.
+// no target for a level not yet opened, though it shows the one that its opening will work out, leaves the reminder to
+// tap Play as it was and saves nothing: the save's record is as it was to the letter.
 TEST_F(PrelevelWindowAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldTell) {
   const int hintLevel = FirstLevelThatRecommendsABooster();
   const struct {
@@ -246,6 +246,8 @@ TEST_F(PrelevelWindowAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldT
     Play("until playButton\nwait 3");
     row.make();
     const LevelInfoData level = PlaysLevel();
+    // A level not yet opened, whose target of coins its first opening works out.
+    G::sagaMapService->ResetDynamicTargetAmount(level);
     const std::string saved = ToJson(*G::userData);
     const Told before = Told::Now(level);
     ASSERT_GT(FillAheadNow(), 0);
