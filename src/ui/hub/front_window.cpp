@@ -121,6 +121,37 @@ void WalkTheNames(const Ref<SceneObject>& object, FrontWindowReading::Named& nam
   }
 }
 
+uint64_t hiddenBranchesWalked = 0;
+
+// The names found below each hidden branch of the window in front, kept from one reading of it to the next while
+// nothing in the branch changes: a window that grows in as it opens is read anew in each frame, and the branches that
+// it hides, its other pages and states, hold most of its tree, which the search for names that it lacks, as the kit's
+// header on the window before a level, walked whole each time.
+struct HiddenBranch {
+  Ref<SceneObject> branch;
+  uint64_t mark = 0;
+  FrontWindowReading::Named names;
+};
+struct NamesOfHiddenBranches {
+  Ref<SceneObject> window;
+  std::unordered_map<const SceneObject*, HiddenBranch> branches;
+};
+
+// Below a hidden branch, as WalkTheNames finds them, from what was kept while the branch has not changed since.
+void WalkTheHiddenNames(const Ref<SceneObject>& branch, FrontWindowReading::Named& named, uint64_t mark,
+                        NamesOfHiddenBranches& kept) {
+  if (std::ranges::all_of(named, [](const Ref<SceneObject>& found) { return found.Identity(); })) return;
+  HiddenBranch& below = kept.branches[branch.Get()];
+  if (below.branch != branch || below.branch->ChangedSince(below.mark)) {
+    below = {branch, mark, {}};
+    WalkTheNames(branch, below.names);
+    ++hiddenBranchesWalked;
+  }
+  for (size_t index = 0; index < named.size(); ++index) {
+    if (!named[index]) named[index] = below.names[index];
+  }
+}
+
 bool IsNamed(const SceneObject& object) {
   return std::ranges::find(FrontWindowReading::kNames, object.name) != FrontWindowReading::kNames.end();
 }
@@ -170,6 +201,9 @@ struct Standing {
 // nothing, which a reading made for one frame has no need of.
 struct Noted {
   bool kept = false;
+  // Where the reading is kept, what it takes from the readings of the same window before it.
+  uint64_t mark = 0;
+  NamesOfHiddenBranches* hiddenNames = nullptr;
   std::vector<SeenThrough> seenThrough;
   std::vector<Said> said;
   std::unordered_map<const SceneObject*, Standing> entered;
@@ -207,8 +241,11 @@ void Walk(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, Front
     NoteTheName(child, named);
     if (child->ActiveSelf()) {
       Walk(child, sight.Entering(child), parts, named, noted);
+    } else if (noted.hiddenNames) {
+      WalkTheHiddenNames(child, named, noted.mark, *noted.hiddenNames);
     } else {
       WalkTheNames(child, named);
+      ++hiddenBranchesWalked;
     }
   }
   for (size_t index = buttonsFrom; index < buttonsTo; ++index) parts.buttons[index].textsTo = parts.texts.size();
@@ -240,8 +277,11 @@ namespace {
 
 uint64_t walksMade = 0, keptReadingsMade = 0;
 std::optional<FrontWindowReading> kept;
+NamesOfHiddenBranches hiddenNames;
 const ResetHook kReset([] {
   kept.reset();
+  hiddenNames = {};
+  hiddenBranchesWalked = 0;
   walksMade = 0;
   keptReadingsMade = 0;
 });
@@ -266,6 +306,8 @@ uint64_t FrontWindowReading::WalksMade() { return walksMade; }
 
 uint64_t FrontWindowReading::KeptReadingsMade() { return keptReadingsMade; }
 
+uint64_t FrontWindowReading::HiddenBranchesWalked() { return hiddenBranchesWalked; }
+
 const FrontWindowReading::Parts& FrontWindowReading::Read() {
   if (parts_) return *parts_;
   parts_.emplace();
@@ -280,6 +322,11 @@ const FrontWindowReading::Parts& FrontWindowReading::Read() {
   grounds_->sight = ScreenSpace::Sight::Of(top);
   grounds_->camera = CameraView::Of(grounds_->sight.ViewCamera());
   grounds_->noted.kept = keptFromFrameToFrame_;
+  if (keptFromFrameToFrame_) {
+    if (hiddenNames.window != top) hiddenNames = {top, {}};
+    grounds_->noted.mark = grounds_->mark;
+    grounds_->noted.hiddenNames = &hiddenNames;
+  }
   ++walksMade;
   Walk(top, grounds_->sight, *parts_, named_, grounds_->noted);
   return *parts_;

@@ -39,6 +39,9 @@ class FrontWindowReading {
   static uint64_t WalksMade();
   // How many times the kept reading has been read anew: the same count, the same reading.
   static uint64_t KeptReadingsMade();
+  // How many hidden branches readings have walked for the names that the title and paper are found by, as a kept
+  // reading walks again only those that have changed since the reading before it.
+  static uint64_t HiddenBranchesWalked();
 
   // In the order of the tree, as GetComponentsInChildren finds them, with where their objects show on the screen.
   struct ButtonPart {

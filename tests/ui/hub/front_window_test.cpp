@@ -308,3 +308,107 @@ TEST_F(FrontWindowTest, AReadingIsKeptWhileOnlyAFigureInTheWindowMoves) {
 }
 
 }  // namespace
+
+// The window before a level grows in as it opens, and is read anew in each frame of it, as a lesson's line told over
+// it then reads it: the names that its title and paper are found by are looked for in its hidden branches, its other
+// pages and states, only where a branch has changed since the reading before, and each change there is found as a
+// walk made afresh finds it.
+class FrontWindowGrowingTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Play("start-at 12\nuntil playButton\nwait 3\ntap playButton\nuntil Classic/playButton\nwait 2");
+    ASSERT_TRUE(FrontWindow());
+    window_ = FrontWindow()->Owner();
+    ASSERT_FALSE(window_->FindDescendant("Header")) << "the window before a level has the kit's header now";
+  }
+  // A step of its growth, which a reading kept from the frame before does not survive.
+  void Grow() {
+    scale_ += 0.01f;
+    window_->SetLocalScale(Vec3(scale_, scale_, 1));
+  }
+
+  Ref<SceneObject> window_;
+  float scale_ = 0.9f;
+};
+
+TEST_F(FrontWindowGrowingTest, TheNamesInItsHiddenBranchesAreFoundAsAFreshWalkFindsThem) {
+  // Two hidden pages of its own, each with a header deep in it, of which the first in the tree is the window's title.
+  const auto pages = [&] {
+    std::vector<Ref<SceneObject>> made;
+    for (const char* name : {"PageA", "PageB"}) {
+      const Ref<SceneObject> page = SceneObject::Create(name, window_);
+      page->SetSize({300, 200});
+      SceneObject::Create("Header", SceneObject::Create("Ribbon", page))->SetSize({200, 40});
+      page->SetActive(false);
+      made.push_back(page);
+    }
+    return made;
+  };
+  struct Row {
+    const char* what;
+    std::function<void(const std::vector<Ref<SceneObject>>& pages)> change;
+  };
+  const Row rows[] = {
+      {"its first header taken away", [](const auto& made) { DestroyNow(made[0]->Find("Ribbon/Header").Get()); }},
+      {"its first header renamed and put back",
+       [](const auto& made) {
+         const Ref<SceneObject> ribbon = made[0]->Find("Ribbon");
+         const Ref<SceneObject> header = ribbon->Find("Header");
+         header->SetParent(nullptr, false);
+         header->name = "Banner";
+         header->SetParent(ribbon, false);
+       }},
+      {"the pages swapped", [](const auto& made) { made[1]->SetAsFirstSibling(); }},
+      {"a header added before the first",
+       [](const auto& made) {
+         const Ref<SceneObject> header = SceneObject::Create("Header", made[0]);
+         header->SetAsFirstSibling();
+       }},
+      {"the second header brought into the first page",
+       [](const auto& made) {
+         const Ref<SceneObject> header = made[1]->Find("Ribbon/Header");
+         header->SetParent(made[0], false);
+         header->SetAsFirstSibling();
+       }},
+      {"the first page shown", [](const auto& made) { made[0]->SetActive(true); }},
+      {"the first page hidden again once shown",
+       [this](const auto& made) {
+         made[0]->SetActive(true);
+         Grow();
+         FrontWindowReading::Kept();
+         made[0]->SetActive(false);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::vector<Ref<SceneObject>> made = pages();
+    Grow();
+    FrontWindowReading::Kept();
+    Grow();
+    FrontWindowReading::Kept();
+    row.change(made);
+    Grow();
+    FrontWindowReading fresh;
+    EXPECT_EQ(Differences(FrontWindowReading::Kept(), fresh), "");
+    for (const Ref<SceneObject>& page : made) DestroyNow(page.Get());
+  }
+}
+
+TEST_F(FrontWindowGrowingTest, ItsHiddenBranchesAreWalkedOnlyAsTheyChange) {
+  Grow();
+  FrontWindowReading::Kept();
+  const uint64_t walked = FrontWindowReading::HiddenBranchesWalked();
+  for (int step = 0; step < 10; ++step) {
+    Grow();
+    FrontWindowReading::Kept();
+  }
+  EXPECT_EQ(FrontWindowReading::HiddenBranchesWalked(), walked) << "a growing window's hidden branches were walked";
+  // A branch that changes is walked again, and it alone.
+  const Ref<SceneObject> page = SceneObject::Create("Page", window_);
+  page->SetActive(false);
+  Grow();
+  FrontWindowReading::Kept();
+  EXPECT_EQ(FrontWindowReading::HiddenBranchesWalked(), walked + 1);
+  DestroyNow(page.Get());
+}
