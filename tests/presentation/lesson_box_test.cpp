@@ -591,30 +591,6 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
     }
     return {};
   }
-  // A lesson that the pass tells over the window that the finger of the lesson before it opens, as the keys' over the
-  // replay's level: the two in turn, a quick player tapping her way from the one to the other, until the pass begins
-  // the second over that window; none for another lesson.
-  std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(const WindowLesson& lesson) {
-    const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, std::string_view(lesson.tutorial),
-                                         &AfterTheLessonBefore::lesson);
-    if (after == std::end(kToldOverTheirWindowAfterAnother) || after->byPlay || after->comesUnderHerLine) return {};
-    StartBefore(lesson.level, lesson.afterLeavingTheLevel);
-    TakeTheLook(lesson.look);
-    QuickTaps taps(after->before);
-    const Connection tapping = game.beforeFrame.Add([&taps] { taps.Tap(); });
-    Task<> told = TellInTurn(RecordNamed(after->before), RecordNamed(lesson.tutorial));
-    const bool begun = game.WaitUntil([&] { return G::tutorialService->ActiveTutorial == lesson.tutorial; });
-    tapping.Disconnect();
-    if (!begun)
-      throw std::runtime_error(fmt::format("the pass never told {} after {}", lesson.tutorial, after->before));
-    return told;
-  }
-  static Ref<TutorialActions> RecordNamed(std::string_view tutorial) {
-    const auto& all = G::dbService->tutorialActions;
-    const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == tutorial; });
-    if (record == all.end()) throw std::runtime_error(fmt::format("there is no lesson {}", tutorial));
-    return *record;
-  }
   // The lesson from her line on, the active lesson as the pass tells it: the steps before her line open or wait for the
   // window that stands open already.
   static Task<int> TellFromHerLine(std::string_view tutorial) {
@@ -678,7 +654,13 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   const WindowLesson lesson = GetParam();
   const Look look = lesson.look;
   // Over the window at rest, from her line; or over the window that the lesson before opens, as the pass tells it.
-  std::optional<Task<>> inTurn = TellOverTheWindowThatTheLessonBeforeOpens(lesson);
+  const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, std::string_view(lesson.tutorial),
+                                       &AfterTheLessonBefore::lesson);
+  if (after != std::end(kToldOverTheirWindowAfterAnother) && !after->byPlay && !after->comesUnderHerLine) {
+    StartBefore(lesson.level, lesson.afterLeavingTheLevel);
+    TakeTheLook(lesson.look);
+  }
+  std::optional<Task<>> inTurn = TellOverTheWindowThatTheLessonBeforeOpens(game, lesson.tutorial);
   const std::string name = inTurn ? "PreLevelWindowAdapter" : OpenTheWindow(lesson);
   const std::optional<Task<int>> run =
       inTurn ? std::nullopt : std::optional<Task<int>>(TellFromHerLine(lesson.tutorial));

@@ -11,10 +11,21 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <map>
+#include <set>
+
+#include "app/signals/f.h"
+#include "data/config/game_config.h"
+#include "data/save/user_data.h"
 #include "drive/lessons_met.h"
 #include "drive/lessons_told.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/ui/screen_space.h"
+#include "meta/saga/saga_map_handler.h"
+#include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
+#include "ui/hub/front_window.h"
 
 namespace {
 
@@ -43,7 +54,64 @@ constexpr OffTheRoad kOffTheRoad[] = {
     {"pre_level_upgrade_intro", "told where the upgrades fill the window before a level, a variant of the game"},
 };
 
-class LessonsMetTest : public GameTest {};
+// What stands in front of her line, as a player reads it: the window's template and its title, which tells one level's
+// window from another's.
+std::string InFrontOfHerLine() {
+  const std::string window = LessonsTold::InFront();
+  const Ref<SceneObject> title = FrontWindowsTitle();
+  const std::vector<std::string> texts = title ? OnScreen::TextsOf(title) : std::vector<std::string>{};
+  return texts.empty() ? window : fmt::format("{} \"{}\"", window, texts.front());
+}
+
+class LessonsMetTest : public GameTest {
+ protected:
+  // The window that the lessons' tests open for a window row, at rest, as they open it.
+  std::string WindowTheRowOpens(const LessonMet& met) {
+    inTurn_.reset();
+    StartAt(game, met.level);
+    if (met.afterLeavingItsLevel) Play(kLeaveTheLevel);
+    Play("until playButton\nwait 3");
+    // Told after the lesson before, over the window that its finger opens, as the lessons' tests tell it.
+    if ((inTurn_ = TellOverTheWindowThatTheLessonBeforeOpens(game, met.tutorial))) {
+      Play("until Dialog\nuntil tapToContinue");
+      return InFrontOfHerLine();
+    }
+    switch (met.place) {
+      case LessonPlace::Lobby: break;
+      case LessonPlace::LevelWindow: Play("tap playButton\nuntil Classic/playButton\nwait 1"); break;
+      case LessonPlace::UpgradeScreen:
+        G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+        Play("tap playButton\nuntil UpgradeScreen/playButton\nwait 1.5");
+        break;
+      case LessonPlace::NewSpa:
+        Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
+        Play("until MapSpaLocationClaim\nwait 1");
+        break;
+      case LessonPlace::SpaPass:
+        F::OpenSpaPass();
+        Play("until SpaPassWindow\nwait 1");
+        break;
+    }
+    return InFrontOfHerLine();
+  }
+  // A new player's road as the script plays it from the first level: for each lesson, what stood in front of her line
+  // in the frames that it showed.
+  std::map<std::string, std::set<std::string>> WhatHerLinesShowOver(const std::string& script) {
+    StartAt(game, 1);
+    std::map<std::string, std::set<std::string>> spokenOver;
+    Connection watching = game.afterFrame.Add([&] {
+      const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
+      const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
+      if (!lesson.empty() && dialog && ScreenSpace::IsVisible(dialog)) spokenOver[lesson].insert(InFrontOfHerLine());
+    });
+    Play(script);
+    watching.Disconnect();
+    return spokenOver;
+  }
+
+ private:
+  std::optional<Task<>> inTurn_;
+};
 
 // The way in which the lists say that the game tells a window row, in the words of the road.
 struct Way {
@@ -120,6 +188,69 @@ TEST_F(LessonsMetTest, EachWindowRowToldAfterLeavingALevelIsToldWhereAndAsThatRo
     HoldAgainst(met, road.All());
   }
   EXPECT_GT(rows, 0);
+}
+
+// The window rows' tests tell her line over the window that the row opens, at rest: that window must be one that her
+// line shows over in a new player's game, by its title as well as its template. The keys' lesson is told over the
+// window of the replay, level 3-2, that the replay's finger opens, not over level 6's.
+TEST_F(LessonsMetTest, EachWindowRowOpensAWindowThatHerLineShowsOverOnTheRoad) {
+  const auto onTheRoad = WhatHerLinesShowOver(fmt::format("play-to {}", kRoadsEnd));
+  const auto afterLeaving = [&] {
+    for (const LessonMet& met : kWindowLessonsMet) {
+      if (met.afterLeavingItsLevel)
+        return WhatHerLinesShowOver(
+            fmt::format("play-to {}\n{}until playButton\nplay-to {}", met.level, kLeaveTheLevel, met.level + 1));
+    }
+    return std::map<std::string, std::set<std::string>>{};
+  }();
+  for (const LessonMet& met : kWindowLessonsMet) {
+    const std::string lesson = met.tutorial;
+    if (std::ranges::find(kOffTheRoad, lesson, &OffTheRoad::lesson) != std::end(kOffTheRoad)) continue;
+    const auto& road = met.afterLeavingItsLevel ? afterLeaving : onTheRoad;
+    const auto over = road.find(lesson);
+    ASSERT_NE(over, road.end()) << "the road never showed a line of " << lesson;
+    const std::string opened = WindowTheRowOpens(met);
+    EXPECT_TRUE(over->second.contains(opened))
+        << lesson << "'s row tells her line over " << opened << ", and on the road her line showed over "
+        << fmt::format("{}", over->second);
+  }
+}
+
+// The lobby rows that stand where a player other than the bot meets their lesson, each for a reason of her own.
+constexpr OffTheRoad kLobbyRowsOfOtherPlayers[] = {
+    {"key_intro", "told in the lobby to a player who has replayed level 3-2 already, whom the replay's lesson skips"},
+    {"home_decor_unlock", "told once the player's stars reach the home's, sooner for a player of more stars"},
+    {"collection_book_vip_invite", "told once the first VIP's cards are all collected, as the cards fall"},
+    {"spa_rank", "told after the first VIP's visit, which the cards collected bring sooner or later"},
+};
+
+// Each lobby row on the road stands where a new player's game tells its lesson in the lobby: before its level, her line
+// first showing over no window. Rows of a variant of the game (where the map has no keys) and rows past the road are
+// left to their own tests.
+TEST_F(LessonsMetTest, EachLobbyRowOnTheRoadStandsWhereANewPlayersGameTellsItsLessonInTheLobby) {
+  StartAt(game, 1);
+  const LessonsTold road(game);
+  Play(fmt::format("play-to {}", kRoadsEnd));
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    if (met.keyless || met.level >= kRoadsEnd) continue;
+    const std::string_view lesson = met.tutorial;
+    if (std::ranges::find(kLobbyRowsOfOtherPlayers, lesson, &OffTheRoad::lesson) != std::end(kLobbyRowsOfOtherPlayers))
+      continue;
+    const auto told = std::ranges::find_if(
+        road.All(), [&](const LessonsTold::Told& told) { return told.lesson == lesson && told.level == met.level; });
+    std::vector<std::string> elsewhere;
+    for (const LessonsTold::Told& other : road.All()) {
+      if (other.lesson == lesson)
+        elsewhere.push_back(fmt::format("before level {} over {}", other.level, other.spokeOver));
+    }
+    if (told == road.All().end()) {
+      ADD_FAILURE() << lesson << " is listed in the lobby before level " << met.level
+                    << ", and the road told it there never; it told it " << fmt::format("{}", elsewhere);
+      continue;
+    }
+    EXPECT_EQ(told->spokeOver, "no window") << lesson << " is listed in the lobby before level " << met.level
+                                            << ", and her line showed over " << told->spokeOver;
+  }
 }
 
 }  // namespace

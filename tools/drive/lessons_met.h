@@ -44,15 +44,14 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
     {"spa_pass_intro", 24, LessonPlace::SpaPass, false, true},
 };
 
+// No game tells the streak's lesson (nothing asks for it), the wheel's first (its rule never holds) and so its
+// reminder, nor the second spa's (no save reaches the location that it asks for): they stand in neither list.
 inline constexpr LessonMet kLobbyLessonsMet[] = {
     {"map_chest", 8, LessonPlace::Lobby},
     // The upgrades' first lesson, on the way to level 8, and the first booster's that the lobby tells, at level 14.
     {"upgrade_intro", 8, LessonPlace::Lobby},
     {"booster_premium_services", 14, LessonPlace::Lobby},
-    {"win_streak", 12, LessonPlace::Lobby},
-    {"lottery_reminder", 15, LessonPlace::Lobby},
     {"new_currency", 40, LessonPlace::Lobby},
-    {"location_2_unlocked", 21, LessonPlace::Lobby},
     {"next_map", 60, LessonPlace::Lobby},
     {"next_map_state_remove_keys", 60, LessonPlace::Lobby, true},
     // Level 30's shows the managers' offers and the piggy bank beside the collection book and the spa's pins.
@@ -70,8 +69,6 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     {"collection_book_vip_invite", 24, LessonPlace::Lobby, false, true},
     // In the lobby after the first VIP came to the spa, before the rating's window opens.
     {"spa_rank", 26, LessonPlace::Lobby, false, true},
-    // The wheel's first lesson, beside its reminder.
-    {"lottery_tutorial", 15, LessonPlace::Lobby},
     {"endless_level_unlocked", 40, LessonPlace::Lobby},
     {"home_decor_teaser", 40, LessonPlace::Lobby},
     // Where the stars for the home are still to be earned, beside the badge that counts them.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/g.h"
+#include "data/db/db_service.h"
+#include "drive/lessons_met.h"
 #include "drive/on_screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -67,6 +69,29 @@ void QuickTaps::Tap() {
   TapSoon(lineFor_, before ? ShownAt("Dialog") : std::nullopt);
   TapSoon(pointedFor_, PointedAt());
   TapSoon(claimFor_, ShownAt("MapChestClaim/claimButton"));
+}
+
+namespace {
+
+Ref<TutorialActions> RecordNamed(std::string_view lesson) {
+  const auto& all = G::dbService->tutorialActions;
+  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson; });
+  if (record == all.end()) throw DriveError(fmt::format("there is no lesson {}", lesson));
+  return *record;
+}
+
+}  // namespace
+
+std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game, std::string_view lesson) {
+  const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, lesson, &AfterTheLessonBefore::lesson);
+  if (after == std::end(kToldOverTheirWindowAfterAnother) || after->byPlay || after->comesUnderHerLine) return {};
+  QuickTaps taps(after->before);
+  const Connection tapping = game.beforeFrame.Add([&taps] { taps.Tap(); });
+  Task<> told = TellInTurn(RecordNamed(after->before), RecordNamed(lesson));
+  const bool begun = game.WaitUntil([&] { return G::tutorialService->ActiveTutorial == lesson; });
+  tapping.Disconnect();
+  if (!begun) throw DriveError(fmt::format("the pass never told {} after {}", lesson, after->before));
+  return told;
 }
 
 LessonsTold::LessonsTold(DrivenGame& game, bool print)

@@ -42,6 +42,11 @@ class QuickTaps {
   int lineFor_ = 0, pointedFor_ = 0, claimFor_ = 0;
 };
 
+// As the pass tells a lesson over the window that the finger of the lesson before it opens, as the keys' over the
+// replay's level: the two in turn, a quick player tapping her way from the one to the other, until the pass begins the
+// second over that window. None for a lesson not told so. Throws DriveError where the pass never begins it.
+std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game, std::string_view lesson);
+
 class LessonsTold {
  public:
   // A window that came in front while the lesson was told, and when.
