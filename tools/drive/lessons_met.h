@@ -1,7 +1,8 @@
 // Where a player meets each lesson that is told with a speaker, over a window or in the lobby: the level before which
 // it is told, and where. The lessons' tests and the benchmark's timing of a lesson's line go through these lists, so
-// that a lesson held by the one is timed by the other too. The window rows stand where a new player's game tells their
-// lessons, as the bot plays it (tests/presentation/lessons_met_test.cpp).
+// that a lesson held by the one is timed by the other too. The rows stand where a new player's game tells their
+// lessons, as the bot plays it, or say why a player other than the bot meets them there
+// (tests/presentation/lessons_met_test.cpp).
 #pragma once
 
 #include <string_view>
