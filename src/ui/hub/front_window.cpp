@@ -298,6 +298,9 @@ FrontWindowReading& FrontWindowReading::Kept() {
     kept.emplace().keptFromFrameToFrame_ = true;
     kept->Read();
     ++keptReadingsMade;
+    // What was kept of a window's hidden branches holds their memory until another window is read: with none in front,
+    // it goes.
+    if (!kept->window_) hiddenNames = {};
   }
   return *kept;
 }
