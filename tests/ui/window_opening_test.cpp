@@ -63,6 +63,8 @@ const Window kWindows[] = {
     {"SpaPassConfirmation", 40, false, kOpenThePass + "\nwait 2",
      "tap SpaPassWindow/purchaseButton\nuntil spaPassBuyButton"},
     {"Book", 140, false, "", "tap bookButton\nuntil CollectionBookPopup"},
+    // Its items pop up one after another by tweens, each from half its size.
+    {"Shop", 12, false, "", "tap shopButton\nuntil ShopWindow"},
 };
 
 // The screen goes back to its own size for the tests that follow in the process.

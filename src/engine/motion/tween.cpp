@@ -95,18 +95,18 @@ Tween Tween::OnKill(std::function<void()> callback) const {
 
 bool Tween::IsActive() const { return Live() != nullptr; }
 
-bool Tween::IsPlaying() const { return IsActive() && !Live()->paused; }
+bool Tween::IsPlaying() const { return IsActive() && !Live()->IsPaused(); }
 
 float Tween::Elapsed() const { return IsActive() ? Live()->Position() : 0; }
 
 float Tween::Duration() const { return IsActive() ? Live()->TotalDuration() : 0; }
 
 void Tween::Pause() const {
-  if (const auto live = Live()) live->paused = true;
+  if (const auto live = Live()) live->SetPaused(true);
 }
 
 void Tween::Play() const {
-  if (const auto live = Live()) live->paused = false;
+  if (const auto live = Live()) live->SetPaused(false);
 }
 
 void Tween::Restart() const {

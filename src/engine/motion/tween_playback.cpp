@@ -1,11 +1,16 @@
 #include "engine/motion/tween_playback.h"
 
 #include "engine/core/frame.h"
+#include "engine/scene/resting_scale.h"
 
 namespace {
 
 // Sums of floats fall short by this much, which must not keep the last tween of a sequence from its end.
 constexpr float kTimeTolerance = 1e-5f;
+// A growth may swell past where it rests by as much as an ease's own overshoot, a tenth, and still be drawn at the size
+// it rests at on the way, with a hair for rounding: a pop that grows on to another size, or comes back smaller than it
+// showed, may not.
+constexpr float kMostSwell = 1.1001f;
 
 std::vector<std::shared_ptr<TweenPlayback>> playbacks;
 
@@ -32,7 +37,7 @@ float TweenPlayback::TotalDuration() const {
 void TweenPlayback::Advance() {
   if (ended_ || inSequence) return;
   if (HasLostTarget() || token.IsCancelled()) return End();
-  if (paused) return;
+  if (paused_) return;
   clock_ += (realTime ? Frame::RealDeltaTime() : Frame::DeltaTime()) * speed;
   if (clock_ < delay) return;
   try {
@@ -90,7 +95,11 @@ void TweenPlayback::Rewind() {
 void TweenPlayback::Restart() {
   Rewind();
   clock_ = 0;
-  paused = false;
+  paused_ = false;
+}
+
+void TweenPlayback::SetPaused(bool pause) {
+  if (std::exchange(paused_, pause) != pause && pause) Halt();
 }
 
 void TweenPlayback::Kill(bool complete) {
@@ -134,6 +143,48 @@ void ValuePlayback::Render(float fraction, int loop) {
   set(value);
 }
 
+ScalePlayback::ScalePlayback(Ref<SceneObject> object)
+    : route_(std::make_shared<Route>(Route{.object = std::move(object), .legs = {this}, .last = this})) {}
+
+ScalePlayback::~ScalePlayback() { LetGo(); }
+
+void ScalePlayback::Follow(ScalePlayback& earlier, float endsAt) {
+  route_ = earlier.route_;
+  route_->legs.push_back(this);
+  if (endsAt < route_->lastEndsAt) return;
+  route_->last = this;
+  route_->lastEndsAt = endsAt;
+}
+
+void ScalePlayback::Begin() {
+  ValuePlayback::Begin();
+  if (!route_->from) route_->from = Vec3(get());
+}
+
+void ScalePlayback::Render(float fraction, int loop) {
+  ValuePlayback::Render(fraction, loop);
+  NoteWhereItRests();
+}
+
+bool ScalePlayback::GrowsToRest() const {
+  const auto largest = [](Vec4 scale) { return std::max(std::abs(scale.x), std::abs(scale.y)); };
+  if (!route_->from || !route_->object) return false;
+  // Where one that loops or moves by an offset leaves the object is known only as it gets there.
+  const auto unknown = [](const ScalePlayback* leg) { return leg->loops != 1 || leg->relative; };
+  if (std::ranges::any_of(route_->legs, unknown)) return false;
+  const Vec4 rest = route_->last->end;
+  const auto swellsTooFar = [&](const ScalePlayback* leg) { return largest(leg->end) > largest(rest) * kMostSwell; };
+  return largest(Vec4(*route_->from, 0)) < largest(rest) && !std::ranges::any_of(route_->legs, swellsTooFar) &&
+         route_->object->LocalScale() != Vec3(rest);
+}
+
+void ScalePlayback::NoteWhereItRests() const {
+  if (!GrowsToRest()) return LetGo();
+  RestingScale::Note(route_->object, Vec2(route_->last->end), route_.get());
+}
+
+void ScalePlayback::LetGo() const { RestingScale::Forget(route_->object.Identity(), route_.get()); }
+
 bool SequencePlayback::HasLostTarget() const {
   return TweenPlayback::HasLostTarget() ||
          std::ranges::any_of(items_, [](const Item& item) { return item.tween->HasLostTarget(); });
@@ -143,8 +194,17 @@ void SequencePlayback::Insert(float time, std::shared_ptr<TweenPlayback> tween) 
   tween->inSequence = true;
   tween->loops = std::max(tween->loops, 1);
   time += tween->delay;
+  if (auto* scale = dynamic_cast<ScalePlayback*>(tween.get())) FollowEarlierScales(*scale, time);
   duration = std::max(duration, time + tween->TotalDuration());
   items_.insert(std::ranges::upper_bound(items_, time, {}, &Item::time), {time, std::move(tween)});
+}
+
+void SequencePlayback::FollowEarlierScales(ScalePlayback& scale, float time) {
+  for (const Item& item : items_) {
+    auto* earlier = dynamic_cast<ScalePlayback*>(item.tween.get());
+    if (earlier && earlier->Scaled() == scale.Scaled() && item.time <= time)
+      return scale.Follow(*earlier, time + scale.TotalDuration());
+  }
 }
 
 void SequencePlayback::Shift(float seconds) {
@@ -175,6 +235,10 @@ void SequencePlayback::RenderStart() {
   for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
     if (std::exchange(item->reached, false)) item->tween->Rewind();
   }
+}
+
+void SequencePlayback::Halt() {
+  for (const Item& item : items_) item.tween->Halt();
 }
 
 void SequencePlayback::OnEnded() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/motion/tween.h"
+#include "engine/scene/scene_object.h"
 
 class TweenPlayback {
  public:
@@ -25,6 +26,11 @@ class TweenPlayback {
   void Restart();
   void Kill(bool complete);
   virtual void Reverse() {}
+  // A paused tween leaves what it moves where it stands until it plays again.
+  void SetPaused(bool pause);
+  // What it moves is on its way nowhere until it next moves it.
+  virtual void Halt() {}
+  bool IsPaused() const { return paused_; }
 
   Ref<Object> target;
   float duration = 0;  // Of one loop.
@@ -37,7 +43,6 @@ class TweenPlayback {
   std::optional<AnimationCurve> curve;
   bool relative = false;
   bool realTime = false;
-  bool paused = false;
   bool inSequence = false;
   CancellationToken token;
   Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
@@ -61,6 +66,7 @@ class TweenPlayback {
   bool begun_ = false;
   bool atEnd_ = false;
   bool ended_ = false;
+  bool paused_ = false;
 };
 
 // Moves up to four numbers.
@@ -75,11 +81,50 @@ class ValuePlayback : public TweenPlayback {
   Vec4 end{0};
   Interpolation interpolate;  // A straight line when empty.
 
- private:
+ protected:
   void Begin() override;
   void Render(float fraction, int loop) override;
 
+ private:
   std::optional<Vec4> start_;
+};
+
+// Moves an object's scale, and says where the object will rest while it grows there (see RestingScale), so that
+// what the object draws is rasterised at that size rather than at each size it passes: an item that pops up from half
+// its size, swells past its own and settles back on it in a sequence rests where the sequence's last scale leaves it.
+class ScalePlayback : public ValuePlayback {
+ public:
+  explicit ScalePlayback(Ref<SceneObject> object);
+  ~ScalePlayback() override;
+
+  const Ref<SceneObject>& Scaled() const { return route_->object; }
+  void Halt() override { LetGo(); }
+
+  // Within a sequence, it goes on from where the earlier scales of the same object leave it, and they grow the
+  // object towards where it leaves it, if it ends the latest.
+  void Follow(ScalePlayback& earlier, float endsAt);
+
+ private:
+  // The scales of one object that one sequence plays, the one that ends last leaving the object at rest. The sequence
+  // holds each of them for as long as any of them plays.
+  struct Route {
+    Ref<SceneObject> object;
+    std::optional<Vec3> from;  // Where the object stood as the first of them began.
+    std::vector<const ScalePlayback*> legs;
+    const ScalePlayback* last = nullptr;
+    float lastEndsAt = 0;
+  };
+
+  void Begin() override;
+  void Render(float fraction, int loop) override;
+  void OnEnded() override { LetGo(); }
+  // It grows the object to where it rests, from smaller, swelling past it on the way by no more than an ease's
+  // overshoot does, and is not yet there.
+  bool GrowsToRest() const;
+  void NoteWhereItRests() const;
+  void LetGo() const;
+
+  std::shared_ptr<Route> route_;
 };
 
 class SequencePlayback : public TweenPlayback {
@@ -87,6 +132,7 @@ class SequencePlayback : public TweenPlayback {
   bool HasLostTarget() const override;
   void Insert(float time, std::shared_ptr<TweenPlayback> tween);
   void Shift(float seconds);
+  void Halt() override;
 
   float lastAppendTime = 0;
 
@@ -101,6 +147,7 @@ class SequencePlayback : public TweenPlayback {
   void RenderStart() override;
   void OnLoopRestart() override { RenderStart(); }
   void OnEnded() override;
+  void FollowEarlierScales(ScalePlayback& scale, float time);
 
   std::vector<Item> items_;  // By time.
   float shownTime_ = 0;

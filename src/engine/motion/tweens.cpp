@@ -84,18 +84,22 @@ Property LocalAnglesOf(Ref<SceneObject> object) {
   return Through(object, &SceneObject::LocalEuler, &SceneObject::SetLocalEuler);
 }
 
-template <class T>
-Tween Start(Property property, T end, float seconds, Interpolation interpolate = nullptr) {
-  auto playback = std::make_shared<ValuePlayback>();
+Tween Launch(std::shared_ptr<ValuePlayback> playback, Property property, Vec4 end, float seconds,
+             Interpolation interpolate) {
   playback->target = std::move(property.target);
   if (!property.get || playback->HasLostTarget()) return {};
   playback->get = std::move(property.get);
   playback->set = std::move(property.set);
-  playback->end = Widen(end);
+  playback->end = end;
   playback->duration = std::max(seconds, 0.0f);
   playback->interpolate = std::move(interpolate);
   TweenPlayback::Launch(playback);
   return Tween(playback);
+}
+
+template <class T>
+Tween Start(Property property, T end, float seconds, Interpolation interpolate = nullptr) {
+  return Launch(std::make_shared<ValuePlayback>(), std::move(property), Widen(end), seconds, std::move(interpolate));
 }
 
 Vec4 ShortestTurn(Vec4 start, Vec4 end, float fraction) {
@@ -192,7 +196,7 @@ void KillAll() {
 }
 
 void SetPaused(const Ref<Object>& target, bool paused) {
-  for (const auto& tween : TweensOf(target)) tween->paused = paused;
+  for (const auto& tween : TweensOf(target)) tween->SetPaused(paused);
 }
 
 bool IsTweening(const Ref<Object>& target) { return !TweensOf(target).empty(); }
@@ -229,7 +233,9 @@ Tween AnchorMoveY(Ref<SceneObject> object, float to, float seconds) {
   return Start(Part(AnchoredPositionOf(object), kY), to, seconds);
 }
 
-Tween Scale(Ref<SceneObject> object, Vec3 to, float seconds) { return Start(ScaleOf(object), to, seconds); }
+Tween Scale(Ref<SceneObject> object, Vec3 to, float seconds) {
+  return Launch(std::make_shared<ScalePlayback>(object), ScaleOf(object), Widen(to), seconds, nullptr);
+}
 
 Tween ScaleX(Ref<SceneObject> object, float to, float seconds) { return Start(Part(ScaleOf(object), kX), to, seconds); }
 

@@ -1,4 +1,6 @@
 #include "engine/motion/tweens.h"
+
+#include "engine/scene/resting_scale.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -99,6 +101,108 @@ TEST_F(TweenTest, RealTimeIgnoresTheScaleAndCancellingThrows) {
   EXPECT_EQ(X(), 0);
   source.Cancel();
   EXPECT_TRUE(Await(WasCancelled(frozen)));
+}
+
+// What pops up from half its size, swells past its own and settles back on it in a sequence, as the shop's items do,
+// says on its whole way that it will rest at its own size, and nothing once there.
+TEST_F(TweenTest, AScaleThatGrowsSaysWhereItsSequenceLeavesIt) {
+  object->SetLocalScale(Vec3(0.5f));
+  Tweens::NewSequence(object)
+      .AppendInterval(0.1f)
+      .Append(Tweens::Scale(object, 1.07f, 0.2f))
+      .Append(Tweens::Scale(object, 1, 0.1f));
+  StepSeconds(0.05f);
+  EXPECT_FALSE(RestingScale::AnyMoving()) << "not yet begun";
+  for (const float seconds : {0.1f, 0.1f, 0.05f}) {
+    StepSeconds(seconds);
+    EXPECT_FLOAT_EQ(RestingScale::StretchOf(*object), 1 / object->LocalScale().x) << object->LocalScale().x;
+  }
+  StepSeconds(0.2f);
+  EXPECT_EQ(object->LocalScale(), Vec3(1));
+  EXPECT_FALSE(RestingScale::AnyMoving());
+}
+
+// Only a growth to where the object will stay says so: not a shrink as it goes away, a bump that comes back, a pop
+// that shrinks again or swells far past where it settles, a pulse or an offset.
+TEST_F(TweenTest, OnlyAScaleOnItsWayToRestSaysWhereItRests) {
+  const struct {
+    const char* what;
+    std::function<void(const Ref<SceneObject>&)> play;
+  } rows[] = {
+      {"a shrink", [](const auto& object) { Tweens::Scale(object, 0.75f, 1); }},
+      {"a bump",
+       [](const auto& object) {
+         Tweens::NewSequence(object).Append(Tweens::Scale(object, 1.2f, 0.5f)).Append(Tweens::Scale(object, 1, 0.5f));
+       }},
+      {"a pop that comes back smaller",
+       [](const auto& object) {
+         object->SetLocalScale(Vec3(0.3f));
+         Tweens::NewSequence(object)
+             .Append(Tweens::Scale(object, 1, 0.5f))
+             .AppendInterval(1)
+             .Append(Tweens::Scale(object, 0.5f, 0.25f));
+       }},
+      {"a swell of half again",
+       [](const auto& object) {
+         object->SetLocalScale(Vec3(0.5f));
+         Tweens::NewSequence(object).Append(Tweens::Scale(object, 1.5f, 0.5f)).Append(Tweens::Scale(object, 1, 0.5f));
+       }},
+      {"a pulse",
+       [](const auto& object) { Tweens::Scale(object, 1.2f, 0.3f).SetLoops(Tween::kForever, LoopType::Yoyo); }},
+      {"an offset", [](const auto& object) { Tweens::Scale(object, 0.5f, 1).SetRelative(); }},
+      {"a growth whose object is gone",
+       [](const auto& object) {
+         Tweens::Scale(object, 2, 1);
+         Destroy(object);
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const Ref<SceneObject> grown = SceneObject::Create("Grown");
+    row.play(grown);
+    // An object destroyed in its first frame was still there as that frame moved it.
+    StepSeconds(0.1f);
+    for (int frame = 0; frame < 3; ++frame) {
+      StepSeconds(0.1f);
+      if (!RestingScale::AnyMoving()) continue;
+      ADD_FAILURE() << "says where it rests at " << grown->LocalScale().x;
+      break;
+    }
+    Tweens::KillAll();
+  }
+}
+
+// Paused or killed halfway, what it grew stays at the size it stands at; played again, it grows on to where it rests.
+TEST_F(TweenTest, AGrowthStoppedHalfwayNoLongerSaysWhereItRests) {
+  const struct {
+    const char* what;
+    bool inSequence;
+    bool killed;
+  } rows[] = {{"a paused growth", false, false},
+              {"a paused sequence", true, false},
+              {"a growth killed", false, true},
+              {"a sequence killed", true, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    object->SetLocalScale(Vec3(1));
+    const Tween grow =
+        row.inSequence ? Tweens::NewSequence(object).Append(Tweens::Scale(object, 2, 1)) : Tweens::Scale(object, 2, 1);
+    StepSeconds(0.5f);
+    ASSERT_GT(RestingScale::StretchOf(*object), 1);
+    if (row.killed) {
+      grow.Kill();
+    } else {
+      grow.Pause();
+    }
+    EXPECT_FALSE(RestingScale::AnyMoving());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(RestingScale::AnyMoving());
+    if (row.killed) continue;
+    grow.Play();
+    StepFrames();
+    EXPECT_GT(RestingScale::StretchOf(*object), 1) << "growing again";
+    grow.Kill();
+  }
 }
 
 }  // namespace

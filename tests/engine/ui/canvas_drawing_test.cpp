@@ -10,6 +10,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
+#include "engine/motion/tweens.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/branch_culling.h"
 #include "engine/ui/canvas_group.h"
@@ -237,6 +238,37 @@ TEST_F(CanvasDrawingTest, ABranchAtNoSizeRasterisesNothingUntilItHasOne) {
   TakeScreenshot();
   EXPECT_GT(GlyphsRasterised(), glyphs) << "the text, at its size";
   EXPECT_GT(Sprite::PicturesRasterised(), pictures) << "the disc, at its size";
+}
+
+// An item that pops up from half its size, swells past it and settles back on it, as the shop's items do, has its
+// glyphs and pictures rasterised at the size it rests at as it grows, drawn in every frame: no more than drawing it
+// once at rest makes. Each showing has letters and a disc of its own, so that neither finds the other's rasters.
+TEST_F(CanvasDrawingTest, WhatATweenGrowsIsRasterisedAtTheSizeItRestsAt) {
+  const auto pop = [&](std::string_view letters, std::string_view colour, bool everyFrame) {
+    const int64_t glyphs = GlyphsRasterised(), pictures = Sprite::PicturesRasterised();
+    const auto item = Show(fmt::format(R"(<Node size="600" scale="0.5">
+        <Image name="Disc{0}" size="300" position="0 150"/>
+        <Text text="{0}" fontSize="90" color="#000" size="600 120" position="0 -150"/>
+      </Node>)",
+                                       letters));
+    Named<Image>(fmt::format("Disc{}", letters))->sprite = New<Sprite>(fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill="{}"/></svg>)",
+        colour));
+    Tweens::NewSequence(item).Append(Tweens::Scale(item, 1.07f, 0.2f)).Append(Tweens::Scale(item, 1, 0.1f));
+    for (int frame = 0; frame < 30; ++frame) {
+      StepFrames();
+      if (everyFrame) TakeScreenshot();
+    }
+    TakeScreenshot();
+    Destroy(item);
+    StepFrames();
+    return std::pair(GlyphsRasterised() - glyphs, Sprite::PicturesRasterised() - pictures);
+  };
+  const auto [restGlyphs, restPictures] = pop("ABCDE", "#0a0", false);
+  ASSERT_GT(restGlyphs, 0);
+  const auto [grownGlyphs, grownPictures] = pop("FGHJK", "#a00", true);
+  EXPECT_LE(grownGlyphs, restGlyphs);
+  EXPECT_LE(grownPictures, restPictures);
 }
 
 // Counts how often the branch that it stands in is drawn.
