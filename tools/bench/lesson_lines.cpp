@@ -26,7 +26,9 @@
 #include "drive/start_at.h"
 #include "engine/core/task.h"
 #include "engine/core/worker_pool.h"
+#include "engine/graphics/device.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -135,6 +137,19 @@ struct TimedFrame {
 // the machine's sake rather than the game's shows it.
 class FrameTimer {
  public:
+  // What the drawing of a frame did beside its calls: the states that the rasteriser first drew with (each a shader
+  // of its own, compiled on the thread that draws), the textures given their storage and the pixels handed to
+  // textures, the meshes tessellated at a new detail and the pictures rasterised.
+  struct DrawingMade {
+    int statesFirstMet = 0, texturesStored = 0, details = 0;
+    int64_t pixelsUploaded = 0, pictures = 0;
+
+    static DrawingMade Take() {
+      return {TakeOffscreenStatesFirstMet(), Device::TakeTexturesStored(), Device::TakeDetailsMade(),
+              Device::TakePixelsUploaded(), Sprite::PicturesRasterised()};
+    }
+  };
+
   FrameTimer(DrivenGame& game, std::string lesson) : game_(game), lesson_(std::move(lesson)) {}
 
   // The frame's number in the line, for the slow frame's note.
@@ -145,9 +160,11 @@ class FrameTimer {
     game_.Step();
     const double drawingStart = ThreadMs(), drawingWallStart = WallMs();
     const double waitedBeforeDrawing = WorkerPool::WaitedThisFrameMs();
+    const DrawingMade drawnBefore = DrawingMade::Take();
     const ThreadUsage usageBefore = ThreadUsage::Now();
     const int drawCalls = DrawOffscreen();
     const ThreadUsage drawing = ThreadUsage::Now() - usageBefore;
+    const DrawingMade drawn = DrawingMade::Take();
     const double waited = WorkerPool::WaitedThisFrameMs();
     const TimedFrame frame{{ThreadMs() - start + waited, drawingStart - start + waitedBeforeDrawing, waited},
                            Made::SoFar() - before};
@@ -156,10 +173,14 @@ class FrameTimer {
       fmt::print(stderr,
                  "slow frame {} of {} from {:.6f} to {:.6f} s, drawn from {:.6f} s: {:.3f} ms, {:.3f} of them before "
                  "drawing, {:.3f} waiting for the workers; it laid out {} texts and rasterised {} glyphs, and its "
-                 "drawing made {} draw calls, took {} page faults and was switched out {} times; {}\n",
+                 "drawing made {} draw calls, first met {} states, stored {} textures, uploaded {} pixels, "
+                 "tessellated {} details and rasterised {} pictures, took {} page faults and was switched out {} "
+                 "times; {}\n",
                  number, lesson_, wallStart / 1e3, wallEnd / 1e3, drawingWallStart / 1e3, frame.times.ms,
                  frame.times.beforeDrawingMs, frame.times.waitingMs, frame.made.layouts, frame.made.glyphs, drawCalls,
-                 drawing.pageFaults, drawing.switchedOut, StolenMeanwhile(stolenBefore, StolenTicks::Now()));
+                 drawn.statesFirstMet, drawn.texturesStored, drawn.pixelsUploaded, drawn.details,
+                 drawn.pictures - drawnBefore.pictures, drawing.pageFaults, drawing.switchedOut,
+                 StolenMeanwhile(stolenBefore, StolenTicks::Now()));
     return frame;
   }
 

@@ -423,8 +423,10 @@ Device::TextureResource& Device::Upload(Texture& texture) {
   auto& resource = static_cast<TextureResource&>(*texture.resource_);
   glBindTexture(GL_TEXTURE_2D, resource.texture);
   if (isNew) GiveStorage(texture);
+  texturesStored_ += isNew;
   for (auto& [x, y, bitmap, inDeviceOrder] : std::exchange(texture.pending_, {})) {
     if (!inDeviceOrder) SwapRedAndBlue(bitmap);
+    pixelsUploaded_ += int64_t{bitmap.width} * bitmap.height;
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Bytes());
   }
   return resource;
@@ -515,6 +517,7 @@ void Device::KeepShown(Texture& picture) {
     resource.shown.emplace(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, *resource.shown);
     GiveStorage(picture);
+    ++texturesStored_;
   }
   glCopyImageSubData(resource.texture, GL_TEXTURE_2D, 0, 0, 0, 0, *resource.shown, GL_TEXTURE_2D, 0, 0, 0, 0,
                      picture.Width(), picture.Height(), 1);

@@ -27,6 +27,10 @@ class Device {
   static constexpr int kLeastDetail = 5, kMostDetail = 9;
   // The details tessellated since it was last asked, in frames or ahead of them.
   static int TakeDetailsMade() { return std::exchange(detailsMade_, 0); }
+  // The textures given their storage, and the pixels handed to textures, since it was last asked: a software
+  // rasteriser clears a new texture's storage and copies each pixel on the thread that hands it over.
+  static int TakeTexturesStored() { return std::exchange(texturesStored_, 0); }
+  static int64_t TakePixelsUploaded() { return std::exchange(pixelsUploaded_, 0); }
   // Hands the device what the textures that these lists draw with were given since they were last drawn, before any
   // of the frame is drawn: a software rasteriser finishes all that the frame has drawn so far before it lets a texture
   // that any of it uses change, and the main thread waits for it.
@@ -100,5 +104,6 @@ class Device {
   int64_t framedFrame_ = -1, framesDrawn_ = 0;
   size_t framingBudget_ = 0;
   bool copiesImages_;
-  static inline int live_ = 0, uploadsAmidDrawing_ = 0, detailsMade_ = 0;
+  static inline int live_ = 0, uploadsAmidDrawing_ = 0, detailsMade_ = 0, texturesStored_ = 0;
+  static inline int64_t pixelsUploaded_ = 0;
 };
