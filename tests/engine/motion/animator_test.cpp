@@ -96,6 +96,54 @@ TEST_F(AnimatorTest, AGrowthFrozenHalfwayNoLongerSaysWhereItWillRest) {
   EXPECT_FALSE(RestingScale::AnyMoving());
 }
 
+// However a growth comes to a stop halfway while its object is in sight, the object is drawn at the size it stands at,
+// and nothing is left on its way to rest: a frame after it still asks what every object will grow to.
+TEST_F(AnimatorTest, AGrowthStoppedHalfwayInSightLeavesNothingOnItsWayToRest) {
+  constexpr std::string_view kGrow = R"(<tracks property="scale" keys="0: 0.5; 1: 1"/>)";
+  const auto playerOf = [&](bool automatically) {
+    animator->SetEnabled(false);
+    const auto player = root->AddComponent<AnimationPlayer>();
+    player->playAutomatically = automatically;
+    player->clip = Load<AnimationClip>(fmt::format(R"(<AnimationClip name="grow">{}</AnimationClip>)", kGrow));
+    player->Play();
+    return player;
+  };
+  const struct {
+    std::string_view stop;
+    std::function<std::function<void()>()> grow;
+  } cases[] = {
+      {"its player switched off", [&] { return [player = playerOf(true)] { player->SetEnabled(false); }; }},
+      {"its player's object closed and opened again before it plays on",
+       [&] {
+         playerOf(false);
+         return [&] {
+           root->SetActive(false);
+           root->SetActive(true);
+         };
+       }},
+      {"its animator gone on to a state that holds what it left",
+       [&] {
+         Use(fmt::format(R"(<states name="Grow">{}</states><states name="Still" when="Freeze" hold="true"/>)", kGrow));
+         return [&] { animator->SetTrigger("Freeze"); };
+       }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.stop);
+    root = Spawn("<Node component='Animator CanvasGroup'/>");
+    animator = root->GetComponent<Animator>();
+    const auto stop = each.grow();
+    StepSeconds(0.5f);
+    ASSERT_GT(RestingScale::StretchOf(*root), 1) << "on its way to its resting scale";
+    stop();
+    StepSeconds(1);
+    EXPECT_NEAR(root->LocalScale().x, 0.75f, 0.05f) << "it stands where it stopped";
+    EXPECT_EQ(RestingScale::StretchOf(*root), 1);
+    EXPECT_FALSE(RestingScale::AnyMoving());
+    Destroy(root);
+    StepFrames(1);
+  }
+}
+
 TEST_F(AnimatorTest, AnEventMayDeactivateTheObject) {
   Use("<states name='A'><events time='0.1' name='off'/></states><states name='B' layer='1'/>");
   StepSeconds(1);
