@@ -122,8 +122,9 @@ TEST_F(TweenTest, AScaleThatGrowsSaysWhereItsSequenceLeavesIt) {
   EXPECT_FALSE(RestingScale::AnyMoving());
 }
 
-// Only a growth to where the object will stay says so: not a shrink as it goes away, a bump that comes back, a pop
-// that shrinks again or swells far past where it settles, a pulse or an offset.
+// Only a growth to where the object will stay says so, and only until it is there: not a shrink as it goes away, a
+// bump that comes back, a pop that shrinks again or swells far past where it settles, a pulse, whether the tween or its
+// sequence repeats it, or an offset.
 TEST_F(TweenTest, OnlyAScaleOnItsWayToRestSaysWhereItRests) {
   const struct {
     const char* what;
@@ -150,6 +151,16 @@ TEST_F(TweenTest, OnlyAScaleOnItsWayToRestSaysWhereItRests) {
       {"a pulse",
        [](const auto& object) { Tweens::Scale(object, 1.2f, 0.3f).SetLoops(Tween::kForever, LoopType::Yoyo); }},
       {"an offset", [](const auto& object) { Tweens::Scale(object, 0.5f, 1).SetRelative(); }},
+      {"a growth done while its sequence goes on",
+       [](const auto& object) {
+         Tweens::NewSequence(object).Append(Tweens::Scale(object, 2, 0.1f)).AppendInterval(1);
+       }},
+      {"a pulse that its sequence loops",
+       [](const auto& object) {
+         Tweens::NewSequence(object)
+             .Append(Tweens::Scale(object, 1.2f, 0.3f))
+             .SetLoops(Tween::kForever, LoopType::Yoyo);
+       }},
       {"a growth whose object is gone",
        [](const auto& object) {
          Tweens::Scale(object, 2, 1);
