@@ -39,7 +39,11 @@ Task<> AnimationPlayer::PlayToEnd(std::string name) {
   co_await Until([this, name] { return !IsActiveAndEnabled() || !IsPlaying(name); });
 }
 
-void AnimationPlayer::Stop() { playing_ = false; }
+// Stopped, it leaves what it played where it stands, on its way nowhere.
+void AnimationPlayer::Stop() {
+  playing_ = false;
+  pose_->Halt();
+}
 
 bool AnimationPlayer::IsPlaying(std::string_view name) const {
   return playing_ && (name.empty() || current_->name == name);

@@ -126,7 +126,11 @@ void Pose::Commit(float seconds, float blend, bool hold) {
     Channel& channel = channels_[index];
     if (!channel.taken) continue;
     const AnimationClip* driver = std::exchange(channel.nextDriver, nullptr);
-    if (!driver && hold) continue;
+    // Held where no clip wants it, it is on its way nowhere.
+    if (!driver && hold) {
+      channel.NoteWhereItRests(nullptr, this);
+      continue;
+    }
     if (!driver) channel.wanted = channel.rest;
     const bool changedHands = std::exchange(channel.driver, driver) != driver;
     if (changedHands) channel.StartBlend(blend);

@@ -148,8 +148,10 @@ ScalePlayback::ScalePlayback(Ref<SceneObject> object)
 
 ScalePlayback::~ScalePlayback() { LetGo(); }
 
-void ScalePlayback::Follow(ScalePlayback& earlier, float endsAt) {
-  route_ = earlier.route_;
+void ScalePlayback::JoinSequence(const TweenPlayback& sequence, ScalePlayback* earlier, float endsAt) {
+  route_->sequence = &sequence;
+  if (!earlier) return;
+  route_ = earlier->route_;
   route_->legs.push_back(this);
   if (endsAt < route_->lastEndsAt) return;
   route_->last = this;
@@ -168,7 +170,7 @@ void ScalePlayback::Render(float fraction, int loop) {
 
 bool ScalePlayback::GrowsToRest() const {
   const auto largest = [](Vec4 scale) { return std::max(std::abs(scale.x), std::abs(scale.y)); };
-  if (!route_->from || !route_->object) return false;
+  if (!route_->from || !route_->object || (route_->sequence && route_->sequence->loops != 1)) return false;
   // Where one that loops or moves by an offset leaves the object is known only as it gets there.
   const auto unknown = [](const ScalePlayback* leg) { return leg->loops != 1 || leg->relative; };
   if (std::ranges::any_of(route_->legs, unknown)) return false;
@@ -200,11 +202,12 @@ void SequencePlayback::Insert(float time, std::shared_ptr<TweenPlayback> tween) 
 }
 
 void SequencePlayback::FollowEarlierScales(ScalePlayback& scale, float time) {
-  for (const Item& item : items_) {
-    auto* earlier = dynamic_cast<ScalePlayback*>(item.tween.get());
-    if (earlier && earlier->Scaled() == scale.Scaled() && item.time <= time)
-      return scale.Follow(*earlier, time + scale.TotalDuration());
-  }
+  const auto earlier = std::ranges::find_if(items_, [&](const Item& item) {
+    const auto* each = dynamic_cast<const ScalePlayback*>(item.tween.get());
+    return each && each->Scaled() == scale.Scaled() && item.time <= time;
+  });
+  scale.JoinSequence(*this, earlier == items_.end() ? nullptr : static_cast<ScalePlayback*>(earlier->tween.get()),
+                     time + scale.TotalDuration());
 }
 
 void SequencePlayback::Shift(float seconds) {

@@ -100,15 +100,17 @@ class ScalePlayback : public ValuePlayback {
   const Ref<SceneObject>& Scaled() const { return route_->object; }
   void Halt() override { LetGo(); }
 
-  // Within a sequence, it goes on from where the earlier scales of the same object leave it, and they grow the
-  // object towards where it leaves it, if it ends the latest.
-  void Follow(ScalePlayback& earlier, float endsAt);
+  // Within a sequence, it goes on from where the earlier scales of the same object leave it, if there are any, and
+  // they grow the object towards where it leaves it, if it ends the latest. A sequence that repeats them leaves the
+  // object nowhere it knows of.
+  void JoinSequence(const TweenPlayback& sequence, ScalePlayback* earlier, float endsAt);
 
  private:
   // The scales of one object that one sequence plays, the one that ends last leaving the object at rest. The sequence
   // holds each of them for as long as any of them plays.
   struct Route {
     Ref<SceneObject> object;
+    const TweenPlayback* sequence = nullptr;
     std::optional<Vec3> from;  // Where the object stood as the first of them began.
     std::vector<const ScalePlayback*> legs;
     const ScalePlayback* last = nullptr;
