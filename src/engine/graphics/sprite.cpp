@@ -199,6 +199,39 @@ bool Sprite::MakeAhead(float pixelsPerUnit) {
   return true;
 }
 
+int Sprite::MakeAheadTogether(std::span<const Wanted> pictures, int most) {
+  struct Making {
+    Sprite* sprite;
+    int step;
+    bool readMargins;
+  };
+  std::vector<Making> making;
+  for (const Wanted& wanted : pictures) {
+    if (std::ssize(making) >= most) break;
+    if (!wanted.sprite) continue;
+    Sprite& sprite = *wanted.sprite;
+    sprite.Read();
+    if (sprite.svg_.empty()) continue;
+    const int step = sprite.StepFor(wanted.pixelsPerUnit);
+    const auto same = [&](const Making& other) { return other.sprite == &sprite && other.step == step; };
+    if (sprite.Drawn(step) || sprite.ahead_.contains(step) || std::ranges::any_of(making, same)) continue;
+    const bool marginsRead = sprite.margins_ || std::ranges::any_of(making, [&](const Making& other) {
+                               return other.sprite == &sprite && other.readMargins;
+                             });
+    making.push_back({&sprite, step, !marginsRead});
+  }
+  std::vector<Raster> rasters(making.size());
+  WorkerPool::ForEach(making.size(), [&](size_t i) {
+    rasters[i] = making[i].sprite->Rasterise(making[i].step, making[i].readMargins);
+  });
+  for (size_t i = 0; i < making.size(); ++i) {
+    Sprite& sprite = *making[i].sprite;
+    if (rasters[i].margins) sprite.margins_ = std::exchange(rasters[i].margins, std::nullopt);
+    sprite.ahead_.emplace(making[i].step, std::move(rasters[i]));
+  }
+  return static_cast<int>(making.size());
+}
+
 void Sprite::DropAhead() { ahead_.clear(); }
 
 void Sprite::NoteWhatIsMissing() {

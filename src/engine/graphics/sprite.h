@@ -3,6 +3,8 @@
 // (data-sharpest="1"): drawn larger, it is stretched, which looks the same and spares a screen-sized raster.
 #pragma once
 
+#include <span>
+
 #include <map>
 #include <optional>
 
@@ -46,6 +48,13 @@ class Sprite : public Asset {
   // the atlas may let go of what was drawn. False when there was nothing to make: the frame would draw a raster that
   // it has, or one is made ahead already.
   bool MakeAhead(float pixelsPerUnit);
+  // The same for many pictures at once, each at its pixels to a unit, at most `most` of them, rasterised together on
+  // the workers, as a window's dozens of pictures are. How many it made.
+  struct Wanted {
+    Ref<Sprite> sprite;
+    float pixelsPerUnit;
+  };
+  static int MakeAheadTogether(std::span<const Wanted> pictures, int most);
   // Lets go of what was made ahead, as the screen that it was made for changes size.
   void DropAhead();
 

@@ -12,7 +12,7 @@ void BranchAhead::Begin(Ref<SceneObject> branch, float restingStretch) {
   restingStretch_ = restingStretch;
   step_ = branch_ ? Step::LayOut : Step::Done;
   drawn_ = {};
-  nextPicture_ = nextLabel_ = 0;
+  nextLabel_ = 0;
 }
 
 void BranchAhead::Forget() { Begin(nullptr); }
@@ -29,7 +29,7 @@ bool BranchAhead::MakeOne() {
       step_ = Step::Make;
       return true;
     case Step::Make:
-      if (MakeGlyphs() || MakeAPicture()) return true;
+      if (MakeGlyphs() || MakePictures()) return true;
       step_ = Step::Done;
       return false;
     case Step::Done: return false;
@@ -37,13 +37,13 @@ bool BranchAhead::MakeOne() {
   return false;
 }
 
-// Many pictures are drawn already, or drawn more than once: those are passed over in the same call.
-bool BranchAhead::MakeAPicture() {
-  while (nextPicture_ < drawn_.pictures.size()) {
-    const DrawRehearsal::Picture& picture = drawn_.pictures[nextPicture_++];
-    if (picture.sprite && picture.sprite->MakeAhead(picture.pixelsPerUnit)) return true;
-  }
-  return false;
+// Many pictures are drawn already, or drawn more than once: those are passed over. The rest are made a handful at a
+// time on the workers, where one a rest left most of a window's thirty still to make a second after the screen grew.
+bool BranchAhead::MakePictures() {
+  std::vector<Sprite::Wanted> wanted;
+  for (const DrawRehearsal::Picture& picture : drawn_.pictures)
+    wanted.push_back({picture.sprite, picture.pixelsPerUnit});
+  return Sprite::MakeAheadTogether(wanted, kPicturesEachPiece) > 0;
 }
 
 // A label with glyphs left to make is asked again in the next call, for the rest.

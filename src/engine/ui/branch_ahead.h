@@ -16,21 +16,21 @@ class BranchAhead {
   void Begin(Ref<SceneObject> branch, float restingStretch = 1);
   // Makes nothing more.
   void Forget();
-  // One piece of work: the branch's layout, the reading of what it draws, a picture, or a few glyphs. False where
+  // One piece of work: the branch's layout, the reading of what it draws, a few pictures, or a few glyphs. False where
   // there was nothing left to make, as there is once a frame has drawn it all, or it is all made ahead.
   bool MakeOne();
 
  private:
-  // So many glyphs a piece, as her lines' are made ahead.
-  static constexpr int kGlyphsEachPiece = 24;
+  // So many glyphs a piece, as her lines' are made ahead, and so many pictures, rasterised together.
+  static constexpr int kGlyphsEachPiece = 24, kPicturesEachPiece = 8;
   enum class Step { LayOut, Read, Make, Done };
 
-  bool MakeAPicture();
+  bool MakePictures();
   bool MakeGlyphs();
 
   Ref<SceneObject> branch_;
   float restingStretch_ = 1;
   Step step_ = Step::Done;
   DrawRehearsal drawn_;
-  size_t nextPicture_ = 0, nextLabel_ = 0;
+  size_t nextLabel_ = 0;
 };

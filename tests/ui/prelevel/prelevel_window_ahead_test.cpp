@@ -148,7 +148,7 @@ void AsTheBoosterHintIsDue() {
   G::sagaMapService->IncreaseLevelFailedBooster(G::lobbyUI->LevelWhoseWindowComesNext().value_or(LevelInfoData{}));
 }
 
-TEST_F(PrelevelWindowAheadTest, AWindowFilledAheadOpensAsOneFilledAsItOpensAndTellsTheSame) {
+TEST_F(PrelevelWindowAheadTest, AWindowFilledAheadForItsLevelOpensAsOneFilledForAnotherAndTellsTheSame) {
   const int hintLevel = FirstLevelThatRecommendsABooster();
   const struct {
     const char* state;
@@ -174,7 +174,13 @@ TEST_F(PrelevelWindowAheadTest, AWindowFilledAheadOpensAsOneFilledAsItOpensAndTe
       Play("until playButton\nwait 3");
       if (row.make) row.make();
       const LevelInfoData level = PlaysLevel();
-      if (ahead) EXPECT_GT(FillAheadNow(), 0) << "nothing was filled ahead";
+      // The lobby's rest has filled the window in already; filled for the level after, it must show this one all
+      // the same once it opens.
+      FillAheadNow();
+      EXPECT_EQ(TitleAhead(), G::levelDataService->GetLevelTitle(level)) << "nothing was filled ahead";
+      const LevelInfoData next =
+          G::sagaMapService->ConvertToLevelInfoData(G::sagaMapService->ConvertToLevelIndex(level) + 1);
+      if (!ahead) EXPECT_TRUE(Window()->FillAhead({next, Boost::None}));
       Detach(G::uiRoot->OpenPreLevelPopup({level, Boost::None}, true, row.retry, {}, {}));
       Play("until Classic/playButton\nwait 1");
       if (row.sees) EXPECT_TRUE(Sees(row.sees)) << "the window shows no " << row.sees;
