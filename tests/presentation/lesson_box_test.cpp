@@ -581,7 +581,7 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
         Play("tap playButton\nuntil UpgradeScreen/playButton\nwait 1.5");
         return "PreLevelWindowAdapter";
       case LessonPlace::NewSpa:
-        Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
+        OpenTheNewSpasClaim();
         Play("until MapSpaLocationClaim\nwait 1");
         return "MapSpaLocationClaim";
       case LessonPlace::SpaPass:

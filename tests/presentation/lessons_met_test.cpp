@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -26,6 +27,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "ui/hub/front_window.h"
+#include "ui/hub/ui_popup.h"
 
 namespace {
 
@@ -54,13 +56,17 @@ constexpr OffTheRoad kOffTheRoad[] = {
     {"pre_level_upgrade_intro", "told where the upgrades fill the window before a level, a variant of the game"},
 };
 
-// What stands in front of her line, as a player reads it: the window's template and its title, which tells one level's
-// window from another's.
+// What stands in front of her line, as a player reads it: the window's template and the words that it shows, which tell
+// one level's window from another's and one spa's claim from another's; not the counts alone, as the goal's coins and
+// the boosters held, which a player's purse and upgrades change.
 std::string InFrontOfHerLine() {
-  const std::string window = LessonsTold::InFront();
-  const Ref<SceneObject> title = FrontWindowsTitle();
-  const std::vector<std::string> texts = title ? OnScreen::TextsOf(title) : std::vector<std::string>{};
-  return texts.empty() ? window : fmt::format("{} \"{}\"", window, texts.front());
+  const Ref<UIPopup> front = FrontWindow();
+  if (!front) return LessonsTold::InFront();
+  std::vector<std::string> words = OnScreen::TextsOf(front->Owner());
+  std::erase_if(words, [](const std::string& text) {
+    return std::ranges::none_of(text, [](unsigned char c) { return std::isalpha(c); });
+  });
+  return fmt::format("{} {}", front->Owner()->name, words);
 }
 
 class LessonsMetTest : public GameTest {
@@ -84,7 +90,7 @@ class LessonsMetTest : public GameTest {
         Play("tap playButton\nuntil UpgradeScreen/playButton\nwait 1.5");
         break;
       case LessonPlace::NewSpa:
-        Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
+        OpenTheNewSpasClaim();
         Play("until MapSpaLocationClaim\nwait 1");
         break;
       case LessonPlace::SpaPass:
@@ -191,8 +197,9 @@ TEST_F(LessonsMetTest, EachWindowRowToldAfterLeavingALevelIsToldWhereAndAsThatRo
 }
 
 // The window rows' tests tell her line over the window that the row opens, at rest: that window must be one that her
-// line shows over in a new player's game, by its title as well as its template. The keys' lesson is told over the
-// window of the replay, level 3-2, that the replay's finger opens, not over level 6's.
+// line shows over in a new player's game, by the words that it shows as well as its template. The keys' lesson is told
+// over the window of the replay, level 3-2, that the replay's finger opens, not over level 6's, and the new spa's over
+// the claim of the second spa, Uptown Studio, not of the third.
 TEST_F(LessonsMetTest, EachWindowRowOpensAWindowThatHerLineShowsOverOnTheRoad) {
   const auto onTheRoad = WhatHerLinesShowOver(fmt::format("play-to {}", kRoadsEnd));
   const auto afterLeaving = [&] {

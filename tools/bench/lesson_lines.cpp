@@ -89,7 +89,7 @@ void OpenTheWindow(DrivenGame& game, const LessonMet& told) {
       Play(game, "tap playButton\nuntil UpgradeScreen/playButton\nwait 1.5");
       return;
     case LessonPlace::NewSpa:
-      Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
+      OpenTheNewSpasClaim();
       Play(game, "until MapSpaLocationClaim\nwait 1");
       return;
     case LessonPlace::SpaPass:
@@ -435,7 +435,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
       if (frame == kFramesToOpen) throw DriveError(fmt::format("the line of {} never showed", told.tutorial));
       lineFrames.Add(timer.Step(0));
     }
-    Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId + 1));
+    OpenTheNewSpasClaim();
   }
   if (comesUnderHerLine || (after && after->comesUnderHerLine)) {
     const Line line = lineFrames.StepUnderHerLineUntilAtRest(told.tutorial);

@@ -4,11 +4,13 @@
 
 #include "app/g.h"
 #include "data/db/db_service.h"
+#include "data/save/user_data.h"
 #include "drive/lessons_met.h"
 #include "drive/on_screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/screen_space.h"
+#include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_actions.h"
@@ -92,6 +94,10 @@ std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game
   tapping.Disconnect();
   if (!begun) throw DriveError(fmt::format("the pass never told {} after {}", lesson, after->before));
   return told;
+}
+
+void OpenTheNewSpasClaim() {
+  Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId));
 }
 
 LessonsTold::LessonsTold(DrivenGame& game, bool print)

@@ -47,6 +47,10 @@ class QuickTaps {
 // second over that window. None for a lesson not told so. Throws DriveError where the pass never begins it.
 std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game, std::string_view lesson);
 
+// The claim of the spa that the lesson's level has just reached, as the flow that unlocks it opens it under the new
+// spa's lesson: a made-up save before that level has claimed the spa already.
+void OpenTheNewSpasClaim();
+
 class LessonsTold {
  public:
   // A window that came in front while the lesson was told, and when.
