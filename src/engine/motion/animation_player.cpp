@@ -42,7 +42,7 @@ Task<> AnimationPlayer::PlayToEnd(std::string name) {
 // Stopped, it leaves what it played where it stands, on its way nowhere.
 void AnimationPlayer::Stop() {
   playing_ = false;
-  pose_->Halt();
+  pose_->ForgetWhereItRests();
 }
 
 bool AnimationPlayer::IsPlaying(std::string_view name) const {

@@ -140,7 +140,7 @@ void Animator::OnEnabled() {
 
 void Animator::OnDisabled() {
   // Frozen in sight, what it grew stays at the size it stands at, and is drawn so until the animator goes on.
-  if (Owner()->ActiveInHierarchy()) return pose_->Halt();
+  if (Owner()->ActiveInHierarchy()) return pose_->ForgetWhereItRests();
   DropTriggers();
   Rewind();
 }

@@ -91,7 +91,7 @@ Ref<SceneObject> FindObject(const Ref<SceneObject>& root, std::string_view path)
 
 }  // namespace
 
-Pose::~Pose() { Halt(); }
+Pose::~Pose() { ForgetWhereItRests(); }
 
 Pose::Channel* Pose::Bind(const Ref<SceneObject>& root, const AnimationTrack& track) {
   const Ref<SceneObject> object = FindObject(root, track.path);
@@ -154,7 +154,7 @@ void Pose::Release() {
   bindings_.clear();  // The next showing may have other children.
 }
 
-void Pose::Halt() {
+void Pose::ForgetWhereItRests() {
   for (const Channel& channel : channels_) channel.NoteWhereItRests(nullptr, this);
 }
 

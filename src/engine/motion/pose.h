@@ -19,8 +19,8 @@ class Pose {
   void Commit(float seconds, float blend, bool hold);
   // Puts everything back at once.
   void Release();
-  // Leaves everything where it stands for now: nothing it moves is on its way to rest until the next Commit.
-  void Halt();
+  // Takes back what it said of where the scales it moves will rest: until the next Commit they stand where they are.
+  void ForgetWhereItRests();
   bool IsBlending() const;
 
   // One property of an object or a component, seen as four numbers.

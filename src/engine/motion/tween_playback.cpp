@@ -99,7 +99,7 @@ void TweenPlayback::Restart() {
 }
 
 void TweenPlayback::SetPaused(bool pause) {
-  if (std::exchange(paused_, pause) != pause && pause) Halt();
+  if (std::exchange(paused_, pause) != pause && pause) ForgetWhereItRests();
 }
 
 void TweenPlayback::Kill(bool complete) {
@@ -150,7 +150,12 @@ ScalePlayback::~ScalePlayback() { LetGo(); }
 
 void ScalePlayback::JoinSequence(const TweenPlayback& sequence, ScalePlayback* earlier, float endsAt) {
   route_->sequence = &sequence;
-  if (!earlier) return;
+  if (!earlier) {
+    route_->lastEndsAt = endsAt;
+    return;
+  }
+  // What it said while it played on its own was said under a route that it leaves.
+  LetGo();
   route_ = earlier->route_;
   route_->legs.push_back(this);
   if (endsAt < route_->lastEndsAt) return;
@@ -240,8 +245,8 @@ void SequencePlayback::RenderStart() {
   }
 }
 
-void SequencePlayback::Halt() {
-  for (const Item& item : items_) item.tween->Halt();
+void SequencePlayback::ForgetWhereItRests() {
+  for (const Item& item : items_) item.tween->ForgetWhereItRests();
 }
 
 void SequencePlayback::OnEnded() {

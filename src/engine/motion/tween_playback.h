@@ -28,8 +28,8 @@ class TweenPlayback {
   virtual void Reverse() {}
   // A paused tween leaves what it moves where it stands until it plays again.
   void SetPaused(bool pause);
-  // What it moves is on its way nowhere until it next moves it.
-  virtual void Halt() {}
+  // Takes back what it said of where what it moves will rest, until it next moves it.
+  virtual void ForgetWhereItRests() {}
   bool IsPaused() const { return paused_; }
 
   Ref<Object> target;
@@ -98,7 +98,7 @@ class ScalePlayback : public ValuePlayback {
   ~ScalePlayback() override;
 
   const Ref<SceneObject>& Scaled() const { return route_->object; }
-  void Halt() override { LetGo(); }
+  void ForgetWhereItRests() override { LetGo(); }
 
   // Within a sequence, it goes on from where the earlier scales of the same object leave it, if there are any, and
   // they grow the object towards where it leaves it, if it ends the latest. A sequence that repeats them leaves the
@@ -134,7 +134,7 @@ class SequencePlayback : public TweenPlayback {
   bool HasLostTarget() const override;
   void Insert(float time, std::shared_ptr<TweenPlayback> tween);
   void Shift(float seconds);
-  void Halt() override;
+  void ForgetWhereItRests() override;
 
   float lastAppendTime = 0;
 

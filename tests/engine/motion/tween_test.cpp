@@ -216,4 +216,15 @@ TEST_F(TweenTest, AGrowthStoppedHalfwayNoLongerSaysWhereItRests) {
   }
 }
 
+// A growth that played on its own and is then taken into a sequence after another scale of its object takes back
+// what it said on its own: killed there, it leaves nothing on its way to rest.
+TEST_F(TweenTest, AGrowthTakenIntoASequenceLeavesNothingOfItsOwnWayBehind) {
+  const Tween alone = Tweens::Scale(object, 2, 1);
+  StepSeconds(0.2f);
+  ASSERT_TRUE(RestingScale::AnyMoving());
+  const Tween sequence = Tweens::NewSequence(object).Append(Tweens::Scale(object, 1.5f, 0.1f)).Append(alone);
+  sequence.Kill();
+  EXPECT_FALSE(RestingScale::AnyMoving());
+}
+
 }  // namespace
