@@ -2,6 +2,8 @@
 
 #include "engine/core/frame.h"
 
+#include <algorithm>
+
 namespace {
 
 // A window's opening moves a handful of objects at once, so a short list is quicker to walk than a table is to hash.
@@ -40,6 +42,15 @@ void RestingScale::Forget(const Object* object, const void* mover) {
 }
 
 bool RestingScale::AnyMoving() { return !moving.empty(); }
+
+bool RestingScale::AnyMovingWithin(const SceneObject& branch) {
+  return std::ranges::any_of(moving, [&](const Moving& each) {
+    for (const SceneObject* at = each.object ? each.object.Get() : nullptr; at; at = at->Parent().Get()) {
+      if (at == &branch) return true;
+    }
+    return false;
+  });
+}
 
 float RestingScale::StretchOf(const SceneObject& object) {
   const auto found = std::ranges::find(moving, &object, [](const Moving& each) { return each.object.Identity(); });

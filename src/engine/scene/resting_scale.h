@@ -18,6 +18,8 @@ void Note(const Ref<SceneObject>& object, Vec2 scale, const void* mover);
 void Forget(const Object* object, const void* mover);
 // Whether anything is on its way to rest: a frame at rest asks no more than that.
 bool AnyMoving();
+// Whether anything in the branch, or the branch itself, is on its way to rest, as a window is while it grows in.
+bool AnyMovingWithin(const SceneObject& branch);
 // How much larger the object will draw at rest than it does now: 1 where nothing moves it towards a known scale, and 0
 // where it is drawn at no size at all now, so that it shows nothing and has nothing to rasterise yet.
 float StretchOf(const SceneObject& object);

@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/resting_scale.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -121,7 +122,7 @@ void WalkTheNames(const Ref<SceneObject>& object, FrontWindowReading::Named& nam
   }
 }
 
-uint64_t hiddenBranchesWalked = 0;
+uint64_t hiddenBranchesWalked = 0, standingsNoted = 0;
 
 // The names found below each hidden branch of the window in front, kept from one reading of it to the next while
 // nothing in the branch changes: a window that grows in as it opens is read anew in each frame, and the branches that
@@ -216,7 +217,10 @@ void Walk(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, Front
     noted.readingNothing.insert(object.Get());
     return;
   }
-  if (noted.kept) noted.entered.emplace(object.Get(), Standing::Of(*object));
+  if (noted.kept) {
+    noted.entered.emplace(object.Get(), Standing::Of(*object));
+    ++standingsNoted;
+  }
   const WindowParts& own = object->ComponentSummary<WindowParts>();
   for (const CanvasGroup* group : own.groups) noted.seenThrough.push_back(SeenThrough::Of(*group));
   for (const Canvas* canvas : own.canvases) noted.seenThrough.push_back(SeenThrough::Of(*canvas));
@@ -282,6 +286,7 @@ const ResetHook kReset([] {
   kept.reset();
   hiddenNames = {};
   hiddenBranchesWalked = 0;
+  standingsNoted = 0;
   walksMade = 0;
   keptReadingsMade = 0;
 });
@@ -311,6 +316,8 @@ uint64_t FrontWindowReading::KeptReadingsMade() { return keptReadingsMade; }
 
 uint64_t FrontWindowReading::HiddenBranchesWalked() { return hiddenBranchesWalked; }
 
+uint64_t FrontWindowReading::StandingsNoted() { return standingsNoted; }
+
 const FrontWindowReading::Parts& FrontWindowReading::Read() {
   if (parts_) return *parts_;
   parts_.emplace();
@@ -324,7 +331,10 @@ const FrontWindowReading::Parts& FrontWindowReading::Read() {
   grounds_->screen = Screen::Size();
   grounds_->sight = ScreenSpace::Sight::Of(top);
   grounds_->camera = CameraView::Of(grounds_->sight.ViewCamera());
-  grounds_->noted.kept = keptFromFrameToFrame_;
+  // A window on its way to rest, as one that grows in as it opens, stands otherwise in the next frame: what would
+  // let its reading stand through a change below it is noted only once it rests, and its reading until then is made
+  // anew in each frame, as a reading of it would be in any case.
+  grounds_->noted.kept = keptFromFrameToFrame_ && !RestingScale::AnyMovingWithin(*top);
   if (keptFromFrameToFrame_) {
     if (hiddenNames.window != top) hiddenNames = {top, {}};
     grounds_->noted.mark = grounds_->mark;

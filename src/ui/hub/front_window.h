@@ -42,6 +42,9 @@ class FrontWindowReading {
   // How many hidden branches readings have walked for the names that the title and paper are found by, as a kept
   // reading walks again only those that have changed since the reading before it.
   static uint64_t HiddenBranchesWalked();
+  // How many objects kept readings have noted as they stood, so as to stand through a change only below them: none
+  // while the window is on its way to rest.
+  static uint64_t StandingsNoted();
 
   // In the order of the tree, as GetComponentsInChildren finds them, with where their objects show on the screen.
   struct ButtonPart {

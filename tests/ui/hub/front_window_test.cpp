@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/resting_scale.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -411,4 +412,31 @@ TEST_F(FrontWindowGrowingTest, ItsHiddenBranchesAreWalkedOnlyAsTheyChange) {
   FrontWindowReading::Kept();
   EXPECT_EQ(FrontWindowReading::HiddenBranchesWalked(), walked + 1);
   DestroyNow(page.Get());
+}
+
+// While the window before a level grows in, each frame's reading of it is made anew, as its parts stand elsewhere in
+// each: none notes how its objects stood, which only a reading that lasts a frame can use. Each is the reading that a
+// walk made afresh finds, and once the window rests its reading is kept again.
+TEST_F(FrontWindowTest, AWindowGrowingInIsReadAnewEachFrameWithoutNotingHowItStood) {
+  Play("start-at 12\nuntil playButton\nwait 3\ntap playButton\nuntil PreLevelWindowAdapter");
+  ASSERT_TRUE(FrontWindow());
+  const Ref<SceneObject> window = FrontWindow()->Owner();
+  ASSERT_TRUE(RestingScale::AnyMovingWithin(*window)) << "the window before a level has stopped growing already";
+  const uint64_t noted = FrontWindowReading::StandingsNoted();
+  int frames = 0;
+  for (; RestingScale::AnyMovingWithin(*window) && frames < 120; ++frames) {
+    FrontWindowReading fresh;
+    EXPECT_EQ(Differences(FrontWindowReading::Kept(), fresh), "");
+    EXPECT_EQ(FrontWindowReading::StandingsNoted(), noted) << "a growing window's reading noted how it stood";
+    StepFrames(1);
+  }
+  ASSERT_GT(frames, 3);
+  FrontWindowReading::Kept();
+  StepFrames(1);
+  FrontWindowReading::Kept();
+  const uint64_t walks = FrontWindowReading::WalksMade();
+  StepFrames(5);
+  FrontWindowReading fresh;
+  EXPECT_EQ(Differences(FrontWindowReading::Kept(), fresh), "");
+  EXPECT_EQ(FrontWindowReading::WalksMade(), walks + 1) << "the window at rest was read anew";
 }
