@@ -122,6 +122,18 @@ TEST_F(TweenTest, AScaleThatGrowsSaysWhereItsSequenceLeavesIt) {
   EXPECT_FALSE(RestingScale::AnyMoving());
 }
 
+// Where a short scale plays within a longer growth of the same object, the longer one, ending last, leaves the object
+// at rest, whichever was put into the sequence first.
+TEST_F(TweenTest, TheScaleThatEndsLastSaysWhereItsSequenceLeavesIt) {
+  object->SetLocalScale(Vec3(0.5f));
+  Tweens::NewSequence(object).Append(Tweens::Scale(object, 1, 1)).Insert(0.1f, Tweens::Scale(object, 0.9f, 0.2f));
+  StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(RestingScale::StretchOf(*object), 1 / object->LocalScale().x) << object->LocalScale().x;
+  StepSeconds(0.6f);
+  EXPECT_EQ(object->LocalScale(), Vec3(1));
+  EXPECT_FALSE(RestingScale::AnyMoving());
+}
+
 // Only a growth to where the object will stay says so, and only until it is there: not a shrink as it goes away, a
 // bump that comes back, a pop that shrinks again or swells far past where it settles, a pulse, whether the tween or its
 // sequence repeats it, or an offset.
