@@ -360,7 +360,7 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson.tutorial; });
   ASSERT_NE(record, all.end());
   TakeTheLook(look);
-  const Task<int> steps = TellAsThePass(*record);
+  const Task<> steps = G::tutorialService->PlayAsActive(*record);
   UntilSheSpeaks(fmt::format("lobby_lesson_{}", lesson.tutorial), look);
   const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, look.width, look.height,
                                      static_cast<int>(look.language));
@@ -593,7 +593,7 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
   }
   // The lesson from her line on, the active lesson as the pass tells it: the steps before her line open or wait for the
   // window that stands open already.
-  static Task<int> TellFromHerLine(std::string_view tutorial) {
+  static Task<> TellFromHerLine(std::string_view tutorial) {
     const auto& all = G::dbService->tutorialActions;
     const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == tutorial; });
     if (record == all.end()) throw std::runtime_error(fmt::format("there is no lesson {}", tutorial));
@@ -601,7 +601,7 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
     const auto told =
         std::ranges::find_if(steps, [](const auto& step) { return bool(step.template As<DialogEvent>()); });
     if (told == steps.end()) throw std::runtime_error(fmt::format("the lesson {} says nothing", tutorial));
-    return TellAsThePass(*record, told - steps.begin());
+    return G::tutorialService->PlayAsActive(*record, {}, told - steps.begin());
   }
 };
 
@@ -662,8 +662,7 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   }
   std::optional<Task<>> inTurn = TellOverTheWindowThatTheLessonBeforeOpens(game, lesson.tutorial);
   const std::string name = inTurn ? "PreLevelWindowAdapter" : OpenTheWindow(lesson);
-  const std::optional<Task<int>> run =
-      inTurn ? std::nullopt : std::optional<Task<int>>(TellFromHerLine(lesson.tutorial));
+  const std::optional<Task<>> run = inTurn ? std::nullopt : std::optional<Task<>>(TellFromHerLine(lesson.tutorial));
   UntilSheSpeaks(fmt::format("lesson_over_{}_{}", name, lesson.tutorial), look);
   const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, look.width, look.height,
                                      static_cast<int>(look.language));
@@ -825,7 +824,7 @@ TEST_F(LessonOverAWindowSheCannotStandOn, WhereHerEveryPlaceCoversAPictureSheSte
   const float up = std::max((pivot.y - screen.y * kFoot) / (pivot.y - was.min.y),
                             (screen.y * kTop - pivot.y) / (was.max.y - pivot.y));
   coin->SetLocalScale(coin->LocalScale() * Vec3(across * kMore, up * kMore, 1));
-  const Task<int> run = TellFromHerLine(lesson.tutorial);
+  const Task<> run = TellFromHerLine(lesson.tutorial);
   UntilSheSpeaks("lesson_over_a_band_across_the_window", lesson.look);
   const Rect band = ScreenSpace::RectOf(coin);
   ASSERT_TRUE(band.min.x <= 0 && band.max.x >= screen.x && band.min.y <= screen.y * kFoot &&
@@ -852,7 +851,7 @@ TEST_F(LessonOverAWindowAsTheTemplateWrapsIt, HerWordsAreLaidOutAtNoNarrowerWidt
   OpenTheWindow(lesson);
   // Told at once in a language chosen just before, in which the window's rest has laid none of her lines out ahead.
   Zoq::Copy()->ChangeLanguage(LangSupport::FR);
-  const Task<int> run = TellFromHerLine(lesson.tutorial);
+  const Task<> run = TellFromHerLine(lesson.tutorial);
   UntilSheSpeaks("lesson_laid_out_over_a_window", lesson.look);
   const Ref<SceneObject> words = Speaking();
   ASSERT_TRUE(words);

@@ -399,7 +399,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     throw DriveError(fmt::format("the game told {} by itself as it rested", G::tutorialService->ActiveTutorial));
   // A player's game starts the lesson within a frame, as what calls for it runs: so here, in the first frame timed,
   // which pays for the copy of her dialog's template and what the lesson's start does.
-  std::optional<Task<int>> telling;
+  std::optional<Task<>> telling;
   std::optional<Task<>> inTurn;
   FrameTimer timer(game, told.tutorial);
   LineFrames lineFrames(timer);
@@ -420,7 +420,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     Post([&] {
       const bool brought = bringsItsWindow && WaitsFromItsFirstStep(*record);
       if (brought && told.place == LessonPlace::SpaPass) BringTheWindow(told);
-      telling = TellAsThePass(record, from);
+      telling = G::tutorialService->PlayAsActive(record, {}, from);
       if (brought && told.place != LessonPlace::SpaPass) BringTheWindow(told);
     });
   }

@@ -19,20 +19,6 @@
 #include "ui/hub/front_window.h"
 #include "ui/hub/ui_popup.h"
 
-Task<int> TellAsThePass(Ref<TutorialActions> lesson, size_t firstStep) {
-  TutorialService& lessons = *G::tutorialService;
-  lessons.ActiveTutorial = lesson->tutorial;
-  int steps = 0;
-  try {
-    steps = co_await lessons.ShowTutorial(lesson, {}, firstStep);
-  } catch (...) {
-    lessons.ActiveTutorial.clear();
-    throw;
-  }
-  lessons.ActiveTutorial.clear();
-  co_return steps;
-}
-
 std::optional<Vec2> PointedAt() {
   std::optional<Vec2> point;
   for (const Ref<TutorialHighlightUI>& overlay : Scene::FindAll<TutorialHighlightUI>()) {
@@ -45,8 +31,8 @@ std::optional<Vec2> PointedAt() {
 }
 
 Task<> TellInTurn(Ref<TutorialActions> before, Ref<TutorialActions> lesson) {
-  co_await TellAsThePass(std::move(before));
-  co_await TellAsThePass(std::move(lesson));
+  co_await G::tutorialService->PlayAsActive(std::move(before));
+  co_await G::tutorialService->PlayAsActive(std::move(lesson));
 }
 
 namespace {

@@ -13,11 +13,6 @@
 
 class TutorialActions;
 
-// Tells a lesson from that step on as the lobby's pass tells it, the active lesson while it is told, which the window
-// before a level reads as it is set up and the lines made ahead sort first: where a test or the benchmark tells a
-// lesson itself, as the game would by its own call.
-Task<int> TellAsThePass(Ref<TutorialActions> lesson, size_t firstStep = 0);
-
 // A quick player's tap, this many frames after what she taps shows.
 inline constexpr int kQuickTapFrames = 18;
 

@@ -29,6 +29,9 @@ class TutorialService {
   void TryStartTutorialCustomer(Ref<Customer> customer);
   bool CanShowNearMissTutorial(GoalFixType goalFixType) const;
   Task<> ShowNearMissTutorial(GoalFixType goalFixType, CancellationToken token = {});
+  // Plays it whatever its rule says, from that step on, holding ActiveTutorial for it while it plays, as the lobby's
+  // pass and each start of one lesson do, and clearing it however the play ends.
+  Task<> PlayAsActive(Ref<TutorialActions> tutorialActions, CancellationToken token = {}, size_t firstStep = 0);
   // Plays it whatever its rule says, from that step on, and counts the steps played.
   Task<int> ShowTutorial(Ref<TutorialActions> tutorialActions, CancellationToken token = {}, size_t firstStep = 0);
 
@@ -108,8 +111,6 @@ class TutorialService {
  private:
   // False when the player has gone to another stage meanwhile.
   Task<bool> UntilNoOtherPlays(CancellationToken token);
-  // Holds ActiveTutorial for the record while it plays, and clears it however the play ends.
-  Task<> PlayAsActive(Ref<TutorialActions> tutorialActions, CancellationToken token, size_t firstStep = 0);
   // Plays the steps that open the record by waiting for the level's time, and answers how many it played.
   Task<size_t> WaitOutOpeningLevelTime(Ref<TutorialActions> tutorialActions, CancellationToken token);
 
