@@ -9,6 +9,7 @@
 
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/start_at.h"
 #include "engine/core/json.h"
@@ -26,6 +27,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "simulation/customers/customer_status_manager.h"
 #include "simulation/level/level_data_service.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -73,6 +75,23 @@ class PrelevelWindowAheadTest : public GameTest {
     ADD_FAILURE() << "no level recommends a booster";
     return kRegularLevel;
   }
+  // The reminder to tap Play shows once the lobby has stood idle long enough, where the remote settings let it come
+  // before the levels where it no longer does. The lobby stands idle with its settings closed, and rests meanwhile.
+  void AsTheReminderToTapPlayShows() {
+    G::gameConfig->generalConfig.preLevelPopupLevelLimit = 1;
+    Play("tap Settings/closeButton\nuntil-gone Settings");
+    G::lobbyUI->CheckTapToPlayReminder();
+    for (int frame = 0; !G::lobbyUI->IsPlayButtonReminderShown() && frame < 60 * 30; ++frame) game.Step();
+    ASSERT_TRUE(G::lobbyUI->IsPlayButtonReminderShown());
+    Play("tap settingsButton\nuntil Settings");
+  }
+
+  // The spa rating is open and her streak has just reached a milestone: the window's medal plays it once, as it opens.
+  static void AsTheRatingsMilestoneIsJustReached() {
+    OpenTheSpaRating();
+    G::customerStatusManager->justReachedWinStreakMilestone = true;
+    G::customerStatusManager->hasShownMedalAnimationInPreLevelWindow = false;
+  }
 };
 
 // Each part of the window that is shown: where, and its text or its sprite.
@@ -101,6 +120,7 @@ struct Told {
   bool tapToPlayReminder = false;
   bool lessonsFindTheWindow = false;
   std::vector<Boost> chosen;
+  bool medalShownItsMilestone = false;
 
   static Told Now(LevelInfoData level) {
     const Ref<PreLevelWindowAdapter> window = G::uiRoot->PreLevelAdapterUI.IfLoaded();
@@ -112,7 +132,8 @@ struct Told {
             .targetWorkedOut = G::sagaMapService->HasDynamicTargetCached(level),
             .tapToPlayReminder = G::lobbyUI->IsPlayButtonReminderShown(),
             .lessonsFindTheWindow = bool(G::tutorialAgentRegistry->BindingAgentOf("ui/pre_level_ui")),
-            .chosen = window ? window->preLevelWindow->SelectedBoosters() : std::vector<Boost>{}};
+            .chosen = window ? window->preLevelWindow->SelectedBoosters() : std::vector<Boost>{},
+            .medalShownItsMilestone = G::customerStatusManager->hasShownMedalAnimationInPreLevelWindow};
   }
 };
 
@@ -126,6 +147,7 @@ void ExpectSame(const Told& ahead, const Told& cold) {
   EXPECT_EQ(ahead.tapToPlayReminder, cold.tapToPlayReminder) << "the reminder to tap Play";
   EXPECT_EQ(ahead.lessonsFindTheWindow, cold.lessonsFindTheWindow) << "the window as a lesson's target";
   EXPECT_EQ(ahead.chosen, cold.chosen) << "the boosters chosen";
+  EXPECT_EQ(ahead.medalShownItsMilestone, cold.medalShownItsMilestone) << "the medal's milestone shown";
 }
 
 // After a loss with an upgrade within her coins, the window reminds her to upgrade and tells the lesson of it.
@@ -245,18 +267,27 @@ TEST_F(PrelevelWindowAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldT
     int level;
     std::function<void()> make;
   } rows[] = {{"the booster hint due", hintLevel, AsTheBoosterHintIsDue},
-              {"the reminder to upgrade due", kRegularLevel, AsAfterALoss}};
+              {"the reminder to upgrade due", kRegularLevel, AsAfterALoss},
+              {"the reminder to tap Play showing", kRegularLevel, [this] { AsTheReminderToTapPlayShows(); }},
+              {"the medal's milestone to show", kRegularLevel, AsTheRatingsMilestoneIsJustReached}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.state);
     StartAt(game, row.level);
-    Play("until playButton\nwait 3");
+    // The lobby does not rest under its settings: what the state tells is read before any fill, so that a trace of a
+    // fill that stays once made, as the lobby's own rest would have left it, is not in what the fill is held against.
+    Play("until playButton\ntap settingsButton\nuntil Settings");
     row.make();
     const LevelInfoData level = PlaysLevel();
+    const std::string title = G::levelDataService->GetLevelTitle(level);
     // A level not yet opened, whose target of coins its first opening works out.
     G::sagaMapService->ResetDynamicTargetAmount(level);
+    // Something that the window shows changes, so that a window that the lobby's rest filled already is filled again.
+    G::playerCurrencyService->TryDeposit(PlayerCurrency::Coins(10), CurrencyOperationContext::Iap("test"));
     const std::string saved = ToJson(*G::userData);
     const Told before = Told::Now(level);
     ASSERT_GT(FillAheadNow(), 0);
+    ASSERT_EQ(TitleAhead(), title) << "nothing was filled ahead";
+    game.Step();  // what a fill would start runs on from the end of its frame
     ExpectSame(Told::Now(level), before);
     EXPECT_EQ(ToJson(*G::userData), saved);
     EXPECT_FALSE(G::uiRoot->PreLevelAdapterUI.IsOpen());
