@@ -360,6 +360,13 @@ TEST_F(FrontWindowGrowingTest, TheNamesInItsHiddenBranchesAreFoundAsAFreshWalkFi
          header->name = "Banner";
          header->SetParent(ribbon, false);
        }},
+      // A name given where an object stands, as a list that reuses a cell names it anew, notes no change on its
+      // branch: what was kept of the branch must not answer with a header that bears the name no longer, nor pass
+      // over an object that has come to bear it.
+      {"its first header named otherwise where it stands",
+       [](const auto& made) { made[0]->Find("Ribbon/Header")->name = "Banner"; }},
+      {"its first ribbon named a header where it stands",
+       [](const auto& made) { made[0]->Find("Ribbon")->name = "Header"; }},
       {"the pages swapped", [](const auto& made) { made[1]->SetAsFirstSibling(); }},
       {"a header added before the first",
        [](const auto& made) {
