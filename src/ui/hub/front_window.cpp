@@ -122,36 +122,7 @@ void WalkTheNames(const Ref<SceneObject>& object, FrontWindowReading::Named& nam
   }
 }
 
-uint64_t hiddenBranchesWalked = 0, standingsNoted = 0;
-
-// The names found below each hidden branch of the window in front, kept from one reading of it to the next while
-// nothing in the branch changes: a window that grows in as it opens is read anew in each frame, and the branches that
-// it hides, its other pages and states, hold most of its tree, which the search for names that it lacks, as the kit's
-// header on the window before a level, walked whole each time.
-struct HiddenBranch {
-  Ref<SceneObject> branch;
-  uint64_t mark = 0;
-  FrontWindowReading::Named names;
-};
-struct NamesOfHiddenBranches {
-  Ref<SceneObject> window;
-  std::unordered_map<const SceneObject*, HiddenBranch> branches;
-};
-
-// Below a hidden branch, as WalkTheNames finds them, from what was kept while the branch has not changed since.
-void WalkTheHiddenNames(const Ref<SceneObject>& branch, FrontWindowReading::Named& named, uint64_t mark,
-                        NamesOfHiddenBranches& kept) {
-  if (std::ranges::all_of(named, [](const Ref<SceneObject>& found) { return found.Identity(); })) return;
-  HiddenBranch& below = kept.branches[branch.Get()];
-  if (below.branch != branch || below.branch->ChangedSince(below.mark)) {
-    below = {branch, mark, {}};
-    WalkTheNames(branch, below.names);
-    ++hiddenBranchesWalked;
-  }
-  for (size_t index = 0; index < named.size(); ++index) {
-    if (!named[index]) named[index] = below.names[index];
-  }
-}
+uint64_t standingsNoted = 0;
 
 bool IsNamed(const SceneObject& object) {
   return std::ranges::find(FrontWindowReading::kNames, object.name) != FrontWindowReading::kNames.end();
@@ -202,9 +173,6 @@ struct Standing {
 // nothing, which a reading made for one frame has no need of.
 struct Noted {
   bool kept = false;
-  // Where the reading is kept, what it takes from the readings of the same window before it.
-  uint64_t mark = 0;
-  NamesOfHiddenBranches* hiddenNames = nullptr;
   std::vector<SeenThrough> seenThrough;
   std::vector<Said> said;
   std::unordered_map<const SceneObject*, Standing> entered;
@@ -245,11 +213,8 @@ void Walk(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, Front
     NoteTheName(child, named);
     if (child->ActiveSelf()) {
       Walk(child, sight.Entering(child), parts, named, noted);
-    } else if (noted.hiddenNames) {
-      WalkTheHiddenNames(child, named, noted.mark, *noted.hiddenNames);
     } else {
       WalkTheNames(child, named);
-      ++hiddenBranchesWalked;
     }
   }
   for (size_t index = buttonsFrom; index < buttonsTo; ++index) parts.buttons[index].textsTo = parts.texts.size();
@@ -281,11 +246,8 @@ namespace {
 
 uint64_t walksMade = 0, keptReadingsMade = 0;
 std::optional<FrontWindowReading> kept;
-NamesOfHiddenBranches hiddenNames;
 const ResetHook kReset([] {
   kept.reset();
-  hiddenNames = {};
-  hiddenBranchesWalked = 0;
   standingsNoted = 0;
   walksMade = 0;
   keptReadingsMade = 0;
@@ -303,9 +265,6 @@ FrontWindowReading& FrontWindowReading::Kept() {
     kept.emplace().keptFromFrameToFrame_ = true;
     kept->Read();
     ++keptReadingsMade;
-    // What was kept of a window's hidden branches holds their memory until another window is read: with none in front,
-    // it goes.
-    if (!kept->window_) hiddenNames = {};
   }
   return *kept;
 }
@@ -313,8 +272,6 @@ FrontWindowReading& FrontWindowReading::Kept() {
 uint64_t FrontWindowReading::WalksMade() { return walksMade; }
 
 uint64_t FrontWindowReading::KeptReadingsMade() { return keptReadingsMade; }
-
-uint64_t FrontWindowReading::HiddenBranchesWalked() { return hiddenBranchesWalked; }
 
 uint64_t FrontWindowReading::StandingsNoted() { return standingsNoted; }
 
@@ -335,11 +292,6 @@ const FrontWindowReading::Parts& FrontWindowReading::Read() {
   // let its reading stand through a change below it is noted only once it rests, and its reading until then is made
   // anew in each frame, as a reading of it would be in any case.
   grounds_->noted.kept = keptFromFrameToFrame_ && !RestingScale::AnyMovingWithin(*top);
-  if (keptFromFrameToFrame_) {
-    if (hiddenNames.window != top) hiddenNames = {top, {}};
-    grounds_->noted.mark = grounds_->mark;
-    grounds_->noted.hiddenNames = &hiddenNames;
-  }
   ++walksMade;
   Walk(top, grounds_->sight, *parts_, named_, grounds_->noted);
   return *parts_;

@@ -39,9 +39,6 @@ class FrontWindowReading {
   static uint64_t WalksMade();
   // How many times the kept reading has been read anew: the same count, the same reading.
   static uint64_t KeptReadingsMade();
-  // How many hidden branches readings have walked for the names that the title and paper are found by, as a kept
-  // reading walks again only those that have changed since the reading before it.
-  static uint64_t HiddenBranchesWalked();
   // How many objects kept readings have noted as they stood, so as to stand through a change only below them: none
   // while the window is on its way to rest.
   static uint64_t StandingsNoted();

@@ -311,9 +311,8 @@ TEST_F(FrontWindowTest, AReadingIsKeptWhileOnlyAFigureInTheWindowMoves) {
 }  // namespace
 
 // The window before a level grows in as it opens, and is read anew in each frame of it, as a lesson's line told over
-// it then reads it: the names that its title and paper are found by are looked for in its hidden branches, its other
-// pages and states, only where a branch has changed since the reading before, and each change there is found as a
-// walk made afresh finds it.
+// it then reads it: the names that its title and paper are found by, in its hidden branches, its other pages and
+// states, are found as a walk made afresh finds them, whatever changed there since the reading before.
 class FrontWindowGrowingTest : public GameTest {
  protected:
   void SetUp() override {
@@ -401,24 +400,6 @@ TEST_F(FrontWindowGrowingTest, TheNamesInItsHiddenBranchesAreFoundAsAFreshWalkFi
     EXPECT_EQ(Differences(FrontWindowReading::Kept(), fresh), "");
     for (const Ref<SceneObject>& page : made) DestroyNow(page.Get());
   }
-}
-
-TEST_F(FrontWindowGrowingTest, ItsHiddenBranchesAreWalkedOnlyAsTheyChange) {
-  Grow();
-  FrontWindowReading::Kept();
-  const uint64_t walked = FrontWindowReading::HiddenBranchesWalked();
-  for (int step = 0; step < 10; ++step) {
-    Grow();
-    FrontWindowReading::Kept();
-  }
-  EXPECT_EQ(FrontWindowReading::HiddenBranchesWalked(), walked) << "a growing window's hidden branches were walked";
-  // A branch that changes is walked again, and it alone.
-  const Ref<SceneObject> page = SceneObject::Create("Page", window_);
-  page->SetActive(false);
-  Grow();
-  FrontWindowReading::Kept();
-  EXPECT_EQ(FrontWindowReading::HiddenBranchesWalked(), walked + 1);
-  DestroyNow(page.Get());
 }
 
 // While the window before a level grows in, each frame's reading of it is made anew, as its parts stand elsewhere in
