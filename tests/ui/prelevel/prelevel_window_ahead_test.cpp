@@ -170,7 +170,11 @@ void AsTheBoosterHintIsDue() {
   G::sagaMapService->IncreaseLevelFailedBooster(G::lobbyUI->LevelWhoseWindowComesNext().value_or(LevelInfoData{}));
 }
 
-TEST_F(PrelevelWindowAheadTest, AWindowFilledAheadForItsLevelOpensAsOneFilledForAnotherAndTellsTheSame) {
+// The window as Play finds it: filled ahead for the level that Play brings, filled for another, or copied anew and
+// never filled, as it was before anything was filled ahead.
+enum class Found { FilledForItsLevel, FilledForAnother, NeverFilled };
+
+TEST_F(PrelevelWindowAheadTest, AWindowFilledAheadForItsLevelOpensAsOneNeverFilledOrFilledForAnotherAndTellsTheSame) {
   const int hintLevel = FirstLevelThatRecommendsABooster();
   const struct {
     const char* state;
@@ -191,27 +195,35 @@ TEST_F(PrelevelWindowAheadTest, AWindowFilledAheadForItsLevelOpensAsOneFilledFor
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.state);
-    const auto opened = [&](bool ahead) {
+    const auto opened = [&](Found found) {
       StartAt(game, row.level);
       Play("until playButton\nwait 3");
       if (row.make) row.make();
       const LevelInfoData level = PlaysLevel();
-      // The lobby's rest has filled the window in already; filled for the level after, it must show this one all
-      // the same once it opens.
+      // The lobby's rest has filled the window in already; filled for the level after, or let go and copied anew
+      // as it opens, it must show this one all the same.
       FillAheadNow();
       EXPECT_EQ(TitleAhead(), G::levelDataService->GetLevelTitle(level)) << "nothing was filled ahead";
       const LevelInfoData next =
           G::sagaMapService->ConvertToLevelInfoData(G::sagaMapService->ConvertToLevelIndex(level) + 1);
-      if (!ahead) EXPECT_TRUE(Window()->FillAhead({next, Boost::None}));
+      if (found == Found::FilledForAnother) EXPECT_TRUE(Window()->FillAhead({next, Boost::None}));
+      if (found == Found::NeverFilled) {
+        Destroy(Window()->Owner());
+        game.Step();
+        EXPECT_FALSE(Window()) << "the copy filled ahead is still there";
+      }
       Detach(G::uiRoot->OpenPreLevelPopup({level, Boost::None}, true, row.retry, {}, {}));
       Play("until Classic/playButton\nwait 1");
       if (row.sees) EXPECT_TRUE(Sees(row.sees)) << "the window shows no " << row.sees;
       return std::pair(Shown(Window()->Owner()), Told::Now(level));
     };
-    const auto [cold, toldCold] = opened(false);
-    const auto [ahead, toldAhead] = opened(true);
-    EXPECT_THAT(ahead, testing::ContainerEq(cold));
-    ExpectSame(toldAhead, toldCold);
+    const auto [ahead, toldAhead] = opened(Found::FilledForItsLevel);
+    for (const Found other : {Found::FilledForAnother, Found::NeverFilled}) {
+      SCOPED_TRACE(other == Found::NeverFilled ? "never filled" : "filled for another level");
+      const auto [cold, toldCold] = opened(other);
+      EXPECT_THAT(ahead, testing::ContainerEq(cold));
+      ExpectSame(toldAhead, toldCold);
+    }
   }
 }
 
