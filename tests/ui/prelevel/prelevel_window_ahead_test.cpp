@@ -309,32 +309,44 @@ TEST_F(PrelevelWindowAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldT
 
 // A player's game rests in the lobby after she lost the level and taps Play: the window's first frame, which is also
 // the first of her reminder's line, lays out none of the window's texts and rasterises none of its glyphs, on the
-// largest screen, in Japanese, where it laid out 6 and rasterised 19 to 35.
+// largest screen, in Japanese, where it laid out 6 and rasterised 19 to 35, nor, where no event's panel grows in with
+// it, any of its pictures, where it rasterised 16. The cash race's panel grows in from nothing as the window opens,
+// and its pictures are rasterised in that frame at their least size.
 TEST_F(PrelevelWindowAheadTest, PlaysFrameAfterARestLaysOutAndRasterisesNothingOfTheWindow) {
   int frames = 0;
   bool counting = false;
   game.afterFrame.Add([&] {
     if (!counting && ++frames % 8 == 0) DrawOffscreen();  // what the lobby showed is drawn, as a player's game draws it
   });
-  StartAt(game, kRegularLevel);
-  Play("until playButton\nwait 3");
-  AsAfterALoss();
-  Zoq::Copy()->ChangeLanguage(LangSupport::JA);
-  Screen::Resize(2436, 1125);
-  Play("wait 2");
-  DrawOffscreen();
-  counting = true;
-  // Opened as Play opens it once the map has come to the level. The map behind is not the window's: as the window
-  // opens over it, two of its pins lay out and rasterise their numbers, so it is left out of the count.
-  G::sagaMapWindow->Owner()->SetActive(false);
-  const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised();
-  Detach(G::uiRoot->OpenPreLevelPopup({PlaysLevel(), Boost::None}, true, false, {}, {}));
-  game.Step();
-  DrawOffscreen();
-  ASSERT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen());
-  EXPECT_TRUE(G::tutorialService->IsRunning()) << "the reminder's lesson did not begin";
-  EXPECT_EQ(TextLayoutsBuilt() - layouts, 0);
-  EXPECT_EQ(GlyphsRasterised() - glyphs, 0);
+  const struct {
+    const char* state;
+    int level;
+    bool noPictures;
+  } rows[] = {{"with the cash race's panel", kRegularLevel, false}, {"before the cash race", kBeforeTheRace, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.state);
+    counting = false;
+    StartAt(game, row.level);
+    Play("until playButton\nwait 3");
+    AsAfterALoss();
+    Zoq::Copy()->ChangeLanguage(LangSupport::JA);
+    Screen::Resize(2436, 1125);
+    Play("wait 2");
+    DrawOffscreen();
+    counting = true;
+    // Opened as Play opens it once the map has come to the level. The map behind is not the window's: as the window
+    // opens over it, two of its pins lay out and rasterise their numbers, so it is left out of the count.
+    G::sagaMapWindow->Owner()->SetActive(false);
+    const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised(), pictures = Sprite::PicturesRasterised();
+    Detach(G::uiRoot->OpenPreLevelPopup({PlaysLevel(), Boost::None}, true, false, {}, {}));
+    game.Step();
+    DrawOffscreen();
+    ASSERT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen());
+    EXPECT_TRUE(G::tutorialService->IsRunning()) << "the reminder's lesson did not begin";
+    EXPECT_EQ(TextLayoutsBuilt() - layouts, 0);
+    EXPECT_EQ(GlyphsRasterised() - glyphs, 0);
+    if (row.noPictures) EXPECT_EQ(Sprite::PicturesRasterised() - pictures, 0);
+  }
 }
 
 }  // namespace
