@@ -656,7 +656,7 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   // Over the window at rest, from her line; or over the window that the lesson before opens, as the pass tells it.
   const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, std::string_view(lesson.tutorial),
                                        &AfterTheLessonBefore::lesson);
-  if (after != std::end(kToldOverTheirWindowAfterAnother) && !after->byPlay && !after->comesUnderHerLine) {
+  if (after != std::end(kToldOverTheirWindowAfterAnother) && !after->comesUnderHerLine) {
     StartBefore(lesson.level, lesson.afterLeavingTheLevel);
     TakeTheLook(lesson.look);
   }

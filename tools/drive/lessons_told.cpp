@@ -72,10 +72,16 @@ Ref<TutorialActions> RecordNamed(std::string_view lesson) {
 
 std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game, std::string_view lesson) {
   const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, lesson, &AfterTheLessonBefore::lesson);
-  if (after == std::end(kToldOverTheirWindowAfterAnother) || after->byPlay || after->comesUnderHerLine) return {};
+  if (after == std::end(kToldOverTheirWindowAfterAnother) || after->comesUnderHerLine) return {};
   QuickTaps taps(after->before);
   const Connection tapping = game.beforeFrame.Add([&taps] { taps.Tap(); });
   Task<> told = TellInTurn(RecordNamed(after->before), RecordNamed(lesson));
+  // The window that the finger of the lesson before waits for, as the player taps Play for it.
+  if (const std::optional<Vec2> play =
+          after->byPlay ? OnScreen::TouchPoint(OnScreen::Find("playButton")) : std::nullopt) {
+    Input::InjectPointerDown(*play);
+    Input::InjectPointerUp(*play);
+  }
   const bool begun = game.WaitUntil([&] { return G::tutorialService->ActiveTutorial == lesson; });
   tapping.Disconnect();
   if (!begun) throw DriveError(fmt::format("the pass never told {} after {}", lesson, after->before));
