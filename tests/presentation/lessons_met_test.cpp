@@ -22,6 +22,8 @@
 #include "drive/lessons_told.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "meta/saga/saga_map_handler.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -66,7 +68,13 @@ std::string InFrontOfHerLine() {
   std::erase_if(words, [](const std::string& text) {
     return std::ranges::none_of(text, [](unsigned char c) { return std::isalpha(c); });
   });
-  return fmt::format("{} {}", front->Owner()->name, words);
+  // And the boosters chosen, each ticked, as the reminder's finger has the player choose one before the quick shoes'.
+  const auto images = front->Owner()->GetComponentsInChildren<Image>();
+  const auto ticked = std::ranges::count_if(images, [](const Ref<Image>& image) {
+    return image->sprite && image->sprite->name == "kit_check" && ScreenSpace::IsVisible(image->Owner());
+  });
+  const std::string shown = fmt::format("{} {}", front->Owner()->name, words);
+  return ticked == 0 ? shown : fmt::format("{}, {} ticked", shown, ticked);
 }
 
 class LessonsMetTest : public GameTest {
@@ -198,8 +206,9 @@ TEST_F(LessonsMetTest, EachWindowRowToldAfterLeavingALevelIsToldWhereAndAsThatRo
 
 // The window rows' tests tell her line over the window that the row opens, at rest: that window must be one that her
 // line shows over in a new player's game, by the words that it shows as well as its template. The keys' lesson is told
-// over the window of the replay, level 3-2, that the replay's finger opens, not over level 6's, and the new spa's over
-// the claim of the second spa, Uptown Studio, not of the third.
+// over the window of the replay, level 3-2, that the replay's finger opens, not over level 6's, the new spa's over the
+// claim of the second spa, Uptown Studio, not of the third, and the quick shoes' over a window where the player has
+// just ticked them, at the reminder's finger.
 TEST_F(LessonsMetTest, EachWindowRowOpensAWindowThatHerLineShowsOverOnTheRoad) {
   const auto onTheRoad = WhatHerLinesShowOver(fmt::format("play-to {}", kRoadsEnd));
   const auto afterLeaving = [&] {
