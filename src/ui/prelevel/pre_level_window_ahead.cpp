@@ -22,10 +22,10 @@
 #include "framework/zoq.h"
 #include "meta/saga/level_info_data.h"
 #include "meta/upgrades/upgrade_service.h"
-#include "simulation/tutorials/tutorial_service.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
+#include "ui/prelevel/prelevel_window.h"
 
 namespace {
 
@@ -54,7 +54,9 @@ struct Grounds {
   std::vector<int> managers;
   std::vector<bool> events;
   int passPoints = 0;
-  std::string lesson;
+  // Of the lesson under way, only the note that it leaves on the window: a map's lesson beginning as the lobby rests
+  // filled the window in again and let go of its glyphs, with no rest left to make them before her line brought it.
+  std::string lessonsNote;
   LevelInfoData remindedAt;
   size_t upgradesBought = 0;
   int day = 0;
@@ -68,7 +70,7 @@ struct Grounds {
                 .forgotten = TextSettingsForgotten(),
                 .managers = G::userData->Currencies.PremiumManager,
                 .passPoints = G::spaPassService->GetSpaPassPointsForLevel(level),
-                .lesson = G::tutorialService->ActiveTutorial,
+                .lessonsNote = PrelevelWindow::LessonsNote(),
                 .remindedAt = G::upgradeService->forceAdvertiseUpgradeOnLevel,
                 .upgradesBought = G::upgradeService->currentSessionUpgrade.size(),
                 .day = G::time->NowDateTime().DayOfYear()};

@@ -2,6 +2,8 @@
 // way to the upgrades, the premium manager of the level's range and a running event's panel; Play starts the level.
 #pragma once
 
+#include <string>
+
 #include "commerce/currency/player_currency.h"
 #include "simulation/level/level_difficulty.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
@@ -27,6 +29,8 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   // Fills the window in, hidden, for that level as Play's opening would, so that the opening's frame finds its texts
   // set: it counts nothing, starts nothing and tells no lesson, and the opening fills it again from what holds then.
   void FillAhead(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty);
+  // The booster lesson under way, whose note the window shows; empty under any other lesson, which it does not show.
+  static std::string LessonsNote();
 
   bool CanMatch(const std::string& address) const override;
   Task<Ref<SceneObject>> GetTarget(std::string address) override;

@@ -92,6 +92,39 @@ class PrelevelWindowAheadTest : public GameTest {
     G::customerStatusManager->justReachedWinStreakMilestone = true;
     G::customerStatusManager->hasShownMedalAnimationInPreLevelWindow = false;
   }
+
+  struct Counted {
+    int64_t layouts = 0, glyphs = 0;
+  };
+
+  // The lobby has rested on the largest screen, in Japanese, with what it showed drawn as a player's game draws it.
+  void RestInJapaneseOnTheLargestScreen(int level, const std::function<void()>& make) {
+    int frames = 0;
+    const Connection drawing = game.afterFrame.Add([&] {
+      if (++frames % 8 == 0) DrawOffscreen();
+    });
+    StartAt(game, level);
+    Play("until playButton\nwait 3");
+    make();
+    Zoq::Copy()->ChangeLanguage(LangSupport::JA);
+    Screen::Resize(2436, 1125);
+    Play("wait 2");
+    DrawOffscreen();
+    drawing.Disconnect();
+  }
+
+  // What the window's first frame lays out and rasterises, opened as Play opens it once the map has come to the level.
+  // The map behind is not the window's: as the window opens over it, two of its pins lay out and rasterise their
+  // numbers, so it is left out of the count.
+  Counted FirstFrameOfTheWindow() {
+    G::sagaMapWindow->Owner()->SetActive(false);
+    const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised();
+    Detach(G::uiRoot->OpenPreLevelPopup({PlaysLevel(), Boost::None}, true, false, {}, {}));
+    game.Step();
+    DrawOffscreen();
+    EXPECT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen());
+    return {TextLayoutsBuilt() - layouts, GlyphsRasterised() - glyphs};
+  }
 };
 
 // Each part of the window that is shown: where, and its text or its sprite.
@@ -242,6 +275,8 @@ TEST_F(PrelevelWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSh
          G::playerCurrencyService->TryDeposit(PlayerCurrency::BoostAssistantSpeed(3),
                                               CurrencyOperationContext::Iap("test"));
        }},
+      // A booster's lesson leaves its note on the window, where another lesson leaves none.
+      {"a booster's lesson begun", [] { G::tutorialService->ActiveTutorial = "booster_quick_shoes"; }},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.change);
@@ -266,6 +301,7 @@ TEST_F(PrelevelWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSh
       return Shown(Window()->Owner());
     };
     EXPECT_THAT(opened(true), testing::ContainerEq(opened(false)));
+    G::tutorialService->ActiveTutorial.clear();
   }
 }
 
@@ -347,6 +383,19 @@ TEST_F(PrelevelWindowAheadTest, PlaysFrameAfterARestLaysOutAndRasterisesNothingO
     EXPECT_EQ(GlyphsRasterised() - glyphs, 0);
     if (row.noPictures) EXPECT_EQ(Sprite::PicturesRasterised() - pictures, 0);
   }
+}
+
+// The map's chest lesson begins in the lobby, which rests a moment before her line shows, and the window comes under
+// her line once the chest is claimed. A lesson that leaves no note on the window keeps what was made ahead for it:
+// filled again in that moment, it let go of its glyphs, and its first frame rasterised all of them.
+TEST_F(PrelevelWindowAheadTest, ALessonThatLeavesTheWindowNoNoteKeepsWhatWasMadeAheadForIt) {
+  RestInJapaneseOnTheLargestScreen(kRegularLevel, [] {});
+  G::tutorialService->ActiveTutorial = "map_chest";
+  EXPECT_FALSE(PreLevelWindowAhead::PrepareOne()) << "the window was filled in again";
+  const Counted counted = FirstFrameOfTheWindow();
+  G::tutorialService->ActiveTutorial.clear();
+  EXPECT_EQ(counted.layouts, 0);
+  EXPECT_EQ(counted.glyphs, 0);
 }
 
 }  // namespace
