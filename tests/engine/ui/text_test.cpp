@@ -11,7 +11,26 @@
 
 namespace {
 
-using TextTest = InterfaceTest;
+// So many ideographs in a row from `from` on, each a glyph of its own, in UTF-8.
+std::string Ideographs(char32_t from, int count) {
+  std::string text;
+  for (char32_t ideograph = from; ideograph < from + count; ++ideograph) {
+    const char utf8[] = {static_cast<char>(0xE0 | (ideograph >> 12)),
+                         static_cast<char>(0x80 | ((ideograph >> 6) & 0x3F)),
+                         static_cast<char>(0x80 | (ideograph & 0x3F)), 0};
+    text += utf8;
+  }
+  return text;
+}
+
+class TextTest : public InterfaceTest {
+ protected:
+  // A small label of that text, shown hidden, as a window's or a lesson's words wait while the game rests.
+  Ref<Text> HiddenSmallLabel(const std::string& text) const {
+    return Show(fmt::format(R"(<Text text="{}" fontSize="12" color="#000" size="2000 600" active="false"/>)", text))
+        ->GetComponent<Text>();
+  }
+};
 
 TEST(RichText, KnownTagsGoAndEverythingElseStays) {
   const std::pair<const char*, const char*> kCases[] = {
@@ -471,14 +490,7 @@ TEST_F(TextTest, GlyphsMadeAheadAreTakenByTheFrameThatFirstDrawsThem) {
   Text::RefreshCopy("ja");
   EXPECT_GT(glyphsMadeShowing(renamed), 0) << "kept past a change of language";
 
-  std::string many;
-  for (char32_t ideograph = U'一'; ideograph < U'一' + 500; ++ideograph) {
-    const char utf8[] = {static_cast<char>(0xE0 | (ideograph >> 12)),
-                         static_cast<char>(0x80 | ((ideograph >> 6) & 0x3F)),
-                         static_cast<char>(0x80 | (ideograph & 0x3F)), 0};
-    many += utf8;
-  }
-  const Ref<Text> crowded = hidden(many, 12);
+  const Ref<Text> crowded = hidden(Ideographs(U'一', 500), 12);
   EXPECT_LE(madeAhead(crowded, perUnit(crowded)), 400) << "kept past a few hundred";
 }
 
@@ -486,20 +498,6 @@ TEST_F(TextTest, GlyphsMadeAheadAreTakenByTheFrameThatFirstDrawsThem) {
 // has asked for all: those that only an earlier walk asked for give way to the present walk's, which keeps its own,
 // and those that it never asked for are let go once it ends.
 TEST_F(TextTest, GlyphsMadeAheadForAnEarlierWalkGiveWayToThoseOfTheLatest) {
-  const auto hidden = [&](const std::string& text) {
-    return Show(fmt::format(R"(<Text text="{}" fontSize="12" color="#000" size="2000 600" active="false"/>)", text))
-        ->GetComponent<Text>();
-  };
-  const auto ideographs = [](char32_t from, int count) {
-    std::string text;
-    for (char32_t ideograph = from; ideograph < from + count; ++ideograph) {
-      const char utf8[] = {static_cast<char>(0xE0 | (ideograph >> 12)),
-                           static_cast<char>(0x80 | ((ideograph >> 6) & 0x3F)),
-                           static_cast<char>(0x80 | (ideograph & 0x3F)), 0};
-      text += utf8;
-    }
-    return text;
-  };
   const auto madeAhead = [](const Ref<Text>& label) {
     int made = 0;
     for (int last; (last = label->MakeGlyphsAhead(1, 24)) > 0;) made += last;
@@ -507,10 +505,11 @@ TEST_F(TextTest, GlyphsMadeAheadForAnEarlierWalkGiveWayToThoseOfTheLatest) {
   };
   TakeScreenshot();
   BeginGlyphsAheadWalk();
-  const Ref<Text> soonest = hidden(ideographs(U'一', 100)), later = hidden(ideographs(U'一' + 100, 400));
+  const Ref<Text> soonest = HiddenSmallLabel(Ideographs(U'一', 100)),
+                  later = HiddenSmallLabel(Ideographs(U'一' + 100, 400));
   const int kept = madeAhead(soonest) + madeAhead(later);
   EXPECT_EQ(GlyphsKeptAhead(), kept);
-  const Ref<Text> last = hidden(ideographs(U'一' + 500, 50));
+  const Ref<Text> last = HiddenSmallLabel(Ideographs(U'一' + 500, 50));
   EXPECT_EQ(madeAhead(last), 0) << "the present walk let go of its own";
 
   BeginGlyphsAheadWalk();
@@ -524,20 +523,6 @@ TEST_F(TextTest, GlyphsMadeAheadForAnEarlierWalkGiveWayToThoseOfTheLatest) {
 // A window's words made meanwhile have room of their own beside the lines of a walk: a walk that fills its room takes
 // none of theirs, nor they any of its, and they are kept past its end until they are let go themselves.
 TEST_F(TextTest, GlyphsMadeMeanwhileKeepRoomOfTheirOwnBesideAWalksAndOutlastIt) {
-  const auto hidden = [&](const std::string& text) {
-    return Show(fmt::format(R"(<Text text="{}" fontSize="12" color="#000" size="2000 600" active="false"/>)", text))
-        ->GetComponent<Text>();
-  };
-  const auto ideographs = [](char32_t from, int count) {
-    std::string text;
-    for (char32_t ideograph = from; ideograph < from + count; ++ideograph) {
-      const char utf8[] = {static_cast<char>(0xE0 | (ideograph >> 12)),
-                           static_cast<char>(0x80 | ((ideograph >> 6) & 0x3F)),
-                           static_cast<char>(0x80 | (ideograph & 0x3F)), 0};
-      text += utf8;
-    }
-    return text;
-  };
   const auto madeAhead = [](const Ref<Text>& label, GlyphsAhead kind) {
     int made = 0;
     for (int last; (last = label->MakeGlyphsAhead(1, 24, kind)) > 0;) made += last;
@@ -545,10 +530,11 @@ TEST_F(TextTest, GlyphsMadeMeanwhileKeepRoomOfTheirOwnBesideAWalksAndOutlastIt) 
   };
   TakeScreenshot();
   BeginGlyphsAheadWalk();
-  const Ref<Text> window = hidden(ideographs(U'一', 60)), lines = hidden(ideographs(U'一' + 60, 500));
+  const Ref<Text> window = HiddenSmallLabel(Ideographs(U'一', 60)),
+                  lines = HiddenSmallLabel(Ideographs(U'一' + 60, 500));
   EXPECT_EQ(madeAhead(window, GlyphsAhead::Meanwhile), 60);
   EXPECT_EQ(madeAhead(lines, GlyphsAhead::ForTheWalk), 400) << "the window's took room from the walk's";
-  const Ref<Text> more = hidden(ideographs(U'一' + 560, 200));
+  const Ref<Text> more = HiddenSmallLabel(Ideographs(U'一' + 560, 200));
   EXPECT_EQ(madeAhead(more, GlyphsAhead::Meanwhile), 100) << "made meanwhile past their own room, or into the walk's";
   LetGoOfGlyphsAheadOfEarlierWalks();
   BeginGlyphsAheadWalk();
