@@ -11,7 +11,8 @@ namespace PreLevelWindowAhead {
 
 // One piece of work: the window filled in, laid out, read, or some of what it draws made. True where it did any,
 // as a frame of rest then has its work. It begins again once what it was filled for changes: the level whose
-// window comes next, the language, the screen, what the player holds, the live events, the lesson under way or the day.
+// window comes next, the language, the screen, what the player holds, the live events, the note that a booster's lesson
+// leaves on it or the day.
 bool PrepareOne();
 
 }  // namespace PreLevelWindowAhead
