@@ -261,12 +261,14 @@ TEST_F(PrelevelWindowAheadTest, AWindowFilledAheadForItsLevelOpensAsOneNeverFill
 }
 
 // The fill is redone for what holds when the lobby rests again: for the next level once this one is won, in the
-// language chosen since, with the boosters bought since. Play's opening then shows what the window shows where nothing
-// was filled ahead, and finds the texts that it sets laid out.
+// language chosen since, with the boosters bought since, without the note of a booster's lesson ended since. Play's
+// opening then shows what the window shows where nothing was filled ahead, and finds the texts that it sets laid out.
 TEST_F(PrelevelWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningShowsWhatHoldsNow) {
   const struct {
     const char* change;
     std::function<void()> make;
+    // The lesson under way as the window is filled ahead, in the moment of rest before her line holds the lobby.
+    const char* lessonAtTheFill = "";
   } rows[] = {
       {"the level won", [] { G::sagaMapService->CompleteLevel(G::sagaMapService->GetMaxCompletedLevel()); }},
       {"French chosen", [] { Zoq::Copy()->ChangeLanguage(LangSupport::FR); }},
@@ -277,6 +279,8 @@ TEST_F(PrelevelWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSh
        }},
       // A booster's lesson leaves its note on the window, where another lesson leaves none.
       {"a booster's lesson begun", [] { G::tutorialService->ActiveTutorial = "booster_quick_shoes"; }},
+      {"a booster's lesson ended", [] { G::tutorialService->ActiveTutorial.clear(); }, "booster_quick_shoes"},
+      {"the map's lesson ended", [] { G::tutorialService->ActiveTutorial.clear(); }, "map_chest"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.change);
@@ -288,6 +292,8 @@ TEST_F(PrelevelWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSh
       if (!ahead) Play("tap settingsButton\nuntil Settings");
       Play("wait 3");
       if (ahead) EXPECT_EQ(TitleAhead(), G::levelDataService->GetLevelTitle(PlaysLevel())) << "nothing was filled";
+      G::tutorialService->ActiveTutorial = row.lessonAtTheFill;
+      if (ahead && *row.lessonAtTheFill) FillAheadNow();
       row.make();
       Play("wait 2");
       if (!ahead) Play("tap Settings/closeButton\nuntil-gone Settings");
