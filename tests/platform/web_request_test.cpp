@@ -49,10 +49,13 @@ class WebRequests : public EngineTest {
  protected:
   WebResponse Download(std::string answer) {
     const OneAnswerServer server(std::move(answer));
-    const auto task =
-        Web::Send({.url = server.url, .downloadTo = file, .onProgress = [this](int64_t received, int64_t) {
-                     progress = received;
-                   }});
+    return AnswerOf(Web::Send({.url = server.url, .downloadTo = file, .onProgress = [this](int64_t received, int64_t) {
+                                 progress = received;
+                               }}));
+  }
+  // A request to a server on the loopback is answered as soon as its thread and the network library's get to it, which
+  // on a busy machine can take longer than the frames that a task of the game's own is given: it is waited for whole.
+  static WebResponse AnswerOf(const Task<WebResponse>& task) {
     while (!task.IsDone()) StepFrames();
     return task.Result();
   }
@@ -94,7 +97,7 @@ TEST_F(WebRequests, AnAnswerWithNoRoomToBeKeptIsToldApartFromOtherFaultsOfTheFil
   using Fetch = std::function<WebResult(const std::filesystem::path&)>;
   const Fetch fromTheNetwork = [&](const std::filesystem::path& to) {
     const OneAnswerServer server(answer);
-    return Await(Web::Send({.url = server.url, .downloadTo = to})).result;
+    return AnswerOf(Web::Send({.url = server.url, .downloadTo = to})).result;
   };
   const Fetch fromTheResponder = [](const std::filesystem::path& to) {
     return Await(Web::Send({.url = Platform::ServerUrl() + "/local", .downloadTo = to})).result;
