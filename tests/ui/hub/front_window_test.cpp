@@ -20,7 +20,12 @@
 
 namespace {
 
-using FrontWindowTest = GameTest;
+class FrontWindowTest : public GameTest {
+ protected:
+  // The reading kept now lasts that many frames: after them it is still the reading that a walk made afresh finds, and
+  // only that fresh reading walked the window.
+  static void ExpectTheKeptReadingToLast(int frames, const char* walkedWhy);
+};
 
 // A window holds many a picture that it does not show, as the pages and states that it is not on, faded out, scaled
 // to nothing or moved aside, whose sprites no frame has read. Reading what the window in front shows must leave
@@ -171,6 +176,15 @@ std::string Differences(FrontWindowReading& kept, FrontWindowReading& fresh) {
   return differences;
 }
 
+void FrontWindowTest::ExpectTheKeptReadingToLast(int frames, const char* walkedWhy) {
+  FrontWindowReading::Kept();
+  const uint64_t walks = FrontWindowReading::WalksMade();
+  StepFrames(frames);
+  FrontWindowReading fresh;
+  EXPECT_EQ(Differences(FrontWindowReading::Kept(), fresh), "");
+  EXPECT_EQ(FrontWindowReading::WalksMade(), walks + 1) << walkedWhy;
+}
+
 // The reading of the window in front is kept from frame to frame while it rests, and read again as soon as anything
 // that it found changes: each change below, made to the spa pass at rest, leaves the kept reading as a walk made
 // afresh finds it, where keeping it would have left it behind.
@@ -300,12 +314,7 @@ TEST_F(FrontWindowTest, AReadingIsKeptWhileOnlyAFigureInTheWindowMoves) {
   Play("start-at 12\nuntil playButton\nwait 3\ntap playButton\nuntil Classic/playButton\nwait 2");
   ASSERT_TRUE(OnScreen::Find("Classic/Card/eventPanel/RacePanels/dollarDashLO/dollarDashPanelButton/Face"))
       << "the window before level 12 shows the heroine's bust no longer";
-  FrontWindowReading::Kept();
-  const uint64_t walks = FrontWindowReading::WalksMade();
-  StepFrames(30);
-  FrontWindowReading fresh;
-  EXPECT_EQ(Differences(FrontWindowReading::Kept(), fresh), "");
-  EXPECT_EQ(FrontWindowReading::WalksMade(), walks + 1) << "only the reading made afresh here walked the window";
+  ExpectTheKeptReadingToLast(30, "only the reading made afresh here walked the window");
 }
 
 }  // namespace
@@ -421,10 +430,5 @@ TEST_F(FrontWindowTest, AWindowGrowingInIsReadAnewEachFrameWithoutNotingHowItSto
   ASSERT_GT(frames, 3);
   FrontWindowReading::Kept();
   StepFrames(1);
-  FrontWindowReading::Kept();
-  const uint64_t walks = FrontWindowReading::WalksMade();
-  StepFrames(5);
-  FrontWindowReading fresh;
-  EXPECT_EQ(Differences(FrontWindowReading::Kept(), fresh), "");
-  EXPECT_EQ(FrontWindowReading::WalksMade(), walks + 1) << "the window at rest was read anew";
+  ExpectTheKeptReadingToLast(5, "the window at rest was read anew");
 }
