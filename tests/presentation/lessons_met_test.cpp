@@ -12,6 +12,7 @@
 #include <fmt/ranges.h>
 
 #include <cctype>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -26,6 +27,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_scroller.h"
+#include "meta/saga/saga_map_window.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "ui/hub/front_window.h"
@@ -240,26 +243,23 @@ constexpr OffTheRoad kLobbyRowsOfOtherPlayers[] = {
     {"spa_rank", "told after the first VIP's visit, which the cards collected bring sooner or later"},
 };
 
-// Each lobby row on the road stands where a new player's game tells its lesson in the lobby: before its level, her line
-// first showing over no window. Rows of a variant of the game (where the map has no keys) and rows past the road are
-// left to their own tests.
-TEST_F(LessonsMetTest, EachLobbyRowOnTheRoadStandsWhereANewPlayersGameTellsItsLessonInTheLobby) {
-  StartAt(game, 1);
-  const LessonsTold road(game);
-  Play(fmt::format("play-to {}", kRoadsEnd));
+// Each lobby row from one level up to another stands where the road tells its lesson in the lobby: before its level,
+// her line first showing over no window. Rows of a variant of the game (where the map has no keys) are left to their
+// own tests.
+void HoldTheLobbyRowsAgainst(const std::vector<LessonsTold::Told>& road, int fromLevel, int toLevel) {
   for (const LessonMet& met : kLobbyLessonsMet) {
-    if (met.keyless || met.level >= kRoadsEnd) continue;
+    if (met.keyless || met.level < fromLevel || met.level >= toLevel) continue;
     const std::string_view lesson = met.tutorial;
     if (std::ranges::find(kLobbyRowsOfOtherPlayers, lesson, &OffTheRoad::lesson) != std::end(kLobbyRowsOfOtherPlayers))
       continue;
     const auto told = std::ranges::find_if(
-        road.All(), [&](const LessonsTold::Told& told) { return told.lesson == lesson && told.level == met.level; });
+        road, [&](const LessonsTold::Told& told) { return told.lesson == lesson && told.level == met.level; });
     std::vector<std::string> elsewhere;
-    for (const LessonsTold::Told& other : road.All()) {
+    for (const LessonsTold::Told& other : road) {
       if (other.lesson == lesson)
         elsewhere.push_back(fmt::format("before level {} over {}", other.level, other.spokeOver));
     }
-    if (told == road.All().end()) {
+    if (told == road.end()) {
       ADD_FAILURE() << lesson << " is listed in the lobby before level " << met.level
                     << ", and the road told it there never; it told it " << fmt::format("{}", elsewhere);
       continue;
@@ -267,6 +267,64 @@ TEST_F(LessonsMetTest, EachLobbyRowOnTheRoadStandsWhereANewPlayersGameTellsItsLe
     EXPECT_EQ(told->spokeOver, "no window") << lesson << " is listed in the lobby before level " << met.level
                                             << ", and her line showed over " << told->spokeOver;
   }
+}
+
+TEST_F(LessonsMetTest, EachLobbyRowOnTheRoadStandsWhereANewPlayersGameTellsItsLessonInTheLobby) {
+  StartAt(game, 1);
+  const LessonsTold road(game);
+  Play(fmt::format("play-to {}", kRoadsEnd));
+  HoldTheLobbyRowsAgainst(road.All(), 1, kRoadsEnd);
+}
+
+// The lobby rows' tests tell each line over the lobby at rest: on the road the map must rest under that line too. After
+// the first chest's claim the map scrolls back to the level reached and then opens its window, all under the upgrades'
+// first line, so that her words stand over pins that slide beneath them: a lobby row of that line would tell it over a
+// map that stands still, which no player sees.
+TEST_F(LessonsMetTest, EachLobbyRowsLineShowsOverAMapAtRestOnTheRoad) {
+  StartAt(game, 1);
+  // For each lesson, how far the map slid while her line showed in the lobby: the least and the most of the left edge
+  // of the spa that the map showed first as her line came.
+  struct Slide {
+    Ref<SceneObject> spa;
+    float least = std::numeric_limits<float>::max(), most = std::numeric_limits<float>::lowest();
+  };
+  std::map<std::string, Slide> slid;
+  const Connection watching = game.afterFrame.Add([&] {
+    const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
+    const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
+    if (lesson.empty() || !dialog || !ScreenSpace::IsVisible(dialog) || FrontWindow() || !G::sagaMapWindow) return;
+    const auto& views = G::sagaMapWindow->mapScroller->views;
+    if (views.empty() || !views.front()) return;
+    Slide& slide = slid.try_emplace(lesson, Slide{.spa = views.front()->Owner()}).first->second;
+    if (!slide.spa || !ScreenSpace::IsVisible(slide.spa)) return;
+    const float left = ScreenSpace::RectOf(slide.spa).min.x;
+    slide.least = std::min(slide.least, left);
+    slide.most = std::max(slide.most, left);
+  });
+  Play(fmt::format("play-to {}", kRoadsEnd));
+  watching.Disconnect();
+  constexpr float kStill = 1;
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    const auto at = slid.find(met.tutorial);
+    if (met.keyless || met.level >= kRoadsEnd || at == slid.end() || at->second.most < at->second.least) continue;
+    EXPECT_LE(at->second.most - at->second.least, kStill)
+        << met.tutorial << "'s lobby row tells her line over a map at rest, and on the road the map slid from "
+        << at->second.least << " to " << at->second.most << " under it";
+  }
+}
+
+// A window row of a variant of the game stands where a new player's game of that variant tells its lesson, and is told
+// there as the lists say: where the upgrades fill the window before a level, the first window that carries them, level
+// 8's, which the first chest's claim opens, tells her lesson of the upgrades to a player who has never upgraded, after
+// the chests' lesson, where its row once stood before level 12, at which a made-up save has upgraded already.
+TEST_F(LessonsMetTest, TheUpgradeScreensRowStandsWhereANewPlayerOfThatVariantMeetsIt) {
+  const auto row = std::ranges::find(kWindowLessonsMet, LessonPlace::UpgradeScreen, &LessonMet::place);
+  ASSERT_NE(row, std::end(kWindowLessonsMet));
+  StartAt(game, 1);
+  G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+  const LessonsTold road(game);
+  Play(fmt::format("play-to {}", row->level + 1));
+  HoldAgainst(*row, road.All());
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ bool WaitsFromItsFirstStep(const TutorialActions& lesson) { return WaitsForItsWi
 void BringTheWindow(const LessonMet& told) {
   switch (told.place) {
     case LessonPlace::SpaPass: F::OpenSpaPass(); return;
-    case LessonPlace::UpgradeScreen: G::gameConfig->abTestConfig.preLevelUpgradeFlag = true; [[fallthrough]];
+    case LessonPlace::UpgradeScreen:
     case LessonPlace::LevelWindow: {
       const std::optional<Vec2> play = OnScreen::TouchPoint(OnScreen::Find("playButton"));
       if (!play) throw DriveError(fmt::format("Play cannot be tapped for the lesson {}", told.tutorial));
@@ -287,16 +287,6 @@ void BringTheWindow(const LessonMet& told) {
 bool ToldByItsWindowAsItOpens(const LessonMet& told) {
   return told.place == LessonPlace::LevelWindow &&
          std::ranges::find(kToldByTheirWindowAsItOpens, told.tutorial) != std::end(kToldByTheirWindowAsItOpens);
-}
-
-// The first chest is still to claim, as a player's is as the lesson of the map's chests is told: a made-up save before
-// the level after it has claimed it, as that level asks.
-void AsBeforeTheFirstChest() {
-  G::userData->Progress.SagaChestClaimedId = 0;
-  const auto& progress = G::userData->Progress;
-  G::sagaMapWindow->RefreshAllPins(progress.SageLocationClaimedId, progress.SagaChestClaimedId);
-  G::sagaMapWindow->RefreshChestViews();
-  if (!G::tutorialService->CanShowMapChestTutorial()) throw DriveError("the first chest cannot be claimed");
 }
 
 // What holds for a player whose game tells the reminder: the level before her lost, and just the coins for an upgrade.
@@ -330,15 +320,17 @@ std::optional<AfterTheLessonBefore> ToldOverItsWindowAfter(const LessonMet& told
 }
 
 // The frames of the lesson before, each timed and drawn but not the line's, as a quick player taps her way through it,
-// until the pass begins the timed lesson, whose first frame is the line's.
-void TapTheWayTo(const std::string& lesson, std::string_view before, FrameTimer& timer, LineFrames& line) {
+// until the pass begins the timed lesson, whose first frame is the line's; but for a lesson that waits for its window
+// before her line, whose line begins as that window comes.
+void TapTheWayTo(const std::string& lesson, std::string_view before, bool waitsForItsWindow, FrameTimer& timer,
+                 LineFrames& line) {
   constexpr int kFramesToBegin = 3600;
   QuickTaps taps(before);
   for (int frame = 0; G::tutorialService->ActiveTutorial != lesson; ++frame) {
     if (frame == kFramesToBegin) throw DriveError(fmt::format("the pass never told {} after {}", lesson, before));
     taps.Tap();
     const TimedFrame timed = timer.Step(0);
-    if (G::tutorialService->ActiveTutorial == lesson) line.Add(timed);
+    if (G::tutorialService->ActiveTutorial == lesson && !waitsForItsWindow) line.Add(timed);
   }
 }
 
@@ -368,6 +360,8 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     if (!timing && ++frames % kFramesPerPictureBefore == 0) DrawOffscreen();
   });
   StartAt(game, told.level);
+  // A player of the game whose upgrades fill the window before a level has them so from the start.
+  if (told.place == LessonPlace::UpgradeScreen) G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
   if (told.afterLeavingItsLevel) Play(game, kLeaveTheLevel);
   Play(game, "until playButton\nwait 3");
   const Ref<TutorialActions>& record = RecordOf(told.tutorial);
@@ -412,7 +406,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
       inTurn = TellInTurn(RecordOf(std::string(after->before)), record);
       if (after->byPlay) BringTheWindow(told);
     });
-    TapTheWayTo(told.tutorial, after->before, timer, lineFrames);
+    TapTheWayTo(told.tutorial, after->before, bringsItsWindow, timer, lineFrames);
   } else if (byItsWindow) {
     // Play brings the window, whose setting up tells the lesson: the frames before her line are Play's.
     Post([&] { BringTheWindow(told); });
@@ -521,7 +515,7 @@ Line QuickLineAsItShows(const QuickLesson& told, const Look& look, std::optional
   drawing.Disconnect();
   FrameTimer timer(game, told.second);
   LineFrames line(timer);
-  TapTheWayTo(told.second, told.first, timer, line);
+  TapTheWayTo(told.second, told.first, false, timer, line);
   const Line timed = line.StepToItsEnd(told.second);
   DrawTheFloor(floor, floors);
   return timed;

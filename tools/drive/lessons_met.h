@@ -35,8 +35,10 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
     {"time_to_upgrade", 9, LessonPlace::LevelWindow},
     {"upgrade_intro", 8, LessonPlace::LevelWindow},
     {"upgrade_reminder", 9, LessonPlace::LevelWindow},
-    // The upgrades fill the window before level 12 and the rewards the spa pass, from side to side on the wide screens.
-    {"pre_level_upgrade_intro", 12, LessonPlace::UpgradeScreen, false, true},
+    // Where the upgrades fill the window before a level, the first of those windows that a player who has never
+    // upgraded meets is level 8's, which the first chest's claim opens. They fill it, and the rewards the spa pass,
+    // from side to side on the wide screens.
+    {"pre_level_upgrade_intro", 8, LessonPlace::UpgradeScreen, false, true},
     {"booster_quick_shoes", 11, LessonPlace::LevelWindow},
     // After the replay's lesson, in the lobby that leaving level 5 leads back to, over the window that its pin opens.
     {"prelevel_tutorial", 5, LessonPlace::LevelWindow, false, false, true},
@@ -46,11 +48,12 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
 };
 
 // No game tells the streak's lesson (nothing asks for it), the wheel's first (its rule never holds) and so its
-// reminder, nor the second spa's (no save reaches the location that it asks for): they stand in neither list.
+// reminder, nor the second spa's (no save reaches the location that it asks for): they stand in neither list. Nor
+// does the lobby tell the upgrades' first lesson over a map at rest: the map slides back to the level reached under
+// its line, after the first chest's claim, and the window row times that line as the player meets it.
 inline constexpr LessonMet kLobbyLessonsMet[] = {
     {"map_chest", 8, LessonPlace::Lobby},
-    // The upgrades' first lesson, on the way to level 8, and the first booster's that the lobby tells, at level 14.
-    {"upgrade_intro", 8, LessonPlace::Lobby},
+    // The first booster's lesson that the lobby tells, at level 14.
     {"booster_premium_services", 14, LessonPlace::Lobby},
     {"new_currency", 40, LessonPlace::Lobby},
     {"next_map", 60, LessonPlace::Lobby},
@@ -87,7 +90,8 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
 // quick shoes, whose reminder's finger waits on it; by the replay's pin for the keys, whose window opens as the pass
 // begins them; by the tap on Play that the managers' offer points at for the VIP's invitation, whose line shows in the
 // lobby a few frames before the window comes under it; and after the first chest's claim the map itself opens the
-// next level's window some 170 frames into the upgrades' line, under it, for a player who reads it that long.
+// next level's window some 170 frames into the upgrades' line, under it, for a player who reads it that long. Where
+// the upgrades fill that window, their lesson waits for it from its first step, and her line shows as it opens.
 struct AfterTheLessonBefore {
   std::string_view lesson, before;
   bool byPlay = false;             // the player taps Play for the window, once the lesson before has begun
@@ -99,6 +103,7 @@ inline constexpr AfterTheLessonBefore kToldOverTheirWindowAfterAnother[] = {
     {"prelevel_tutorial", "replay_level"},
     {"collection_book_vip_invite", "purchase_premium_manager", false, true},
     {"upgrade_intro", "map_chest", false, true},
+    {"pre_level_upgrade_intro", "map_chest"},
 };
 // And this in the lobby, from its first step, by the lobby's pass, as the flow that unlocks the new spa opens the spa's
 // claim a few frames into her line, under it.

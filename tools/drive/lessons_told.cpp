@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/g.h"
+#include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "drive/lessons_met.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/screen_space.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_window.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_highlight_ui.h"
@@ -70,9 +72,21 @@ Ref<TutorialActions> RecordNamed(std::string_view lesson) {
 
 }  // namespace
 
+void AsBeforeTheFirstChest() {
+  G::userData->Progress.SagaChestClaimedId = 0;
+  const auto& progress = G::userData->Progress;
+  G::sagaMapWindow->RefreshAllPins(progress.SageLocationClaimedId, progress.SagaChestClaimedId);
+  G::sagaMapWindow->RefreshChestViews();
+  if (!G::tutorialService->CanShowMapChestTutorial()) throw DriveError("the first chest cannot be claimed");
+}
+
 std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game, std::string_view lesson) {
   const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, lesson, &AfterTheLessonBefore::lesson);
   if (after == std::end(kToldOverTheirWindowAfterAnother) || after->comesUnderHerLine) return {};
+  if (after->before == "map_chest") AsBeforeTheFirstChest();
+  const auto row = std::ranges::find(kWindowLessonsMet, lesson, &LessonMet::tutorial);
+  if (row != std::end(kWindowLessonsMet) && row->place == LessonPlace::UpgradeScreen)
+    G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
   QuickTaps taps(after->before);
   const Connection tapping = game.beforeFrame.Add([&taps] { taps.Tap(); });
   Task<> told = TellInTurn(RecordNamed(after->before), RecordNamed(lesson));

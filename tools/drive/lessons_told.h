@@ -37,9 +37,15 @@ class QuickTaps {
   int lineFor_ = 0, pointedFor_ = 0, claimFor_ = 0;
 };
 
+// The first chest still to claim, as a player's is as the lesson of the map's chests is told: a made-up save before
+// the level after it has claimed it, as that level asks. Throws DriveError where it cannot be claimed then.
+void AsBeforeTheFirstChest();
+
 // As the pass tells a lesson over the window that the finger of the lesson before it opens, as the keys' over the
 // replay's level: the two in turn, a quick player tapping her way from the one to the other, until the pass begins the
-// second over that window. None for a lesson not told so. Throws DriveError where the pass never begins it.
+// second over that window. The chest is still to claim for a lesson told after the chests' lesson, and the upgrades
+// fill that window for the upgrade screen's row. None for a lesson not told so. Throws DriveError where the pass never
+// begins it.
 std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game, std::string_view lesson);
 
 // The claim of the spa that the lesson's level has just reached, as the flow that unlocks it opens it under the new
