@@ -48,24 +48,26 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
 };
 
 // No game tells the streak's lesson (nothing asks for it), the wheel's first (its rule never holds) and so its
-// reminder, nor the second spa's (no save reaches the location that it asks for): they stand in neither list. Nor
-// does the lobby tell the upgrades' first lesson over a map at rest: the map slides back to the level reached under
-// its line, after the first chest's claim, and the window row times that line as the player meets it.
+// reminder, nor the second spa's (no save reaches the location that it asks for), nor the new currency's: the lobby
+// claims a new map's first spa, by the flow that its entry queues before the lessons, before any lesson is told over
+// that map. They stand in neither list. Nor does the lobby tell the upgrades' first lesson over a map at rest: the map
+// slides back to the level reached under its line, after the first chest's claim, and the window row times that line
+// as the player meets it; nor the new spa's, told once, as the second spa is claimed, which its window row times; nor
+// the home's teaser once the stars reach the home's, where the unlock's lesson is told in its place.
 inline constexpr LessonMet kLobbyLessonsMet[] = {
     {"map_chest", 8, LessonPlace::Lobby},
     // The first booster's lesson that the lobby tells, at level 14.
     {"booster_premium_services", 14, LessonPlace::Lobby},
-    {"new_currency", 40, LessonPlace::Lobby},
     {"next_map", 60, LessonPlace::Lobby},
     {"next_map_state_remove_keys", 60, LessonPlace::Lobby, true},
     // Level 30's shows the managers' offers and the piggy bank beside the collection book and the spa's pins.
     {"purchase_premium_manager", 30, LessonPlace::Lobby},
     {"key_intro", 6, LessonPlace::Lobby},
     {"key_intro_state_remove_keys", 6, LessonPlace::Lobby, true},
-    // Level 45's and 50's show every badge of their time on both sides, the bubbles over the pins and the spa's.
-    {"new_spa_intro", 45, LessonPlace::Lobby, false, true},
     {"home_decor_unlock", 20, LessonPlace::Lobby},
-    {"home_decor_new_room", 50, LessonPlace::Lobby, false, true},
+    // Once the first room of the home is done, as the stars of the levels won pay for it. Level 54's shows every badge
+    // of its time on both sides, the bubbles over the pins and the spa's.
+    {"home_decor_new_room", 54, LessonPlace::Lobby, false, true},
     {"collection_book_vip_intro", 23, LessonPlace::Lobby},
     // Once the first VIP's cards are all collected, before the book that it points into opens. Here, before level 26
     // and before level 18, the time left without adverts and the badge that sells their removal, which a new player's
@@ -74,7 +76,6 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     // In the lobby after the first VIP came to the spa, before the rating's window opens.
     {"spa_rank", 26, LessonPlace::Lobby, false, true},
     {"endless_level_unlocked", 40, LessonPlace::Lobby},
-    {"home_decor_teaser", 40, LessonPlace::Lobby},
     // Where the stars for the home are still to be earned, beside the badge that counts them.
     {"home_decor_teaser", 30, LessonPlace::Lobby},
     // Told in the lobby, before the window that it points into opens.
