@@ -5,6 +5,7 @@
 
 #include "app/g.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/bot.h"
 #include "drive/lessons_told.h"
@@ -152,6 +153,9 @@ const Script::Command Script::kCommands[] = {
     {"restart", 0, [](Script& s, const Arguments& a) { s.Restart(); }},
     {"start-at", 1, [](Script& s, const Arguments& a) { StartAt(s.game_, RoundToInt(Number(a[0]))); }},
     {"play-to", 1, [](Script& s, const Arguments& a) { PlayTo(s.game_, RoundToInt(Number(a[0]))); }},
+    // The remote settings' variant in which the upgrades fill the window before a level, as its players have it.
+    {"upgrades-before-levels", 0,
+     [](Script& s, const Arguments& a) { G::gameConfig->abTestConfig.preLevelUpgradeFlag = true; }},
     {"trace-lessons", 0, [](Script& s, const Arguments& a) { s.lessonsTold_.emplace(s.game_, true); }},
     {"play-for", 1, [](Script& s, const Arguments& a) { PlayFor(s.game_, static_cast<float>(Number(a[0]))); }},
     {"monkey", 1, [](Script& s, const Arguments& a) { s.Monkey(RoundToInt(Number(a[0]))); }},
