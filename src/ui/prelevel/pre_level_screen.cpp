@@ -6,7 +6,10 @@
 #include "engine/core/class_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
 #include "meta/saga/saga_map_service.h"
+#include "simulation/tutorials/tutorial_service.h"
 #include "ui/hub/common_async_tasks.h"
 #include "ui/hub/ui_root.h"
 #include "ui/in_level/level_goal_items.h"
@@ -51,6 +54,17 @@ bool PreLevelScreen::GetTutorialBoostType(const std::string& address, Boost& boo
 }
 
 void PreLevelScreen::ShowGoals() { PreLevelScreens::ShowGoals(viewData.LevelInfoData, goalItems); }
+
+std::string PreLevelScreen::LessonsNote() {
+  const std::string& tutorial = G::tutorialService->ActiveTutorial;
+  return tutorial.starts_with("booster_") ? tutorial : std::string();
+}
+
+void PreLevelScreen::SetLessonsNote() {
+  const std::string note = LessonsNote();
+  tutorialDialogue->SetActive(!note.empty());
+  if (!note.empty()) tutorialDialogueText->SetText(Zoq::Copy()->GetCopy(note));
+}
 
 void PreLevelScreen::SetUpBooster(BoosterSelectionItem& slot) {
   BoosterSelectionItem::Data data = BoosterChoice::SlotData(slot.BoosterType, selectedBoosters, viewData.LevelInfoData);

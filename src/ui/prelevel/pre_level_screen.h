@@ -25,11 +25,15 @@ class PreLevelScreen : public Component {
 
   // What the player has chosen so far, in order.
   const std::vector<Boost>& SelectedBoosters() const { return selectedBoosters; }
+  // The booster lesson under way, whose note both screens show; empty under any other lesson, which they do not show.
+  static std::string LessonsNote();
 
  protected:
   void OnCreated() override;
 
   void ShowGoals();
+  // A booster lesson under way leaves its note on the screen.
+  void SetLessonsNote();
   void SetUpBooster(BoosterSelectionItem& slot);
   Task<> OnBoosterSelection(Boost type);
   void ClickSlotsOf(Boost boost);

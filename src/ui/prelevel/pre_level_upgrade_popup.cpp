@@ -157,8 +157,15 @@ void PreLevelUpgradePopup::RefreshCurrencyTexts() {
 void PreLevelUpgradePopup::ShowCurrencyHUD(bool show) { currencyBar->SetActive(show); }
 
 void PreLevelUpgradePopup::PrepareLocation(int location) {
-  if (location == windowLocation) return;
-  for (const auto& view : std::exchange(preLevelUpgradeEntryViewList, {})) Destroy(view->Owner());
+  if (location != windowLocation) ForgetEntries();
+}
+
+// Every card in the lists, also one still being drawn for a fill ahead that gave way.
+void PreLevelUpgradePopup::ForgetEntries() {
+  preLevelUpgradeEntryViewList.clear();
+  for (const Ref<SceneObject>& container : {stationContainer, itemContainer}) {
+    for (const auto& view : container->GetComponentsInChildren<PreLevelUpgradeEntryView>(true)) Destroy(view->Owner());
+  }
   upgradeEntryDatas.clear();
   firstStationEntryView = nullptr;
   firstItemEntryView = nullptr;
@@ -175,18 +182,82 @@ void PreLevelUpgradePopup::SetBothTexts() {
   itemTabText->SetText(Copy("Start_Screen_Upgrade_Revenue"));
 }
 
-Task<> PreLevelUpgradePopup::BuildEntries() {
+Task<> PreLevelUpgradePopup::BuildEntries(CancellationToken token, bool untilDrawn) {
   const bool create = upgradeEntryDatas.empty();
   hasRecommended = UpdateEntries();
-  co_await SetEntries(create);
+  co_await SetEntries(create, std::move(token), untilDrawn);
 }
 
+// What the screen shows is filled in first, from what holds as it opens; what its opening does that the player or
+// the save can see comes after: the card just unlocked shown, the reminder, the races' badges, the chosen booster, the
+// booster hint counted as shown.
 Task<> PreLevelUpgradePopup::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter,
                                    LevelDifficulty difficulty, bool isRetryLevel, int location,
                                    PreLevelUpgradeTab upgradeTab, OpenedFrom opened, Action onPlayCallback,
                                    Action onCloseCallback) {
-  if (coinImage) coinImage->UpdateCashVisuals(false);
+  // The opening fills the screen in from what holds now: a fill ahead that has not drawn its cards yet gives way.
+  StopFillingAhead();
+  leftByTheLastLevel.reset();
   G::tutorialAgentRegistry->Register(Ref<Object>(this));
+  OnPlayCallback = std::move(onPlayCallback);
+  OnCloseCallback = std::move(onCloseCallback);
+  isLoadingScene = false;
+  opening = true;
+  co_await Fill(data, adapter, difficulty, location, upgradeTab, opened, {}, false);
+  if (!IsAlive()) co_return;
+  opening = false;
+  StartWhatItsOpeningStarts();
+}
+
+bool PreLevelUpgradePopup::FillAhead(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter,
+                                     LevelDifficulty difficulty) {
+  const int location = data.LevelInfoData.Location;
+  if (opening || (windowLocation >= 0 && windowLocation != location)) return false;
+  StopFillingAhead();
+  fillDrawsNewCards = upgradeEntryDatas.empty();
+  if (!leftByTheLastLevel) {
+    leftByTheLastLevel = LeftByALevel{viewData,
+                                      hasLevel,
+                                      isHardLevel,
+                                      selectedBoosters,
+                                      closeButtonImage->color,
+                                      tutorialDialogue->ActiveSelf(),
+                                      tutorialDialogueText->GetText()};
+  }
+  filling = Fill(data, adapter, difficulty, location, PreLevelUpgradeTab::Station, OpenedFrom::Level,
+                 fillingAhead.Token(), true);
+  return true;
+}
+
+bool PreLevelUpgradePopup::FillingAhead() const { return !filling.IsDone(); }
+
+void PreLevelUpgradePopup::StopFillingAhead() {
+  if (!FillingAhead()) return;
+  std::exchange(fillingAhead, {}).Cancel();
+  filling = {};
+  // New cards half drawn are let go, as the screen had none; cards drawn anew are drawn anew again by the opening.
+  if (fillDrawsNewCards) ForgetEntries();
+}
+
+// Opened for the upgrades alone, the screen shows what the last level that it opened for left on it, and never what a
+// fill ahead for the next one did.
+void PreLevelUpgradePopup::PutBackWhatTheLastLevelLeft() {
+  if (!leftByTheLastLevel) return;
+  const LeftByALevel left = *std::exchange(leftByTheLastLevel, std::nullopt);
+  viewData = left.viewData;
+  hasLevel = left.hasLevel;
+  isHardLevel = left.isHardLevel;
+  selectedBoosters = left.selectedBoosters;
+  closeButtonImage->color = left.closeButtonColour;
+  tutorialDialogue->SetActive(left.lessonsNoteShown);
+  tutorialDialogueText->SetText(left.lessonsNote);
+  for (const Ref<PreLevelUpgradeEntryView>& view : preLevelUpgradeEntryViewList) view->SetDifficultyState(isHardLevel);
+}
+
+Task<> PreLevelUpgradePopup::Fill(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty,
+                                  int location, PreLevelUpgradeTab upgradeTab, OpenedFrom opened,
+                                  CancellationToken token, bool ahead) {
+  if (coinImage) coinImage->UpdateCashVisuals(false);
   PrepareLocation(location);
   levelTitleBlock->SetActive(true);
   footer->SetActive(true);
@@ -197,9 +268,6 @@ Task<> PreLevelUpgradePopup::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdap
   viewData = data;
   hasLevel = true;
   preLevelWindowAdapter = adapter;
-  OnPlayCallback = std::move(onPlayCallback);
-  OnCloseCallback = std::move(onCloseCallback);
-  isLoadingScene = false;
   isHardLevel = difficulty == LevelDifficulty::Hard || difficulty == LevelDifficulty::SuperHard;
   windowLocation = location;
   currentTab = upgradeTab;
@@ -209,6 +277,9 @@ Task<> PreLevelUpgradePopup::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdap
   // The manager offer hides the bar and does not always bring it back.
   ShowCurrencyHUD(true);
   scrollView->SetNormalizedPosition(Vec2(0));
+  // At the list's start the speed tab leads: a screen filled ahead is laid out before its first frame, which then
+  // finds the revenue tab where it stays, and never leads with it.
+  UpdateTabsState(PreLevelUpgradeTab::Station);
   recommendedItemLeft = recommendedItemRight = nullptr;
   isShowingLeftRecommendedTooltip = isShowingRightRecommendedTooltip = false;
   glowObject->SetActive(difficulty == LevelDifficulty::SuperHard);
@@ -219,34 +290,41 @@ Task<> PreLevelUpgradePopup::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdap
   hardLevelRibbonText->SetText(Copy("Start_Screen_Ribbon_Hardlevel"));
   bonusRewardRibbonText->SetText(Copy("Start_Screen_Bonus_Reward_Ribbon"));
   SetBothTexts();
-  boosterHint->HideHint();
   selectedBoosters.clear();
 
-  co_await BuildEntries();
-  if (!IsAlive()) co_return;
-  const std::string& tutorial = G::tutorialService->ActiveTutorial;
-  tutorialDialogue->SetActive(tutorial.starts_with("booster_"));
-  if (tutorial.starts_with("booster_")) tutorialDialogueText->SetText(Copy(tutorial));
+  // Ahead, the cards are drawn before anything else is made of the screen; an opening has them drawn in its frames.
+  co_await BuildEntries(token, ahead);
+  if (!IsAlive() || token.IsCancelled()) co_return;
+  SetLessonsNote();
   SetRewards();
   ShowGoals();
-  boughtUpgrade = false;
-  TryShowUpgradeReminder();
   starPanel->SetUp(G::sagaMapService->GetPreLevelStarPanelView(viewData.LevelInfoData));
   starPanel->SetBackgroundColor(isHardLevel ? STAR_PANEL_BACKGROUND_COLOR_HARD : STAR_PANEL_BACKGROUND_COLOR_NORMAL);
   for (const Ref<BoosterSelectionItem>& slot : boosterSlots) SetUpBooster(*slot);
+  SetupManagerOffer();
+  SetDifficultyLook(false);
+}
+
+// The races' badges keep the points that they first showed, to count up from: they are set up as the screen opens.
+void PreLevelUpgradePopup::StartWhatItsOpeningStarts() {
+  Detach(TryAnimateUnlock());
+  boughtUpgrade = false;
+  TryShowUpgradeReminder();
   SetLiveEventBadges();
+  boosterHint->HideHint();
   Detach(OnBoosterSelection(viewData.BoosterType));
   if (const auto hint = G::boosterService->CanShowBoosterHint(viewData.LevelInfoData)) {
     boosterHint->ShowHint(*hint);
     G::boosterService->BoosterHintShown();
   }
-  SetupManagerOffer();
-  SetDifficultyLook(false);
 }
 
 // What the last level set up stays: the goals, the boosters and the kept level.
 Task<> PreLevelUpgradePopup::SetUp(Ref<PreLevelWindowAdapter> adapter, int location, PreLevelUpgradeTab upgradeTab,
                                    OpenedFrom opened) {
+  StopFillingAhead();
+  PutBackWhatTheLastLevelLeft();
+  ++openedForTheUpgradesAlone;
   if (coinImage) coinImage->UpdateCashVisuals(false);
   PrepareLocation(location);
   upgradeTitleBlock->SetActive(true);
@@ -267,8 +345,11 @@ Task<> PreLevelUpgradePopup::SetUp(Ref<PreLevelWindowAdapter> adapter, int locat
   isShowingLeftRecommendedTooltip = isShowingRightRecommendedTooltip = false;
   glowObject->SetActive(false);
   SetBothTexts();
+  opening = true;
   co_await BuildEntries();
   if (!IsAlive()) co_return;
+  opening = false;
+  Detach(TryAnimateUnlock());
   boughtUpgrade = false;
   TryShowUpgradeReminder();
   SetDifficultyLook(true);
@@ -292,7 +373,7 @@ bool PreLevelUpgradePopup::UpdateEntries() {
   return std::ranges::any_of(upgradeEntryDatas, &UpgradeEntryViewData::Recommended);
 }
 
-Task<> PreLevelUpgradePopup::SetEntries(bool needsInitialize) {
+Task<> PreLevelUpgradePopup::SetEntries(bool needsInitialize, CancellationToken token, bool untilDrawn) {
   const Ref<PreLevelUpgradePopup> self = this;
   const auto click = [self](int index, bool recommended, std::function<void(bool)> success) {
     if (self) self->OnUpgradeClicked(index, recommended, std::move(success));
@@ -305,18 +386,20 @@ Task<> PreLevelUpgradePopup::SetEntries(bool needsInitialize) {
           Clone(speed ? stationEntryTemplate : itemEntryTemplate, speed ? stationContainer : itemContainer);
       view->SetActive(true);
       co_await view->SetState(upgradeEntryDatas[i], click, i, false, isHardLevel);
-      if (!IsAlive()) co_return;
+      if (!IsAlive() || token.IsCancelled()) co_return;
       preLevelUpgradeEntryViewList.push_back(view);
       auto& first = speed ? firstStationEntryView : firstItemEntryView;
       if (!first) first = view;
     }
     itemContainer->SetAsLastSibling();
   } else {
+    std::vector<AnyTask> drawings;
     for (size_t i = 0; i < preLevelUpgradeEntryViewList.size() && i < upgradeEntryDatas.size(); ++i) {
-      Detach(preLevelUpgradeEntryViewList[i]->Refresh(upgradeEntryDatas[i], isHardLevel));
+      drawings.push_back(preLevelUpgradeEntryViewList[i]->Refresh(upgradeEntryDatas[i], isHardLevel));
     }
+    // A fill ahead is made once its cards show what they are drawn anew with; an opening shows them meanwhile.
+    if (untilDrawn) co_await WhenAll(std::move(drawings));
   }
-  Detach(TryAnimateUnlock());
 }
 
 void PreLevelUpgradePopup::OnUpgradeClicked(int index, bool isRecommended, std::function<void(bool)> purchaseSuccess) {

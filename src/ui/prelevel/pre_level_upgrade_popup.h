@@ -52,6 +52,16 @@ class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent
                int location, PreLevelUpgradeTab upgradeTab, OpenedFrom opened, Action onPlayCallback,
                Action onCloseCallback);
   Task<> SetUp(Ref<PreLevelWindowAdapter> adapter, int location, PreLevelUpgradeTab upgradeTab, OpenedFrom opened);
+  // Fills the screen in, hidden, for that level as Play's opening would, so that the opening finds its texts set and
+  // its cards drawn: it counts nothing, starts nothing and tells no lesson, and the opening fills it again from what
+  // holds then. Opened for the upgrades alone, the screen shows what the last level that it opened for left on it, as
+  // though nothing had been filled ahead. The cards are drawn over a few frames. False while the screen opens, or where
+  // its cards are those of another spa, which an opening for the upgrades alone keeps.
+  bool FillAhead(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty);
+  // Whether a fill ahead is still drawing its cards.
+  bool FillingAhead() const;
+  // How often it opened for the upgrades alone, with which it shows no level.
+  int OpenedForTheUpgradesAlone() const { return openedForTheUpgradesAlone; }
   bool IsOpen() const { return Owner()->ActiveInHierarchy(); }
   void OnBoosterPurchased(Boost boost) override;
   void RefreshCurrencyTexts();
@@ -87,13 +97,22 @@ class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent
   void OnUpdate() override;
   void OnDestroyed() override;
 
+  // What the screen shows for a level, and then what its opening starts. A fill ahead gives way where its token is
+  // cancelled.
+  Task<> Fill(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty, int location,
+              PreLevelUpgradeTab upgradeTab, OpenedFrom opened, CancellationToken token, bool ahead);
+  void StartWhatItsOpeningStarts();
+  void StopFillingAhead();
+  void PutBackWhatTheLastLevelLeft();
   void PrepareLocation(int location);
+  void ForgetEntries();
   void FitBody(bool besideLevel);
   void PlaceRaceBadges();
   void SetBothTexts();
-  Task<> BuildEntries();
+  // Cards drawn anew are drawn in the frames after; with untilDrawn set, the task ends once they are.
+  Task<> BuildEntries(CancellationToken token = {}, bool untilDrawn = false);
   bool UpdateEntries();
-  Task<> SetEntries(bool needsInitialize);
+  Task<> SetEntries(bool needsInitialize, CancellationToken token, bool untilDrawn);
   void OnUpgradeClicked(int index, bool isRecommended, std::function<void(bool)> purchaseSuccess);
   void SetRewards();
   void DecorateBoosterSlot(BoosterSelectionItem& slot) override;
@@ -155,6 +174,22 @@ class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent
   std::optional<bool> badgesRaised;
   bool boughtUpgrade = false;
   bool hasRecommended = false;
+  bool opening = false;  // from the start of a setup until its cards are drawn
+  int openedForTheUpgradesAlone = 0;
+  Task<> filling;
+  CancellationSource fillingAhead;
+  bool fillDrawsNewCards = false;
+  // What a level's opening leaves on the screen that its opening for the upgrades alone shows or reads, as the last
+  // level's opening left it before a fill ahead for the next one.
+  struct LeftByALevel {
+    PrelevelViewData viewData;
+    bool hasLevel = false, isHardLevel = false;
+    std::vector<Boost> selectedBoosters;
+    Color closeButtonColour;
+    bool lessonsNoteShown = false;
+    std::string lessonsNote;
+  };
+  std::optional<LeftByALevel> leftByTheLastLevel;
   std::vector<PlayerCurrency> rewardDataList;
 
   UpgradeEntries upgradeEntryDatas;

@@ -37,12 +37,20 @@ Task<> PreLevelWindowAdapter::SetUp(PrelevelViewData viewData, bool isRetryLevel
 
 bool PreLevelWindowAdapter::FillAhead(PrelevelViewData viewData) {
   const auto level = G::sagaMapService->GetLevelData(viewData.LevelInfoData);
-  if (!level || G::gameConfig->abTestConfig.preLevelUpgradeFlag) return false;
+  if (!level) return false;
+  if (G::gameConfig->abTestConfig.preLevelUpgradeFlag) {
+    if (!preLevelUpgradePopup->FillAhead(viewData, this, level->levelDifficulty)) return false;
+    preLevelWindow->SetActive(false);
+    preLevelUpgradePopup->SetActive(true);
+    return true;
+  }
   preLevelWindow->SetActive(true);
   preLevelUpgradePopup->SetActive(false);
   preLevelWindow->FillAhead(viewData, this, level->levelDifficulty);
   return true;
 }
+
+bool PreLevelWindowAdapter::FillingAhead() const { return preLevelUpgradePopup->FillingAhead(); }
 
 // The screens open grown from a little smaller to their own size, and close shrinking a little.
 float PreLevelWindowAdapter::RestingStretch() const {

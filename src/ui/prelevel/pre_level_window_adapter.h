@@ -21,8 +21,11 @@ class PreLevelWindowAdapter : public UIPopup {
   Task<> SetUp(PrelevelViewData viewData, bool isRetryLevel, Action onPlayCallback, Action onCloseCallback);
   Task<> SetupUpgradePopup(int location, PreLevelUpgradeTab upgradeTab, OpenedFrom opened);
   // Fills the screen that SetUp would show in, hidden, for that level, and does nothing else that SetUp does: false
-  // where there is nothing to fill, as for a level without design data or the screen with the upgrade list.
+  // where there is nothing to fill, as for a level without design data, or the upgrade list while it opens or holds
+  // another spa's cards.
   bool FillAhead(PrelevelViewData viewData);
+  // Whether the screen filled ahead is still drawing: the upgrade list draws its cards over a few frames.
+  bool FillingAhead() const;
   // How much larger its screens draw once they have grown in than at the scale they stand at now.
   float RestingStretch() const;
   Task<> CloseAnimation();

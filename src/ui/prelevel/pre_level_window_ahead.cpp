@@ -1,5 +1,6 @@
 #include "ui/prelevel/pre_level_window_ahead.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,12 @@
 #include "framework/zoq.h"
 #include "meta/saga/level_info_data.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/prelevel/pre_level_screen.h"
+#include "ui/prelevel/pre_level_upgrade_popup.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
-#include "ui/prelevel/prelevel_window.h"
 
 namespace {
 
@@ -38,6 +41,7 @@ constexpr CurrencyType kHeld[] = {CurrencyType::Coins,
                                   CurrencyType::InfiniteAssistantSpeed,
                                   CurrencyType::InfiniteStationSpeed,
                                   CurrencyType::InfiniteCoins};
+constexpr CurrencyType kCounted[] = {CurrencyType::Coins, CurrencyType::Gems};
 constexpr LiveOpsType kEvents[] = {LiveOpsType::CashFrenzy, LiveOpsType::CustomerFrenzy, LiveOpsType::WinStreak,
                                    LiveOpsType::WinStreakBuff};
 
@@ -47,10 +51,14 @@ struct Grounds {
   Ref<PreLevelWindowAdapter> window;
   LevelInfoData level;
   bool upgradeScreen = false;
+  // An opening for the upgrades alone leaves the upgrade list without the level.
+  int upgradesAlone = 0;
   LangSupport language = LangSupport::None;
   Vec2 screen{0};
   int64_t forgotten = -1;
   std::vector<int64_t> held;
+  // The coins and gems as the upgrade screen's counters show them, which count up to what she holds.
+  std::vector<int64_t> counted;
   std::vector<int> managers;
   std::vector<bool> events;
   int passPoints = 0;
@@ -62,19 +70,25 @@ struct Grounds {
   int day = 0;
 
   static Grounds Now(Ref<PreLevelWindowAdapter> window, LevelInfoData level) {
+    const int upgradesAlone = window->preLevelUpgradePopup->OpenedForTheUpgradesAlone();
     Grounds now{.window = std::move(window),
                 .level = level,
                 .upgradeScreen = G::gameConfig->abTestConfig.preLevelUpgradeFlag,
+                .upgradesAlone = upgradesAlone,
                 .language = Zoq::Copy()->GetCurrentLanguageEnum(),
                 .screen = Screen::Size(),
                 .forgotten = TextSettingsForgotten(),
                 .managers = G::userData->Currencies.PremiumManager,
                 .passPoints = G::spaPassService->GetSpaPassPointsForLevel(level),
-                .lessonsNote = PrelevelWindow::LessonsNote(),
+                .lessonsNote = PreLevelScreen::LessonsNote(),
                 .remindedAt = G::upgradeService->forceAdvertiseUpgradeOnLevel,
                 .upgradesBought = G::upgradeService->currentSessionUpgrade.size(),
                 .day = G::time->NowDateTime().DayOfYear()};
     for (const CurrencyType type : kHeld) now.held.push_back(G::playerCurrencyService->GetCount(type));
+    if (now.upgradeScreen) {
+      for (const CurrencyType type : kCounted)
+        now.counted.push_back(G::currencyTweens->GetOrCreateDisplayValue(type).Value.Value());
+    }
     for (const LiveOpsType type : kEvents) now.events.push_back(G::asset->IsLiveOpsBundleLoaded(type));
     now.events.push_back(G::loWinStreakManager->IsLiveOpsAvailable());
     now.events.push_back(G::loSpaRushManager->IsLiveOpsAvailable());
@@ -85,9 +99,18 @@ struct Grounds {
   bool operator==(const Grounds&) const = default;
 };
 
+// While a counter counts up to a new balance, each rest would fill the upgrade screen, which shows them, in again for
+// a count on its way.
+bool CountersCount() {
+  if (!G::gameConfig->abTestConfig.preLevelUpgradeFlag) return false;
+  return std::ranges::any_of(
+      kCounted, [](CurrencyType type) { return G::currencyTweens->GetOrCreateDisplayValue(type).AnimatedNow.Value(); });
+}
+
 struct Ahead {
   Grounds grounds;
   BranchAhead branch;
+  bool begun = false;  // made ahead for the screen as it was filled in
 };
 Ahead ahead;
 const ResetHook kReset([] { ahead = {}; });
@@ -97,15 +120,25 @@ const ResetHook kReset([] { ahead = {}; });
 bool PreLevelWindowAhead::PrepareOne() {
   const Ref<PreLevelWindowAdapter> window = G::uiRoot->PreLevelAdapterUI.IfLoaded();
   const std::optional<LevelInfoData> level = G::lobbyUI ? G::lobbyUI->LevelWhoseWindowComesNext() : std::nullopt;
-  if (!window || !level || G::uiRoot->PreLevelAdapterUI.IsOpen()) return false;
+  if (!window || !level || G::uiRoot->PreLevelAdapterUI.IsOpen() || CountersCount()) return false;
+  const auto begin = [&] {
+    ahead.begun = !window->FillingAhead();
+    if (ahead.begun) ahead.branch.Begin(window->Owner(), window->RestingStretch());
+  };
   if (Grounds now = Grounds::Now(window, *level); now != ahead.grounds) {
     ahead.grounds = std::move(now);
     if (!window->FillAhead({*level, Boost::None})) {
       ahead.branch.Forget();
+      ahead.begun = true;
       return false;
     }
-    ahead.branch.Begin(window->Owner(), window->RestingStretch());
+    begin();
     return true;
+  }
+  // The upgrade list's cards are drawn in frames of their own; what they draw is made once they are.
+  if (!ahead.begun) {
+    begin();
+    return ahead.begun;
   }
   return ahead.branch.MakeOne();
 }

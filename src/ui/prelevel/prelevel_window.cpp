@@ -177,18 +177,6 @@ void PrelevelWindow::SetCopy() {
   upgradeTooltipTextLow->SetText(Copy("Start_Screen_Button_Upgrade_Reminder"));
 }
 
-std::string PrelevelWindow::LessonsNote() {
-  const std::string& tutorial = G::tutorialService->ActiveTutorial;
-  return tutorial.starts_with("booster_") ? tutorial : std::string();
-}
-
-// A booster lesson under way leaves its note on the window.
-void PrelevelWindow::SetLessonsNote() {
-  const std::string note = LessonsNote();
-  tutorialDialogue->SetActive(!note.empty());
-  if (!note.empty()) tutorialDialogueText->SetText(Copy(note));
-}
-
 void PrelevelWindow::SetStars() {
   starPanel->SetActive(!G::gameConfig->abTestConfig.removeSubLevels);
   if (!G::gameConfig->abTestConfig.removeSubLevels) {

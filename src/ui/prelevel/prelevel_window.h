@@ -29,8 +29,6 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   // Fills the window in, hidden, for that level as Play's opening would, so that the opening's frame finds its texts
   // set: it counts nothing, starts nothing and tells no lesson, and the opening fills it again from what holds then.
   void FillAhead(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty);
-  // The booster lesson under way, whose note the window shows; empty under any other lesson, which it does not show.
-  static std::string LessonsNote();
 
   bool CanMatch(const std::string& address) const override;
   Task<Ref<SceneObject>> GetTarget(std::string address) override;
@@ -52,7 +50,6 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
 
   void SetDifficultyLook();
   void SetCopy();
-  void SetLessonsNote();
   void SetRewards();
   void SetStars();
   void SetUpgradeButtonData();
