@@ -238,22 +238,29 @@ TEST_F(LessonsMetTest, EachWindowRowOpensAWindowThatHerLineShowsOverOnTheRoad) {
 // The lobby rows that stand where a player other than the bot meets their lesson, each for a reason of her own.
 constexpr OffTheRoad kLobbyRowsOfOtherPlayers[] = {
     {"key_intro", "told in the lobby to a player who has replayed level 3-2 already, whom the replay's lesson skips"},
+    {"key_intro_state_remove_keys", "the same, where the map has no keys"},
     {"home_decor_unlock", "told once the player's stars reach the home's, sooner for a player of more stars"},
     {"collection_book_vip_invite", "told once the first VIP's cards are all collected, as the cards fall"},
     {"spa_rank", "told after the first VIP's visit, which the cards collected bring sooner or later"},
 };
 
-// Each lobby row from one level up to another stands where the road tells its lesson in the lobby: before its level,
-// her line first showing over no window. Rows of a variant of the game (where the map has no keys) are left to their
-// own tests.
-void HoldTheLobbyRowsAgainst(const std::vector<LessonsTold::Told>& road, int fromLevel, int toLevel) {
+// Each lobby row of the road's game, with keys on the map or without, from one level up to another stands where the
+// road tells its lesson in the lobby: before its level, her line first showing over no window. A row that stands for
+// another player stands where the road does not tell it so, or it would be the road's.
+void HoldTheLobbyRowsAgainst(const std::vector<LessonsTold::Told>& road, int fromLevel, int toLevel,
+                             bool keyless = false) {
   for (const LessonMet& met : kLobbyLessonsMet) {
-    if (met.keyless || met.level < fromLevel || met.level >= toLevel) continue;
+    if (met.keyless != keyless || met.level < fromLevel || met.level >= toLevel) continue;
     const std::string_view lesson = met.tutorial;
-    if (std::ranges::find(kLobbyRowsOfOtherPlayers, lesson, &OffTheRoad::lesson) != std::end(kLobbyRowsOfOtherPlayers))
-      continue;
     const auto told = std::ranges::find_if(
         road, [&](const LessonsTold::Told& told) { return told.lesson == lesson && told.level == met.level; });
+    const auto another = std::ranges::find(kLobbyRowsOfOtherPlayers, lesson, &OffTheRoad::lesson);
+    if (another != std::end(kLobbyRowsOfOtherPlayers)) {
+      EXPECT_TRUE(told == road.end() || told->spokeOver != "no window")
+          << lesson << " is listed in the lobby before level " << met.level << " as " << another->why
+          << ", and the road tells it there itself";
+      continue;
+    }
     std::vector<std::string> elsewhere;
     for (const LessonsTold::Told& other : road) {
       if (other.lesson == lesson)
@@ -274,6 +281,21 @@ TEST_F(LessonsMetTest, EachLobbyRowOnTheRoadStandsWhereANewPlayersGameTellsItsLe
   const LessonsTold road(game);
   Play(fmt::format("play-to {}", kRoadsEnd));
   HoldTheLobbyRowsAgainst(road.All(), 1, kRoadsEnd);
+}
+
+// And the rows of the game whose map has no keys, on such a road through the keys' lesson: that lesson too is told over
+// the window of level 3-2 that the replay's finger opens, so its lobby row is another player's, as the keys' is.
+TEST_F(LessonsMetTest, EachKeylessLobbyRowStandsWhereANewPlayersGameWithoutKeysTellsIt) {
+  constexpr int kKeylessRoadsEnd = 7;
+  StartAt(game, 1);
+  G::gameConfig->abTestConfig.removeKeys = true;
+  const LessonsTold road(game);
+  Play(fmt::format("play-to {}", kKeylessRoadsEnd));
+  const auto keys =
+      std::ranges::find(road.All(), std::string_view("key_intro_state_remove_keys"), &LessonsTold::Told::lesson);
+  ASSERT_NE(keys, road.All().end()) << "the road without keys never told their lesson";
+  EXPECT_EQ(keys->spokeOver, "PreLevelWindowAdapter");
+  HoldTheLobbyRowsAgainst(road.All(), 1, kKeylessRoadsEnd, true);
 }
 
 // The lobby rows' tests tell each line over the lobby at rest: on the road the map must rest under that line too. After
@@ -321,7 +343,7 @@ TEST_F(LessonsMetTest, TheUpgradeScreensRowStandsWhereANewPlayerOfThatVariantMee
   const auto row = std::ranges::find(kWindowLessonsMet, LessonPlace::UpgradeScreen, &LessonMet::place);
   ASSERT_NE(row, std::end(kWindowLessonsMet));
   StartAt(game, 1);
-  G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+  AsThePlayerOfItsVariant(*row);
   const LessonsTold road(game);
   Play(fmt::format("play-to {}", row->level + 1));
   HoldAgainst(*row, road.All());

@@ -360,8 +360,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     if (!timing && ++frames % kFramesPerPictureBefore == 0) DrawOffscreen();
   });
   StartAt(game, told.level);
-  // A player of the game whose upgrades fill the window before a level has them so from the start.
-  if (told.place == LessonPlace::UpgradeScreen) G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+  AsThePlayerOfItsVariant(told);
   if (told.afterLeavingItsLevel) Play(game, kLeaveTheLevel);
   Play(game, "until playButton\nwait 3");
   const Ref<TutorialActions>& record = RecordOf(told.tutorial);

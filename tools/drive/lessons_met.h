@@ -62,6 +62,8 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     {"next_map_state_remove_keys", 60, LessonPlace::Lobby, true},
     // Level 30's shows the managers' offers and the piggy bank beside the collection book and the spa's pins.
     {"purchase_premium_manager", 30, LessonPlace::Lobby},
+    // The keys' lessons, with keys on the map and without, as the lobby tells them to a player who has replayed level
+    // 3-2 already, whom the replay's lesson skips; a new player's road tells them over that level's window.
     {"key_intro", 6, LessonPlace::Lobby},
     {"key_intro_state_remove_keys", 6, LessonPlace::Lobby, true},
     {"home_decor_unlock", 20, LessonPlace::Lobby},

@@ -72,6 +72,10 @@ Ref<TutorialActions> RecordNamed(std::string_view lesson) {
 
 }  // namespace
 
+void AsThePlayerOfItsVariant(const LessonMet& met) {
+  if (met.place == LessonPlace::UpgradeScreen) G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+}
+
 void AsBeforeTheFirstChest() {
   G::userData->Progress.SagaChestClaimedId = 0;
   const auto& progress = G::userData->Progress;
@@ -84,9 +88,9 @@ std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game
   const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, lesson, &AfterTheLessonBefore::lesson);
   if (after == std::end(kToldOverTheirWindowAfterAnother) || after->comesUnderHerLine) return {};
   if (after->before == "map_chest") AsBeforeTheFirstChest();
-  const auto row = std::ranges::find(kWindowLessonsMet, lesson, &LessonMet::tutorial);
-  if (row != std::end(kWindowLessonsMet) && row->place == LessonPlace::UpgradeScreen)
-    G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+  if (const auto row = std::ranges::find(kWindowLessonsMet, lesson, &LessonMet::tutorial);
+      row != std::end(kWindowLessonsMet))
+    AsThePlayerOfItsVariant(*row);
   QuickTaps taps(after->before);
   const Connection tapping = game.beforeFrame.Add([&taps] { taps.Tap(); });
   Task<> told = TellInTurn(RecordNamed(after->before), RecordNamed(lesson));

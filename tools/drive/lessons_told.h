@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drive/driven_game.h"
+#include "drive/lessons_met.h"
 #include "engine/core/task.h"
 
 class TutorialActions;
@@ -36,6 +37,10 @@ class QuickTaps {
   std::string_view before_;
   int lineFor_ = 0, pointedFor_ = 0, claimFor_ = 0;
 };
+
+// The game of the row's player, set so before the lobby rests, as a player's game has it from the start: the upgrades
+// fill the window before a level for the upgrade screen's row.
+void AsThePlayerOfItsVariant(const LessonMet& met);
 
 // The first chest still to claim, as a player's is as the lesson of the map's chests is told: a made-up save before
 // the level after it has claimed it, as that level asks. Throws DriveError where it cannot be claimed then.
