@@ -175,6 +175,10 @@ void HoldAgainst(const LessonMet& met, const std::vector<LessonsTold::Told>& all
   if (!way.before.empty())
     EXPECT_EQ(toldBefore, way.before) << lesson << " is listed as told after " << way.before << ", and the road told "
                                       << (toldBefore.empty() ? std::string("nothing") : toldBefore) << " before it";
+  // A lesson that the road begins in the frame that ends another is told after that one, as the lists must say.
+  EXPECT_EQ(told->after, way.before) << lesson << " is listed as told after "
+                                     << (way.before.empty() ? std::string_view("no other") : way.before)
+                                     << ", and the road began it as " << told->after << " ended";
 }
 
 TEST_F(LessonsMetTest, EachWindowRowIsToldWhereAndAsANewPlayersGameTellsIt) {
@@ -315,9 +319,16 @@ TEST_F(LessonsMetTest, EachLobbyRowsLineShowsOverAMapAtRestOnTheRoad) {
     const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
     const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
     if (lesson.empty() || !dialog || !ScreenSpace::IsVisible(dialog) || FrontWindow() || !G::sagaMapWindow) return;
+    // The spa's page that shows as her line first does, wherever the map stands.
     const auto& views = G::sagaMapWindow->mapScroller->views;
-    if (views.empty() || !views.front()) return;
-    Slide& slide = slid.try_emplace(lesson, Slide{.spa = views.front()->Owner()}).first->second;
+    const auto shown = std::ranges::find_if(
+        views, [](const Ref<SagaMapLocationView>& view) { return view && ScreenSpace::IsVisible(view->Owner()); });
+    auto at = slid.find(lesson);
+    if (at == slid.end()) {
+      if (shown == views.end()) return;
+      at = slid.emplace(lesson, Slide{.spa = (*shown)->Owner()}).first;
+    }
+    Slide& slide = at->second;
     if (!slide.spa || !ScreenSpace::IsVisible(slide.spa)) return;
     const float left = ScreenSpace::RectOf(slide.spa).min.x;
     slide.least = std::min(slide.least, left);
@@ -328,7 +339,9 @@ TEST_F(LessonsMetTest, EachLobbyRowsLineShowsOverAMapAtRestOnTheRoad) {
   constexpr float kStill = 1;
   for (const LessonMet& met : kLobbyLessonsMet) {
     const auto at = slid.find(met.tutorial);
-    if (met.keyless || met.level >= kRoadsEnd || at == slid.end() || at->second.most < at->second.least) continue;
+    if (met.keyless || met.level >= kRoadsEnd || at == slid.end()) continue;
+    EXPECT_LE(at->second.least, at->second.most)
+        << met.tutorial << "'s line showed over the lobby on the road, and the map under it was never measured";
     EXPECT_LE(at->second.most - at->second.least, kStill)
         << met.tutorial << "'s lobby row tells her line over a map at rest, and on the road the map slid from "
         << at->second.least << " to " << at->second.most << " under it";

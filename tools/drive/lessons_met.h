@@ -53,7 +53,8 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
 // that map. They stand in neither list. Nor does the lobby tell the upgrades' first lesson over a map at rest: the map
 // slides back to the level reached under its line, after the first chest's claim, and the window row times that line
 // as the player meets it; nor the new spa's, told once, as the second spa is claimed, which its window row times; nor
-// the home's teaser once the stars reach the home's, where the unlock's lesson is told in its place.
+// the home's teaser, whose line shows while the map still moves on to the level reached (and once the stars reach the
+// home's, the unlock's lesson is told in its place).
 inline constexpr LessonMet kLobbyLessonsMet[] = {
     {"map_chest", 8, LessonPlace::Lobby},
     // The first booster's lesson that the lobby tells, at level 14.
@@ -78,8 +79,6 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     // In the lobby after the first VIP came to the spa, before the rating's window opens.
     {"spa_rank", 26, LessonPlace::Lobby, false, true},
     {"endless_level_unlocked", 40, LessonPlace::Lobby},
-    // Where the stars for the home are still to be earned, beside the badge that counts them.
-    {"home_decor_teaser", 30, LessonPlace::Lobby},
     // Told in the lobby, before the window that it points into opens.
     {"booster_double_cash", 18, LessonPlace::Lobby, false, true},
 };

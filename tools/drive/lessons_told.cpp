@@ -130,11 +130,11 @@ void LessonsTold::AfterFrame() {
     if (print_) fmt::print("{}\n", line), std::fflush(stdout);
   };
   if (lesson != running_) {
-    running_ = lesson;
+    const std::string ended = std::exchange(running_, lesson);
     front_ = front;
     if (lesson.empty()) return;
     const int level = G::sagaMapService ? G::sagaMapService->GetMaxTotalUnlockedLevel() : 0;
-    told_.push_back({.lesson = lesson, .level = level, .frame = frame_, .beganOver = front});
+    told_.push_back({.lesson = lesson, .level = level, .frame = frame_, .beganOver = front, .after = ended});
     say(fmt::format("lesson {} begins before level {} over {} at frame {}", lesson, level, front, frame_));
   }
   if (lesson.empty()) return;

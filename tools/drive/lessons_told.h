@@ -71,6 +71,7 @@ class LessonsTold {
     std::string beganOver, spokeOver;
     int spokeAfter = -1;  // frames after it began; -1 where no line of hers showed
     int spokeUntil = -1;  // frames after it began that her first line went; -1 while it shows
+    std::string after;    // the lesson that ended in the frame in which it began, if one did
     std::vector<Opened> opened;
   };
 
