@@ -36,12 +36,16 @@
 #include "ui/results/level_finished_window_factory.h"
 
 bool WindowTemplatesAhead::LobbyRests() {
+  // The lobby's own flows (coins flying in, windows opening by themselves) are at something too.
+  return LobbyWaits() && !(G::lobbyQueue && G::lobbyQueue->queueActive);
+}
+
+bool WindowTemplatesAhead::LobbyWaits() {
   if (!G::lobbyUI || !G::lobbyUI->IsShow() || G::popupHandler->HasAnyOpenPopups() || !LobbyIsStill()) return false;
   // A lesson's line stages her and her words in each of its frames, which then have work of their own: a build took
   // 1.6 to 2.4 ms of such a frame, every eighth, where the home's lessons speak outside the lobby's queue.
   if (G::dialogUiFactory && G::dialogUiFactory->DialogCountNow() > 0) return false;
-  // The lobby's own flows (coins flying in, windows opening by themselves) are at something too.
-  return G::ui->queueEmpty && !(G::lobbyQueue && G::lobbyQueue->queueActive);
+  return G::ui->queueEmpty;
 }
 
 bool WindowTemplatesAhead::LobbyIsStill() {
@@ -120,13 +124,13 @@ bool WindowTemplatesAhead::BuiltThisFrame() { return builtInFrame == Frame::Coun
 Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
   constexpr int kRestingFrames = 8;
   std::vector<std::function<void()>> builds = {
+      // The window that Play brings is the one the lobby opens most: it is built first and copied as soon as its
+      // template is built, so that Play's frame only fills it in, and the rests after fill it in ahead.
+      [] { G::uiRoot->PreLevelAdapterUI.BuildTemplate(); },
+      [] { G::uiRoot->PreLevelAdapterUI.CloneAhead(); },
       [] { G::uiRoot->ShopUi.BuildTemplate(); },
       [] { G::uiRoot->collectionBookPopup.BuildTemplate(); },
       [] { G::uiRoot->collectionBookRegularDetailPopup.BuildTemplate(); },
-      [] { G::uiRoot->PreLevelAdapterUI.BuildTemplate(); },
-      // The window that Play brings is the one the lobby opens most: it is copied as soon as its template is built,
-      // so that Play's frame only fills it in.
-      [] { G::uiRoot->PreLevelAdapterUI.CloneAhead(); },
       [] { G::uiRoot->SagaWorldMapWindow.BuildTemplate(); },
       [] { G::levelFinishedWindowFactory->BuildTemplates(); },
       // A level opens its intro, and one that fails its goal the near-miss offer and the warning before quitting,
@@ -153,21 +157,30 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
   }
   builds.insert(builds.begin(), figures.begin(), figures.end());
   for (std::string part : PartsOfSlowWindows()) builds.push_back(BuildingOf(std::move(part)));
+  // The window that Play brings is filled in ahead while the lobby waits too, as it does from its entry after a level
+  // to Play: at level 30 the claims and then the managers' lesson, whose finger is on Play, left it no rest, and the
+  // window's first frame, under the VIP's invitation, laid out and rasterised what it shows. Its pieces are small and
+  // follow one another a frame apart while the lobby goes on waiting, so that it is made within a second of the
+  // lobby's settling, as after a change of language or of the screen.
+  int rested = 0, waited = 0;
   for (size_t next = 0;;) {
-    for (int restingFrames = 0; restingFrames < kRestingFrames;) {
-      co_await EndOfFrame(token);
-      restingFrames = LobbyRests() ? restingFrames + 1 : 0;
-    }
+    co_await EndOfFrame(token);
+    rested = LobbyRests() ? rested + 1 : 0;
+    waited = LobbyWaits() ? waited + 1 : 0;
+    if (waited < kRestingFrames) continue;
+    const bool rests = rested >= kRestingFrames;
     // One piece of work a rest: first what comes back after each use, the atlas's page in reserve and a copy of a
-    // lesson's box, and the window that Play brings, filled in for the level that Play brings once it is copied.
-    if (TextureAtlas::PrepareSparePage() || (G::dialogUiFactory && G::dialogUiFactory->CopyAhead()) ||
-        PreLevelWindowAhead::PrepareOne()) {
+    // lesson's box, then the window that Play brings, filled in for the level that Play brings once it is copied,
+    // and then the builds.
+    if (rests && (TextureAtlas::PrepareSparePage() || (G::dialogUiFactory && G::dialogUiFactory->CopyAhead()))) {
+      builtInFrame = Frame::Count();
+    } else if (PreLevelWindowAhead::PrepareOne()) {
       builtInFrame = Frame::Count();
       continue;
-    }
-    if (next < builds.size()) {
+    } else if (rests && next < builds.size()) {
       builds[next++]();
       builtInFrame = Frame::Count();
     }
+    rested = waited = 0;
   }
 }

@@ -17,6 +17,9 @@ class WindowTemplatesAhead {
   // Whether the lobby rests: shown, with no window over it or on its way, no lesson's line showing, no map being
   // dragged or gliding, no scene or bundle loading and none of its own flows running.
   static bool LobbyRests();
+  // Whether the lobby waits: as it rests, though its own flows may be under way, as they are from its entry to the
+  // tap on Play where a lesson's finger points at Play, waiting on a claim's animation or on the player.
+  static bool LobbyWaits();
   // Whether the lobby, or a window open over it, is still: no scene, bundle or window on its way (Play's among them,
   // from its tap), and no map being dragged or gliding, though the lobby's own flows may be waiting for something, as
   // a lesson's steps do.

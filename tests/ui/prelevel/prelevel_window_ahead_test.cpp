@@ -7,10 +7,13 @@
 
 #include <functional>
 
+#include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "drive/lessons_told.h"
 #include "drive/start_at.h"
 #include "engine/core/json.h"
 #include "engine/graphics/screen.h"
@@ -29,10 +32,13 @@
 #include "meta/upgrades/upgrade_service.h"
 #include "simulation/customers/customer_status_manager.h"
 #include "simulation/level/level_data_service.h"
+#include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
 #include "ui/prelevel/prelevel_window.h"
@@ -402,6 +408,115 @@ TEST_F(PrelevelWindowAheadTest, ALessonThatLeavesTheWindowNoNoteKeepsWhatWasMade
   G::tutorialService->ActiveTutorial.clear();
   EXPECT_EQ(counted.layouts, 0);
   EXPECT_EQ(counted.glyphs, 0);
+}
+
+// The lobby's queue runs a flow that waits until it is let go, as its claims and its lessons keep it under way from
+// the lobby's entry after a level to the tap on Play.
+bool flowHeld = false;
+Task<bool> HeldFlow() {
+  co_await Until([] { return !flowHeld; });
+  co_return true;
+}
+void HoldTheLobbysFlows() {
+  flowHeld = true;
+  G::lobbyQueue->queue.push_back({"held", HeldFlow});
+  Detach(G::lobbyQueue->DequeueItem());
+}
+
+Ref<TutorialActions> Lesson(std::string_view name) {
+  const auto& all = G::dbService->tutorialActions;
+  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == name; });
+  EXPECT_NE(record, all.end()) << "no lesson " << name;
+  return record == all.end() ? nullptr : *record;
+}
+
+// At level 30 the lobby tells the VIP's invitation right after the managers' lesson, whose finger is on Play: a quick
+// player taps that lesson's line and then Play, and the window comes under the invitation's line a few frames into
+// it. Whether the lobby rested a second in the look it shows, or only waited on its own flows meanwhile, as it does
+// from its entry after a level to that tap, the window's first frame finds what it shows laid out and its glyphs and
+// pictures made, where it laid out 6 to 17 texts and rasterised 22 to 51 glyphs and 20 to 26 pictures; and it shows
+// what a window copied anew shows.
+TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeAheadWhetherTheLobbyRestedOrWaited) {
+  constexpr int kInvitationsLevel = 30, kFramesToCome = 600;
+  constexpr const char *kManagers = "purchase_premium_manager", *kInvitation = "collection_book_vip_invite";
+  const auto inTheLook = [] {
+    Zoq::Copy()->ChangeLanguage(LangSupport::JA);
+    Screen::Resize(2436, 1125);
+  };
+  const auto winTheLevelBefore = [] {
+    G::sagaMapService->CompleteLevel(G::sagaMapService->GetMaxCompletedLevel());
+    F::SagaMapUpdated(0, 0);
+  };
+  // A game just begun rests some 3 seconds before the look changes, and the window is copied within the second after;
+  // the lobby's flows run after a level, where the window is copied and filled in before.
+  constexpr const char* kJustBegun = "until playButton\nwait 3";
+  constexpr const char* kFilledBefore = "until playButton\nwait 6";
+  const struct {
+    const char* state;
+    int level;
+    std::function<void()> change;
+    const char* before;
+    bool flowsRun;  // from the change on
+  } rows[] = {
+      {"a second after the lobby settled in its look", kInvitationsLevel, inTheLook, kJustBegun, false},
+      {"its look changed as the lobby's flows run", kInvitationsLevel, inTheLook, kFilledBefore, true},
+      {"the level before won as the lobby's flows run", kInvitationsLevel - 1, winTheLevelBefore, kFilledBefore, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.state);
+    struct Opened {
+      Counted first;
+      int64_t pictures = 0;
+      std::vector<std::string> shown;
+    };
+    const auto opened = [&](Found found) {
+      Opened opened;
+      int frames = 0;
+      const Connection drawing = game.afterFrame.Add([&] {
+        if (++frames % 8 == 0) DrawOffscreen();  // what the lobby shows is drawn, as a player's game draws it
+      });
+      StartAt(game, row.level);
+      if (row.level != kInvitationsLevel) inTheLook();
+      Play(row.before);
+      if (row.before == kFilledBefore) EXPECT_EQ(TitleAhead(), G::levelDataService->GetLevelTitle(PlaysLevel()));
+      if (row.flowsRun) HoldTheLobbysFlows();
+      row.change();
+      Play("wait 1");
+      EXPECT_EQ(G::sagaMapService->ConvertToLevelIndex(PlaysLevel()) + 1, kInvitationsLevel);
+      EXPECT_EQ(G::lobbyQueue->queueActive, row.flowsRun);
+      drawing.Disconnect();
+      if (found == Found::NeverFilled && Window()) Destroy(Window()->Owner());
+      for (const char* lesson : {kManagers, kInvitation}) G::userData->Tutorial.ResetTutorial(Lesson(lesson)->type);
+      // From the managers' line on, every frame is drawn, as the player looks at each.
+      QuickTaps taps(kManagers);
+      const Connection tapping = game.beforeFrame.Add([&] { taps.Tap(); });
+      const Task<> told = TellInTurn(Lesson(kManagers), Lesson(kInvitation));
+      for (int frame = 0; !G::uiRoot->PreLevelAdapterUI.IsOpen() && frame < kFramesToCome; ++frame) {
+        const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised(),
+                      pictures = Sprite::PicturesRasterised();
+        // The map behind is not the window's: as the window opens over it, a pin of it lays out and rasterises its
+        // number, so it is hidden from Play's tap on, as the map comes to the level.
+        if (G::lobbyUI->PlayIsUnderWay()) G::sagaMapWindow->Owner()->SetActive(false);
+        game.Step();
+        DrawOffscreen();
+        opened.first = {TextLayoutsBuilt() - layouts, GlyphsRasterised() - glyphs};
+        opened.pictures = Sprite::PicturesRasterised() - pictures;
+      }
+      tapping.Disconnect();
+      flowHeld = false;
+      EXPECT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen()) << "the window never came";
+      EXPECT_EQ(G::tutorialService->ActiveTutorial, kInvitation);
+      EXPECT_GT(G::dialogUiFactory->DialogCountNow(), 0) << "the window came after her line";
+      Play("until Classic/playButton\nwait 1");
+      if (Window()) opened.shown = Shown(Window()->Owner());
+      return opened;
+    };
+    const Opened ahead = opened(Found::FilledForItsLevel);
+    EXPECT_EQ(ahead.first.layouts, 0);
+    EXPECT_EQ(ahead.first.glyphs, 0);
+    EXPECT_EQ(ahead.pictures, 0);
+    EXPECT_THAT(ahead.shown, testing::ContainerEq(opened(Found::NeverFilled).shown));
+  }
 }
 
 }  // namespace
