@@ -126,8 +126,8 @@ class LobbyLessonTest : public GameTest {
   // player who played that far has watched one from the level at which they start and been offered their removal:
   // the lobby then tells that adverts are on and sells "No ads" beside the map, where her words once stood over the
   // picture above pin 18 and, in Japanese, her figure over the wheel's caption.
-  void StartBefore(int level, bool afterLeavingTheLevel = false) {
-    StartAt(game, level);
+  void StartBefore(int level, bool afterLeavingTheLevel = false, MadeUpSave save = {}) {
+    StartAt(game, level, save);
     if (afterLeavingTheLevel) Play(kLeaveTheLevel);
     if (level >= G::gameConfig->adsConfig.interstitial().unlockLevel) {
       AdData& ads = G::userData->AdData;
@@ -337,6 +337,7 @@ struct LobbyLesson {
   // pictures over the pins, where the screen has no room for them clear of everything, as before level 50 at
   // 1218 x 562.
   bool crowded = false;
+  MadeUpSave save;
 };
 
 class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInterface<LobbyLesson> {};
@@ -344,7 +345,7 @@ class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInter
 TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   const LobbyLesson lesson = GetParam();
   const Look look = lesson.look;
-  StartBefore(lesson.level);
+  StartBefore(lesson.level, false, lesson.save);
   G::gameConfig->abTestConfig.removeKeys = lesson.keyless;
   if (lesson.keyless) {
     // The map without keys: no pill of the next spa, no keys on the pins nor on the chests.
@@ -490,8 +491,12 @@ std::vector<LobbyLesson> LobbyLessons() {
   std::vector<LobbyLesson> lessons;
   for (const LessonMet& met : kLobbyLessonsMet) {
     for (const Look& look : EachLook())
-      lessons.push_back(
-          {met.tutorial, met.level, look, met.keyless, met.crowdedWhenWide && look.width >= 2 * look.height});
+      lessons.push_back({met.tutorial,
+                         met.level,
+                         look,
+                         met.keyless,
+                         met.crowdedWhenWide && look.width >= 2 * look.height,
+                         {.chestToClaim = met.chestToClaim}});
   }
   return lessons;
 }

@@ -21,6 +21,8 @@ struct LessonMet {
   // Told in the lobby that leaving the level through the pause menu leads back to, as the levels before 6, each won,
   // lead straight on to the next.
   bool afterLeavingItsLevel = false;
+  // Told before the claim of the chest that the last level's keys filled, which a made-up save has claimed.
+  bool chestToClaim = false;
 };
 
 // A player's way out of a level to the lobby: past its intro, through the pause menu, and the warning that it is lost.
@@ -56,7 +58,7 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
 // the home's teaser, whose line shows while the map still moves on to the level reached (and once the stars reach the
 // home's, the unlock's lesson is told in its place).
 inline constexpr LessonMet kLobbyLessonsMet[] = {
-    {"map_chest", 8, LessonPlace::Lobby},
+    {.tutorial = "map_chest", .level = 8, .place = LessonPlace::Lobby, .chestToClaim = true},
     // The first booster's lesson that the lobby tells, at level 14.
     {"booster_premium_services", 14, LessonPlace::Lobby},
     {"next_map", 60, LessonPlace::Lobby},

@@ -1,5 +1,7 @@
 #include "drive/start_at.h"
 
+#include <fmt/format.h>
+
 #include "app/g.h"
 #include "app/parameter.h"
 #include "data/config/game_config.h"
@@ -157,16 +159,23 @@ void HaveTodaysCalendarDay() {
 
 }  // namespace
 
-void StartAt(DrivenGame& game, int level) {
+void StartAt(DrivenGame& game, int level, MadeUpSave save) {
   BootAsNewPlayer(game);
   game.WaitUntilReady();
   if (level < 1 || level > G::locationSequenceData->GetMaxLevelAmount()) throw DriveError("there is no such level");
   if (level == 1) return;
 
   WinLevelsBefore(level - 1);
-  const LevelInfoData next = G::sagaMapService->ConvertToLevelInfoData(level - 1);
-  ClaimTheWayTo(next);
-  BuyUpgradesFor(next);
+  const SagaMapService& saga = *G::sagaMapService;
+  const LevelInfoData next = saga.ConvertToLevelInfoData(level - 1);
+  // Before its chest's claim the player stands where the last level won left her.
+  const LevelInfoData reached = save.chestToClaim ? saga.ConvertToLevelInfoData(level - 2) : next;
+  if (save.chestToClaim && saga.GetLevelRequiredChest(reached.Location + 1, reached.Level + 1) ==
+                               saga.GetLevelRequiredChest(next.Location + 1, next.Level + 1)) {
+    throw DriveError(fmt::format("no chest bars level {}", level));
+  }
+  ClaimTheWayTo(reached);
+  BuyUpgradesFor(reached);
   FinishTutorials();
   OfferSurfacingPopups();
   MeetTheFirstDollarDash();

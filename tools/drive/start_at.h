@@ -5,4 +5,11 @@
 
 class DrivenGame;
 
-void StartAt(DrivenGame& game, int level);
+// What a made-up save may leave undone, as a player has left it at that level.
+struct MadeUpSave {
+  // The chest that the last level's keys filled still to claim, with the spa and the map that it opens: the lessons
+  // of a full chest are told before its claim. Throws DriveError where the last level filled none.
+  bool chestToClaim = false;
+};
+
+void StartAt(DrivenGame& game, int level, MadeUpSave save = {});
