@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "commerce/currency/currency_operation_context.h"
@@ -369,6 +370,41 @@ TEST_F(UpgradeScreenAheadTest, OpenedForTheUpgradesAloneItShowsWhatTheLastLevelL
   };
   const auto ahead = opened(true);
   EXPECT_THAT(ahead, testing::ContainerEq(opened(false)));
+}
+
+// The screen grows in from the frame that first shows it. Filled ahead, it opens inside the frame of the tap, and that
+// frame drew it opaque over the darkened lobby and larger than where its growing in begins, before it shrank back and
+// grew in from the next frame: from its first frame it is to grow, frame by frame, from no larger than a screen set
+// up cold first stands.
+TEST_F(UpgradeScreenAheadTest, TheFrameThatFirstShowsTheScreenShowsItAsItBeginsToGrowIn) {
+  // How wide the screen's card stands in each frame from the first that shows it, as the frame draws it.
+  const auto grownIn = [&](Found found) {
+    constexpr int kMostFrames = 60, kFramesSeen = 4;
+    RestAt(kRegularLevel);
+    if (found == Found::FilledForItsLevel) {
+      FillAheadNow();
+    } else {
+      if (Window()) Destroy(Window()->Owner());
+      game.Step();
+    }
+    Play("tap playButton");
+    for (int frame = 0; frame < kMostFrames && !G::uiRoot->PreLevelAdapterUI.IsOpen(); ++frame) game.Step();
+    EXPECT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen()) << "the screen never showed";
+    std::vector<int> widths;
+    const Ref<SceneObject> card = UpgradeScreen() ? UpgradeScreen()->Owner()->FindDescendant("Card") : nullptr;
+    for (int frame = 0; card && frame < kFramesSeen; ++frame) {
+      widths.push_back(RoundToInt(ScreenSpace::RectOf(card).Width()));
+      game.Step();
+    }
+    Play("wait 1.5");
+    return widths;
+  };
+  const std::vector<int> cold = grownIn(Found::NeverFilled), ahead = grownIn(Found::FilledForItsLevel);
+  ASSERT_FALSE(cold.empty() || ahead.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(cold)) << testing::PrintToString(cold);
+  EXPECT_TRUE(std::ranges::is_sorted(ahead)) << "filled ahead it grows in as " << testing::PrintToString(ahead)
+                                             << ", set up cold as " << testing::PrintToString(cold);
+  EXPECT_LE(ahead.front(), cold.front()) << "its first frame stands larger than a cold screen's first";
 }
 
 // A player's game rests in the lobby and she taps Play: the screen's first frame lays out none of its texts and
