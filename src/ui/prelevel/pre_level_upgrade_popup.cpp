@@ -203,6 +203,11 @@ Task<> PreLevelUpgradePopup::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdap
   OnCloseCallback = std::move(onCloseCallback);
   isLoadingScene = false;
   opening = true;
+  // Cards drawn ahead spare the opening its frames of drawing them, but not the frame's start from which a cold
+  // opening shows: shown from within the frame of the tap, after the animators' pass, the screen stood whole and
+  // opaque for a frame before it began to grow in.
+  if (std::exchange(cardsDrawnAhead, false)) co_await NextFrame();
+  if (!IsAlive()) co_return;
   co_await Fill(data, adapter, difficulty, location, upgradeTab, opened, {}, false);
   if (!IsAlive()) co_return;
   opening = false;
@@ -212,9 +217,11 @@ Task<> PreLevelUpgradePopup::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdap
 bool PreLevelUpgradePopup::FillAhead(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter,
                                      LevelDifficulty difficulty) {
   const int location = data.LevelInfoData.Location;
+  // The lobby does not rest while the screen opens; should it, the opening's cards are never drawn over.
   if (opening || (windowLocation >= 0 && windowLocation != location)) return false;
   StopFillingAhead();
   fillDrawsNewCards = upgradeEntryDatas.empty();
+  cardsDrawnAhead = cardsDrawnAhead || fillDrawsNewCards;
   if (!leftByTheLastLevel) {
     leftByTheLastLevel = LeftByALevel{viewData,
                                       hasLevel,
@@ -236,7 +243,10 @@ void PreLevelUpgradePopup::StopFillingAhead() {
   std::exchange(fillingAhead, {}).Cancel();
   filling = {};
   // New cards half drawn are let go, as the screen had none; cards drawn anew are drawn anew again by the opening.
-  if (fillDrawsNewCards) ForgetEntries();
+  if (fillDrawsNewCards) {
+    ForgetEntries();
+    cardsDrawnAhead = false;
+  }
 }
 
 // Opened for the upgrades alone, the screen shows what the last level that it opened for left on it, and never what a
@@ -323,6 +333,8 @@ void PreLevelUpgradePopup::StartWhatItsOpeningStarts() {
 Task<> PreLevelUpgradePopup::SetUp(Ref<PreLevelWindowAdapter> adapter, int location, PreLevelUpgradeTab upgradeTab,
                                    OpenedFrom opened) {
   StopFillingAhead();
+  if (std::exchange(cardsDrawnAhead, false)) co_await NextFrame();
+  if (!IsAlive()) co_return;
   PutBackWhatTheLastLevelLeft();
   ++openedForTheUpgradesAlone;
   if (coinImage) coinImage->UpdateCashVisuals(false);

@@ -179,6 +179,7 @@ class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent
   Task<> filling;
   CancellationSource fillingAhead;
   bool fillDrawsNewCards = false;
+  bool cardsDrawnAhead = false;  // by a fill ahead, since the last opening
   // What a level's opening leaves on the screen that its opening for the upgrades alone shows or reads, as the last
   // level's opening left it before a fill ahead for the next one.
   struct LeftByALevel {
