@@ -167,11 +167,11 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
     co_await EndOfFrame(token);
     rested = LobbyRests() ? rested + 1 : 0;
     waited = LobbyWaits() ? waited + 1 : 0;
-    if (waited < kRestingFrames) continue;
     const bool rests = rested >= kRestingFrames;
+    if (!rests && waited < kRestingFrames) continue;
     // One piece of work a rest: first what comes back after each use, the atlas's page in reserve and a copy of a
     // lesson's box, then the window that Play brings, filled in for the level that Play brings once it is copied,
-    // and then the builds.
+    // whose next piece comes in the next frame that still waits, and then the builds.
     if (rests && (TextureAtlas::PrepareSparePage() || (G::dialogUiFactory && G::dialogUiFactory->CopyAhead()))) {
       builtInFrame = Frame::Count();
     } else if (PreLevelWindowAhead::PrepareOne()) {
@@ -180,6 +180,10 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
     } else if (rests && next < builds.size()) {
       builds[next++]();
       builtInFrame = Frame::Count();
+    } else if (!rests) {
+      // With nothing to fill while the lobby only waits, a rest that has begun meanwhile counts on.
+      waited = 0;
+      continue;
     }
     rested = waited = 0;
   }
