@@ -289,6 +289,27 @@ bool ToldByItsWindowAsItOpens(const LessonMet& told) {
          std::ranges::find(kToldByTheirWindowAsItOpens, told.tutorial) != std::end(kToldByTheirWindowAsItOpens);
 }
 
+// The new spa is still to claim, as a player's lobby rests before its claim: the full chest whose keys earn it is left
+// to the player's tap, and its flow claims the chest and then the spa in its window, and tells her lesson once that
+// window has closed. The made-up save before the level after them has claimed both already. The map's pins show them
+// claimed all along, as they stand under her line once the flow has claimed them.
+int AsBeforeTheNewSpasClaim() {
+  auto& progress = G::userData->Progress;
+  const int spa = progress.SageLocationClaimedId;
+  progress.SageLocationClaimedId = spa - 1;
+  progress.SagaChestClaimedId -= 1;
+  if (G::lobbyUI->SpaWhoseClaimComesNext() != spa) throw DriveError(fmt::format("the claim of spa {} is not due", spa));
+  return spa;
+}
+
+// The chest and the spa claimed again as her lesson is told, as the chest's flow has claimed them by then: their
+// gifts, their saves and their flight to the counters come before her line in a player's game, and are not timed here.
+void AsTheChestsFlowHasClaimedThem(int spa) {
+  auto& progress = G::userData->Progress;
+  progress.SagaChestClaimedId += 1;
+  progress.SageLocationClaimedId = spa;
+}
+
 // What holds for a player whose game tells the reminder: the level before her lost, and just the coins for an upgrade.
 void AsAfterALoss() {
   UserData& user = *G::userData;
@@ -382,6 +403,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   if (after) AsNotYetHad(*RecordOf(std::string(after->before)));
   AsNotYetHad(*record);
   if (after && after->before == "map_chest") AsBeforeTheFirstChest();
+  const std::optional<int> newSpa = comesUnderHerLine ? std::optional(AsBeforeTheNewSpasClaim()) : std::nullopt;
   if (byItsWindow) AsAfterALoss();
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
@@ -413,6 +435,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     Post([&] {
       const bool brought = bringsItsWindow && WaitsFromItsFirstStep(*record);
       if (brought && told.place == LessonPlace::SpaPass) BringTheWindow(told);
+      if (newSpa) AsTheChestsFlowHasClaimedThem(*newSpa);
       telling = G::tutorialService->PlayAsActive(record, {}, from);
       if (brought && told.place != LessonPlace::SpaPass) BringTheWindow(told);
     });

@@ -20,6 +20,8 @@ struct CurrencyDisplayStyle {
   std::optional<Color> fontColor;
   std::optional<Vec2> fontOffset;
   std::optional<Vec2> fontRectSize;
+
+  bool operator==(const CurrencyDisplayStyle&) const = default;
 };
 
 struct CurrencyDisplayData : CurrencyDisplayStyle {
@@ -27,6 +29,8 @@ struct CurrencyDisplayData : CurrencyDisplayStyle {
   PlayerCurrencyContainer::ContainerType ContainerType{};
   int64_t Count = 0;
   CurrencyDisplayType displayType = CurrencyDisplayType::Default;
+
+  bool operator==(const CurrencyDisplayData&) const = default;
 
   static CurrencyDisplayData AsCurrency(PlayerCurrency currency, const CurrencyDisplayStyle& style,
                                         CurrencyDisplayType displayType = CurrencyDisplayType::Default);

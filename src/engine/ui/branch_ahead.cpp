@@ -8,6 +8,10 @@
 void BranchAhead::Begin(Ref<SceneObject> branch, float restingStretch) {
   // What was made for what it showed before and not drawn since is no longer to come.
   LetGoOfGlyphsAheadMeanwhile();
+  BeginAfter(std::move(branch), restingStretch);
+}
+
+void BranchAhead::BeginAfter(Ref<SceneObject> branch, float restingStretch) {
   branch_ = std::move(branch);
   restingStretch_ = restingStretch;
   step_ = branch_ ? Step::LayOut : Step::Done;

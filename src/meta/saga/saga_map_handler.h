@@ -3,6 +3,7 @@
 
 #include "engine/core/task.h"
 #include "meta/saga/item_part_data.h"
+#include "meta/saga/saga_map_spa_location_claim.h"
 #include "meta/saga/saga_view_data.h"
 #include "meta/upgrades/opened_from.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
@@ -33,6 +34,8 @@ class SagaMapHandler final : public IOpenUiAgent {
   Task<> OpenSagaChestClaim(int chestId);
   void ClaimChest(int chestId);
   Task<> OpenSpaLocationClaim(int spaId);
+  // What the spa's claim window shows: the spa and the gifts that its claim pays.
+  static SagaMapSpaLocationClaim::ViewData SpaClaimViewOf(int spaId);
   void ClaimSpaLocation(int spaId);
   Task<> AnimateSpaUnlock(int spaId);
   Task<> AnimateLevelNodes(int claimSpaId, float showDelay);

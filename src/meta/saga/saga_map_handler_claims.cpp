@@ -294,8 +294,12 @@ void SagaMapHandler::ClaimChest(int chestId) {
 
 Task<> SagaMapHandler::OpenSpaLocationClaim(int spaId) {
   const auto window = G::uiRoot->SpaLocationClaim.GetWindow();
-  co_await window->SetUp({.SpaId = spaId, .Currencies = Icons(Saga().GetMapSpaLocationRewards(spaId), kSpaIcons)});
+  co_await window->SetUp(SpaClaimViewOf(spaId));
   Detach(window->Show());
+}
+
+SagaMapSpaLocationClaim::ViewData SagaMapHandler::SpaClaimViewOf(int spaId) {
+  return {.SpaId = spaId, .Currencies = Icons(Saga().GetMapSpaLocationRewards(spaId), kSpaIcons)};
 }
 
 void SagaMapHandler::ClaimSpaLocation(int spaId) {

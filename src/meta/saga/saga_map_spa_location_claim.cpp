@@ -20,15 +20,31 @@ REGISTER_CLASS(SagaMapSpaLocationClaim, UIPopup);
 void SagaMapSpaLocationClaim::OnCreated() { claimBtn->onClick.Add(this, &SagaMapSpaLocationClaim::OnClaimClicked); }
 
 Task<> SagaMapSpaLocationClaim::SetUp(ViewData viewData) {
-  currentSpaId = viewData.SpaId;
-  rewardsData = viewData.Currencies;
+  Fill(viewData);
+  co_return;
+}
+
+void SagaMapSpaLocationClaim::Fill(const ViewData& viewData) {
+  SetCopy();
+  SetSpa(viewData.SpaId);
+  SetGifts(viewData.Currencies);
+}
+
+void SagaMapSpaLocationClaim::SetCopy() {
   txtWindowTitle->SetCopyKey("Popup_NewSpa_Title_Unlock");
   txtRewards->SetCopyKey("Popup_NewSpa_Reward");
   if (claimBtn->txt) claimBtn->txt->SetCopyKey("Popup_NewSpa_Button_Unlock");
+}
+
+void SagaMapSpaLocationClaim::SetSpa(int spaId) {
+  currentSpaId = spaId;
   TrySetSprite(spaLocationIcon, G::asset->GetSprite(fmt::format("spa_location_{}", currentSpaId - 1)));
   txtSpaLocationTitle->SetCopyKey(fmt::format("name_chapter_{}", currentSpaId - 1));
+}
+
+void SagaMapSpaLocationClaim::SetGifts(const std::vector<CurrencyDisplayData>& gifts) {
+  rewardsData = gifts;
   SagaRewardIcons::Fill(rewardArea, rewardsData, false, false, nullptr, rewardFontMaterial);
-  co_return;
 }
 
 Task<bool> SagaMapSpaLocationClaim::Show() {

@@ -18,9 +18,16 @@ class SagaMapSpaLocationClaim : public UIPopup, public IIsUiOpenAgent, public IA
   struct ViewData {
     int SpaId = 0;
     std::vector<CurrencyDisplayData> Currencies;
+
+    bool operator==(const ViewData&) const = default;
   };
 
+  // Fills the window in: all that it does before it shows. Its opening (Show) then lets the lessons find it and its
+  // button claim, and its curtain and reveal sound.
   Task<> SetUp(ViewData viewData);
+  // Shows the spa and its gifts as they will show, and does nothing else: the lobby fills the window in so, hidden,
+  // while it rests before the claim, and SetUp as it opens.
+  void Fill(const ViewData& viewData);
   Task<bool> Show() override;
   Task<bool> Hide() override;
   void OnClaimClicked();
@@ -36,6 +43,10 @@ class SagaMapSpaLocationClaim : public UIPopup, public IIsUiOpenAgent, public IA
   void OnCreated() override;
 
  private:
+  void SetCopy();
+  void SetSpa(int spaId);
+  void SetGifts(const std::vector<CurrencyDisplayData>& gifts);
+
   Ref<CustomButton> claimBtn;
   Ref<SceneObject> rewardArea;
   Ref<Text> txtWindowTitle;

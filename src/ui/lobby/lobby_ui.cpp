@@ -91,6 +91,12 @@ void OpenShopAt(ShopTab tab, ShopSource source, TrackingShopOpenSource openSourc
   F::OpenShop(tab, source, openSource, OpenShopReason::None, {}, {}, false, 0, ShopType::PreShop, false);
 }
 
+// The next spa of this map, once its keys are earned, is claimed before anything more of the map is played.
+bool IsEarnedOnThisMap(const SagaMapService& saga, int spa) {
+  return spa <= saga.GetMaxSpaId() && saga.IsSpaInCurrentMap(spa) &&
+         saga.GetTotalChestKeysEarned() >= saga.GetSpaKeyTarget(spa);
+}
+
 }  // namespace
 
 void LobbyUI::OnCreated() {
@@ -335,6 +341,16 @@ std::optional<LevelInfoData> LobbyUI::LevelWhoseWindowComesNext() const {
   return level;
 }
 
+std::optional<int> LobbyUI::SpaWhoseClaimComesNext() const {
+  const SagaMapService& saga = *G::sagaMapService;
+  if (currState != LobbyState::Normal || currentLevelHasMiniGame ||
+      saga.sagaMapId != G::userData->Progress.SageUnlockedMapId)
+    return std::nullopt;
+  const int next = G::userData->Progress.SageLocationClaimedId + 1;
+  if (!saga.IsCurrentMapFirstSpaClaimed() || IsEarnedOnThisMap(saga, next)) return next;
+  return std::nullopt;
+}
+
 Task<> LobbyUI::RunPlayButton() {
   SagaMapService& saga = *G::sagaMapService;
   if (currState == LobbyState::TimeLimitedSpa) {
@@ -375,8 +391,7 @@ Task<> LobbyUI::RunPlayButton() {
     // The next spa of this map is earned and its claim still to come: Play opens it rather than show the next map,
     // and does nothing while the claim is already on its way.
     const int nextSpa = G::userData->Progress.SageLocationClaimedId + 1;
-    if (nextSpa <= saga.GetMaxSpaId() && saga.IsSpaInCurrentMap(nextSpa) &&
-        saga.GetTotalChestKeysEarned() >= saga.GetSpaKeyTarget(nextSpa)) {
+    if (IsEarnedOnThisMap(saga, nextSpa)) {
       co_await G::sagaMapHandler->TrySpaLocationClaimFlow(nextSpa);
       co_return;
     }

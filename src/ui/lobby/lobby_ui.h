@@ -94,6 +94,10 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // level whose window opens once the chest is claimed. None where Play shows something else, as the next spa, the
   // next map, a mini game or the event spa's map.
   std::optional<LevelInfoData> LevelWhoseWindowComesNext() const;
+  // The spa whose claim the lobby brings next as things stand: the first of a map just come to, which Play claims, or
+  // the next of this map once its keys are earned, which Play claims, or the claim of the full chest that earns them
+  // before the level's window. None where no claim is on its way.
+  std::optional<int> SpaWhoseClaimComesNext() const;
   bool IsPlayButtonReminderShown() const { return playButtonReminderShown; }
   // What the Play button draws, which the words of a lesson keep clear of.
   Ref<SceneObject> PlayButtonObject() const;

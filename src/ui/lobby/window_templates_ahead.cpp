@@ -22,6 +22,7 @@
 #include "meta/saga/saga_map_chest_claim.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_window.h"
+#include "meta/saga/spa_claim_window_ahead.h"
 #include "presentation/dialog/dialog_ui.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -31,6 +32,7 @@
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/lobby/windows_ahead.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
 #include "ui/prelevel/pre_level_window_ahead.h"
 #include "ui/results/level_finished_window_factory.h"
@@ -116,6 +118,12 @@ bool IsPart(std::string_view name) {
 
 bool WindowTemplatesAhead::BuiltThisFrame() { return builtInFrame == Frame::Count(); }
 
+// A new spa's claim comes before the window of the level that its flow opens after it.
+bool WindowTemplatesAhead::FillWindowsAhead() {
+  WindowAhead* const inTheOrderTheyCome[] = {&SpaClaimWindowAhead::Window(), &PreLevelWindowAhead::Window()};
+  return WindowsAhead::PrepareOne(inTheOrderTheyCome);
+}
+
 // Each build waits for a few frames of rest and runs at the end of a frame that still rests, after its taps and
 // updates: a window asked for in that frame is already loading or showing then, and the build waits for the next rest.
 // A rest between two of the player's taps is a fraction of a second, so the wait is a handful of frames, not seconds.
@@ -170,11 +178,11 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
     const bool rests = rested >= kRestingFrames;
     if (!rests && waited < kRestingFrames) continue;
     // One piece of work a rest: first what comes back after each use, the atlas's page in reserve and a copy of a
-    // lesson's box, then the window that Play brings, filled in for the level that Play brings once it is copied,
+    // lesson's box, then the windows that the lobby brings next, filled in for what they will show once copied,
     // whose next piece comes in the next frame that still waits, and then the builds.
     if (rests && (TextureAtlas::PrepareSparePage() || (G::dialogUiFactory && G::dialogUiFactory->CopyAhead()))) {
       builtInFrame = Frame::Count();
-    } else if (PreLevelWindowAhead::PrepareOne()) {
+    } else if (FillWindowsAhead()) {
       builtInFrame = Frame::Count();
       continue;
     } else if (rests && next < builds.size()) {

@@ -3,7 +3,8 @@
 // show it. The shop, the book and the result windows each took a frame and more to build, and the level's own windows
 // open over a level whose picture already takes half a frame. The window that Play brings, the shop, the book and the
 // map's chest claim are then copied from their templates too, hidden, so that their first opening only fills them in;
-// the one that Play brings is filled in ahead too, for the level that Play brings, and what it draws made ahead.
+// the one that Play brings is filled in ahead too, for the level that Play brings, and so is the claim of a spa that
+// comes next, copied when it comes, for that spa, and what they draw is made ahead.
 // It keeps a page of the sprite atlas in reserve the same way, and a copy of a lesson's dialog box, and first of all
 // builds the figures that the lessons' speakers show.
 #pragma once
@@ -26,4 +27,7 @@ class WindowTemplatesAhead {
   static bool LobbyIsStill();
   // Whether it built something in this frame, which then has work of its own.
   static bool BuiltThisFrame();
+  // One piece of work towards the windows that the lobby brings next standing filled in, hidden, for what they will
+  // show (see WindowsAhead): true where it did any.
+  static bool FillWindowsAhead();
 };

@@ -1,6 +1,7 @@
 #include "ui/prelevel/pre_level_window_ahead.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,22 +11,17 @@
 #include "data/config/game_config.h"
 #include "data/liveevents/live_event_types.h"
 #include "data/save/user_data.h"
-#include "engine/graphics/screen.h"
-#include "engine/ui/branch_ahead.h"
-#include "engine/ui/text_shaper.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/spa_pass/spa_pass_service.h"
 #include "events/spa_rush/lo_spa_rush_manager.h"
 #include "events/win_streak/lo_win_streak_buff_manager.h"
 #include "events/win_streak/lo_win_streak_manager.h"
-#include "framework/copy/copy_manager.h"
-#include "framework/time_manager.h"
-#include "framework/zoq.h"
 #include "meta/saga/level_info_data.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/lobby/windows_ahead.h"
 #include "ui/prelevel/pre_level_screen.h"
 #include "ui/prelevel/pre_level_upgrade_popup.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
@@ -45,17 +41,13 @@ constexpr CurrencyType kCounted[] = {CurrencyType::Coins, CurrencyType::Gems};
 constexpr LiveOpsType kEvents[] = {LiveOpsType::CashFrenzy, LiveOpsType::CustomerFrenzy, LiveOpsType::WinStreak,
                                    LiveOpsType::WinStreakBuff};
 
-// What the window was filled in for. The screen and the shaper's memory are what its layouts and rasters were made
-// for; the rest is what it shows.
-struct Grounds {
+// What the window was filled in for, beside what every window filled ahead is filled in for.
+struct Shows {
   Ref<PreLevelWindowAdapter> window;
   LevelInfoData level;
   bool upgradeScreen = false;
   // An opening for the upgrades alone leaves the upgrade list without the level.
   int upgradesAlone = 0;
-  LangSupport language = LangSupport::None;
-  Vec2 screen{0};
-  int64_t forgotten = -1;
   std::vector<int64_t> held;
   // The coins and gems as the upgrade screen's counters show them, which count up to what she holds.
   std::vector<int64_t> counted;
@@ -67,23 +59,18 @@ struct Grounds {
   std::string lessonsNote;
   LevelInfoData remindedAt;
   size_t upgradesBought = 0;
-  int day = 0;
 
-  static Grounds Now(Ref<PreLevelWindowAdapter> window, LevelInfoData level) {
+  static Shows Now(Ref<PreLevelWindowAdapter> window, LevelInfoData level) {
     const int upgradesAlone = window->preLevelUpgradePopup->OpenedForTheUpgradesAlone();
-    Grounds now{.window = std::move(window),
-                .level = level,
-                .upgradeScreen = G::gameConfig->abTestConfig.preLevelUpgradeFlag,
-                .upgradesAlone = upgradesAlone,
-                .language = Zoq::Copy()->GetCurrentLanguageEnum(),
-                .screen = Screen::Size(),
-                .forgotten = TextSettingsForgotten(),
-                .managers = G::userData->Currencies.PremiumManager,
-                .passPoints = G::spaPassService->GetSpaPassPointsForLevel(level),
-                .lessonsNote = PreLevelScreen::LessonsNote(),
-                .remindedAt = G::upgradeService->forceAdvertiseUpgradeOnLevel,
-                .upgradesBought = G::upgradeService->currentSessionUpgrade.size(),
-                .day = G::time->NowDateTime().DayOfYear()};
+    Shows now{.window = std::move(window),
+              .level = level,
+              .upgradeScreen = G::gameConfig->abTestConfig.preLevelUpgradeFlag,
+              .upgradesAlone = upgradesAlone,
+              .managers = G::userData->Currencies.PremiumManager,
+              .passPoints = G::spaPassService->GetSpaPassPointsForLevel(level),
+              .lessonsNote = PreLevelScreen::LessonsNote(),
+              .remindedAt = G::upgradeService->forceAdvertiseUpgradeOnLevel,
+              .upgradesBought = G::upgradeService->currentSessionUpgrade.size()};
     for (const CurrencyType type : kHeld) now.held.push_back(G::playerCurrencyService->GetCount(type));
     if (now.upgradeScreen) {
       for (const CurrencyType type : kCounted)
@@ -96,7 +83,7 @@ struct Grounds {
     now.events.push_back(G::loWinStreakBuffManager->IsLiveOpsAvailable());
     return now;
   }
-  bool operator==(const Grounds&) const = default;
+  bool operator==(const Shows&) const = default;
 };
 
 // While a counter counts up to a new balance, each rest would fill the upgrade screen, which shows them, in again for
@@ -107,38 +94,38 @@ bool CountersCount() {
       kCounted, [](CurrencyType type) { return G::currencyTweens->GetOrCreateDisplayValue(type).AnimatedNow.Value(); });
 }
 
-struct Ahead {
-  Grounds grounds;
-  BranchAhead branch;
-  bool begun = false;  // made ahead for the screen as it was filled in
+class Ahead final : public WindowAhead {
+ public:
+  bool Comes() override {
+    level_ = G::lobbyUI ? G::lobbyUI->LevelWhoseWindowComesNext() : std::nullopt;
+    return level_.has_value();
+  }
+  bool Holds() const override { return G::uiRoot->PreLevelAdapterUI.IsOpen() || CountersCount(); }
+  Ref<SceneObject> Copy() const override {
+    const Ref<PreLevelWindowAdapter> window = G::uiRoot->PreLevelAdapterUI.IfLoaded();
+    return window ? window->Owner() : nullptr;
+  }
+  // The lobby's builds copy it once its template is built, among their first pieces, and its opening where it was
+  // let go.
+  bool CopyAhead() override { return false; }
+  bool ShowsOtherwise() override {
+    window_ = G::uiRoot->PreLevelAdapterUI.IfLoaded();
+    Shows now = Shows::Now(window_, *level_);
+    return std::exchange(shown_, now) != now;
+  }
+  bool Fill() override { return window_->FillAhead({*level_, Boost::None}); }
+  // The upgrade list's cards are drawn in frames of their own; what they draw is made once they are.
+  bool FillsStill() const override { return window_->FillingAhead(); }
+  float RestingStretch() const override { return window_->RestingStretch(); }
+
+ private:
+  Ref<PreLevelWindowAdapter> window_;
+  std::optional<LevelInfoData> level_;
+  Shows shown_;
 };
 Ahead ahead;
 const ResetHook kReset([] { ahead = {}; });
 
 }  // namespace
 
-bool PreLevelWindowAhead::PrepareOne() {
-  const Ref<PreLevelWindowAdapter> window = G::uiRoot->PreLevelAdapterUI.IfLoaded();
-  const std::optional<LevelInfoData> level = G::lobbyUI ? G::lobbyUI->LevelWhoseWindowComesNext() : std::nullopt;
-  if (!window || !level || G::uiRoot->PreLevelAdapterUI.IsOpen() || CountersCount()) return false;
-  const auto begin = [&] {
-    ahead.begun = !window->FillingAhead();
-    if (ahead.begun) ahead.branch.Begin(window->Owner(), window->RestingStretch());
-  };
-  if (Grounds now = Grounds::Now(window, *level); now != ahead.grounds) {
-    ahead.grounds = std::move(now);
-    if (!window->FillAhead({*level, Boost::None})) {
-      ahead.branch.Forget();
-      ahead.begun = true;
-      return false;
-    }
-    begin();
-    return true;
-  }
-  // The upgrade list's cards are drawn in frames of their own; what they draw is made once they are.
-  if (!ahead.begun) {
-    begin();
-    return ahead.begun;
-  }
-  return ahead.branch.MakeOne();
-}
+WindowAhead& PreLevelWindowAhead::Window() { return ahead; }

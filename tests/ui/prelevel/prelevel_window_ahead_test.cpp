@@ -1,7 +1,7 @@
 // While the lobby rests, the window that Play brings is filled in, hidden, for the level that Play brings, and what its
 // first frame would lay out and rasterise is made ahead. The player sees none of it: the window opens as one filled in
 // at its opening, and the fill leaves nothing that she or her save could tell.
-#include "ui/prelevel/pre_level_window_ahead.h"
+#include "ui/lobby/window_templates_ahead.h"
 
 #include <gmock/gmock.h>
 
@@ -37,6 +37,7 @@
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
+#include "support/parts_shown.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
@@ -56,7 +57,7 @@ class PrelevelWindowAheadTest : public GameTest {
     constexpr int kMostPieces = 400;
     G::uiRoot->PreLevelAdapterUI.CloneAhead();
     int pieces = 0;
-    while (pieces < kMostPieces && PreLevelWindowAhead::PrepareOne()) ++pieces;
+    while (pieces < kMostPieces && WindowTemplatesAhead::FillWindowsAhead()) ++pieces;
     return pieces;
   }
   static LevelInfoData PlaysLevel() {
@@ -132,21 +133,6 @@ class PrelevelWindowAheadTest : public GameTest {
     return {TextLayoutsBuilt() - layouts, GlyphsRasterised() - glyphs};
   }
 };
-
-// Each part of the window that is shown: where, and its text or its sprite.
-std::vector<std::string> Shown(const Ref<SceneObject>& window) {
-  std::vector<std::string> shown;
-  for (const auto& graphic : window->GetComponentsInChildren<Graphic>()) {
-    std::string drawn;
-    if (const auto text = graphic.As<Text>()) drawn = text->PlainText();
-    if (const auto image = graphic.As<Image>(); image && image->sprite) drawn = image->sprite->name;
-    const auto rect = ScreenSpace::VisibleRectOf(graphic->Owner());
-    shown.push_back(rect ? fmt::format("{} {:.0f},{:.0f} {:.0f}x{:.0f} {}", graphic->Owner()->Path(), rect->min.x,
-                                       rect->min.y, rect->Width(), rect->Height(), drawn)
-                         : fmt::format("{} unseen {}", graphic->Owner()->Path(), drawn));
-  }
-  return shown;
-}
 
 // What the player or her save could tell of the window's opening, beside what it shows.
 struct Told {
@@ -254,7 +240,7 @@ TEST_F(PrelevelWindowAheadTest, AWindowFilledAheadForItsLevelOpensAsOneNeverFill
       Detach(G::uiRoot->OpenPreLevelPopup({level, Boost::None}, true, row.retry, {}, {}));
       Play("until Classic/playButton\nwait 1");
       if (row.sees) EXPECT_TRUE(Sees(row.sees)) << "the window shows no " << row.sees;
-      return std::pair(Shown(Window()->Owner()), Told::Now(level));
+      return std::pair(PartsShown(Window()->Owner()), Told::Now(level));
     };
     const auto [ahead, toldAhead] = opened(Found::FilledForItsLevel);
     for (const Found other : {Found::FilledForAnother, Found::NeverFilled}) {
@@ -310,7 +296,7 @@ TEST_F(PrelevelWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSh
       game.Step();
       if (ahead) EXPECT_EQ(TextLayoutsBuilt() - layouts, 0) << "the opening laid out texts of its own";
       Play("until Classic/playButton\nwait 1");
-      return Shown(Window()->Owner());
+      return PartsShown(Window()->Owner());
     };
     EXPECT_THAT(opened(true), testing::ContainerEq(opened(false)));
     G::tutorialService->ActiveTutorial.clear();
@@ -403,7 +389,7 @@ TEST_F(PrelevelWindowAheadTest, PlaysFrameAfterARestLaysOutAndRasterisesNothingO
 TEST_F(PrelevelWindowAheadTest, ALessonThatLeavesTheWindowNoNoteKeepsWhatWasMadeAheadForIt) {
   RestInJapaneseOnTheLargestScreen(kRegularLevel, [] {});
   G::tutorialService->ActiveTutorial = "map_chest";
-  EXPECT_FALSE(PreLevelWindowAhead::PrepareOne()) << "the window was filled in again";
+  EXPECT_FALSE(WindowTemplatesAhead::FillWindowsAhead()) << "the window was filled in again";
   const Counted counted = FirstFrameOfTheWindow();
   G::tutorialService->ActiveTutorial.clear();
   EXPECT_EQ(counted.layouts, 0);
@@ -508,7 +494,7 @@ TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeA
       EXPECT_EQ(G::tutorialService->ActiveTutorial, kInvitation);
       EXPECT_GT(G::dialogUiFactory->DialogCountNow(), 0) << "the window came after her line";
       Play("until Classic/playButton\nwait 1");
-      if (Window()) opened.shown = Shown(Window()->Owner());
+      if (Window()) opened.shown = PartsShown(Window()->Owner());
       return opened;
     };
     const Opened ahead = opened(Found::FilledForItsLevel);

@@ -2,7 +2,7 @@
 // hidden, while the lobby rests, its cards drawn and what its first frame would lay out and rasterise made ahead. The
 // player sees none of it: the screen opens as one set up cold, the fill leaves nothing that she or her save could
 // tell, and the screen opened for the upgrades alone shows what the last level that it opened for left on it.
-#include "ui/prelevel/pre_level_window_ahead.h"
+#include "ui/lobby/window_templates_ahead.h"
 
 #include <gmock/gmock.h>
 
@@ -68,11 +68,11 @@ class UpgradeScreenAheadTest : public GameTest {
     G::uiRoot->PreLevelAdapterUI.CloneAhead();
     int pieces = 0;
     for (int frame = 0; frame < kMostFrames; ++frame) {
-      while (pieces < kMostPieces && PreLevelWindowAhead::PrepareOne()) ++pieces;
+      while (pieces < kMostPieces && WindowTemplatesAhead::FillWindowsAhead()) ++pieces;
       if (!UpgradeScreen() || !UpgradeScreen()->FillingAhead()) break;
       game.Step();
     }
-    while (pieces < kMostPieces && PreLevelWindowAhead::PrepareOne()) ++pieces;
+    while (pieces < kMostPieces && WindowTemplatesAhead::FillWindowsAhead()) ++pieces;
     return pieces;
   }
   // Coins and gems given count up on the counters first, and nothing is filled ahead meanwhile.
@@ -241,7 +241,7 @@ TEST_F(UpgradeScreenAheadTest, AScreenFilledAheadOpensAsOneSetUpColdAndTellsTheS
       if (found == Found::StillDrawingItsCards) {
         UntilTheCountersRest();
         G::uiRoot->PreLevelAdapterUI.CloneAhead();
-        EXPECT_TRUE(PreLevelWindowAhead::PrepareOne());
+        EXPECT_TRUE(WindowTemplatesAhead::FillWindowsAhead());
         EXPECT_TRUE(UpgradeScreen()->FillingAhead()) << "the cards were drawn at once";
       }
       OpenForPlaysLevel();

@@ -1,0 +1,96 @@
+#include "ui/lobby/windows_ahead.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/g.h"
+#include "engine/graphics/screen.h"
+#include "engine/ui/branch_ahead.h"
+#include "engine/ui/text_shaper.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/time_manager.h"
+#include "framework/zoq.h"
+
+namespace {
+
+// What every window was filled in for beside what it shows: the screen and the shaper's memory are what its layouts
+// and rasters were made for, the language and the day what its words and offers are.
+struct Grounds {
+  LangSupport language = LangSupport::None;
+  Vec2 screen{0};
+  int64_t forgotten = -1;
+  int day = 0;
+
+  static Grounds Now() {
+    return {.language = Zoq::Copy()->GetCurrentLanguageEnum(),
+            .screen = Screen::Size(),
+            .forgotten = TextSettingsForgotten(),
+            .day = G::time->NowDateTime().DayOfYear()};
+  }
+  bool operator==(const Grounds&) const = default;
+};
+
+// The windows that come, in their order, and how far their work has gone: the one at `next` is filled in once
+// `filled`, and made ahead piece by piece once `begun`, as soon as its fill is done.
+struct Round {
+  Grounds grounds;
+  std::vector<WindowAhead*> windows;
+  std::vector<Ref<SceneObject>> branches;
+  size_t next = 0;
+  bool filled = false, begun = false;
+  BranchAhead branch;
+};
+Round ahead;
+const ResetHook kReset([] { ahead = {}; });
+
+// What was made for the windows before in this round stays for them.
+bool BeginOnceFilled(const WindowAhead& window) {
+  ahead.begun = !window.FillsStill();
+  if (!ahead.begun) return false;
+  const Ref<SceneObject>& branch = ahead.branches[ahead.next];
+  if (ahead.next == 0) {
+    ahead.branch.Begin(branch, window.RestingStretch());
+  } else {
+    ahead.branch.BeginAfter(branch, window.RestingStretch());
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WindowsAhead::PrepareOne(std::span<WindowAhead* const> inTheOrderTheyCome) {
+  if (std::ranges::any_of(inTheOrderTheyCome, &WindowAhead::Holds)) return false;
+  Round now{.grounds = Grounds::Now()};
+  bool showsOtherwise = false;
+  for (WindowAhead* window : inTheOrderTheyCome) {
+    if (!window->Comes()) continue;
+    Ref<SceneObject> branch = window->Copy();
+    if (!branch && window->CopyAhead()) return true;
+    if (!branch) continue;
+    now.windows.push_back(window);
+    now.branches.push_back(std::move(branch));
+    // Each keeps what it shows now.
+    showsOtherwise = window->ShowsOtherwise() || showsOtherwise;
+  }
+  if (showsOtherwise || now.grounds != ahead.grounds || now.windows != ahead.windows ||
+      now.branches != ahead.branches) {
+    ahead.branch.Forget();
+    ahead.grounds = now.grounds;
+    ahead.windows = std::move(now.windows);
+    ahead.branches = std::move(now.branches);
+    ahead.next = 0;
+    ahead.filled = ahead.begun = false;
+  }
+  for (; ahead.next < ahead.windows.size(); ++ahead.next, ahead.filled = ahead.begun = false) {
+    WindowAhead& window = *ahead.windows[ahead.next];
+    if (!ahead.filled) {
+      ahead.filled = true;
+      if (!window.Fill()) continue;
+      BeginOnceFilled(window);
+      return true;
+    }
+    if (!ahead.begun) return BeginOnceFilled(window);
+    if (ahead.branch.MakeOne()) return true;
+  }
+  return false;
+}

@@ -1,0 +1,48 @@
+// While the lobby rests, the windows that it brings next are filled in, hidden, in the order in which they come (the
+// claim of a new spa before the window of the level that its flow opens after it), and what their first frames would
+// make is made ahead (see BranchAhead): their texts laid out, and the glyphs and pictures that they draw at their
+// resting size. Each then opens on them made, where its first frame made them, often the very frame of a lesson's line
+// under which it comes. What a window's opening does that the player or the save sees stays with the opening: filled
+// ahead, a window counts nothing, starts nothing and saves nothing, and its opening fills it in again. Once what one of
+// them was filled for changes, the language, the screen, the day or what it shows, they are all filled in again in
+// turn, since what was made for the others is let go with it.
+#pragma once
+
+#include <span>
+
+#include "engine/scene/scene_object.h"
+
+// A window that the lobby may bring next, told by its own kind.
+class WindowAhead {
+ public:
+  // Whether the lobby brings it next as things stand.
+  virtual bool Comes() = 0;
+  // The window copied, hidden, from its template; null where it is not copied yet. One that comes is copied first, in
+  // a piece of work of its own.
+  virtual Ref<SceneObject> Copy() const = 0;
+  // Copies it now, where its template's bundle is loaded: false where it is not, or is left to be copied otherwise.
+  virtual bool CopyAhead() = 0;
+  // While one of them shows, or is on its way to what it will show, nothing is made ahead for any, and what was made
+  // stays.
+  virtual bool Holds() const = 0;
+  // Whether what it would show now differs from what it was filled in for last, which it keeps from now on. Asked
+  // only where it comes.
+  virtual bool ShowsOtherwise() = 0;
+  // Fills it in, hidden, as it would show now; false where it cannot be.
+  virtual bool Fill() = 0;
+  // Whether a fill goes on over frames of its own, after which what it draws is made.
+  virtual bool FillsStill() const { return false; }
+  // How much larger it draws once it has grown in than at the scale it stands at now.
+  virtual float RestingStretch() const { return 1; }
+
+ protected:
+  ~WindowAhead() = default;
+};
+
+namespace WindowsAhead {
+
+// One piece of work: a window filled in, laid out, read, or some of what it draws made, for the first of those that
+// come whose work is not done. True where it did any, as a frame of rest then has its work.
+bool PrepareOne(std::span<WindowAhead* const> inTheOrderTheyCome);
+
+}  // namespace WindowsAhead

@@ -1,0 +1,270 @@
+// While the lobby rests before a new spa's claim, the claim's window is filled in, hidden, for that spa, and what its
+// first frame would lay out and rasterise is made ahead. The player sees none of it: the window opens as one filled in
+// as it opens, for whichever spa it opens for, and the fill leaves nothing that she or her save could tell.
+#include "meta/saga/spa_claim_window_ahead.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include <fmt/ranges.h>
+
+#include "commerce/currency/player_currency_service.h"
+#include "data/db/db_service.h"
+#include "data/save/user_data.h"
+#include "drive/start_at.h"
+#include "engine/core/json.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/host/screenshot.h"
+#include "engine/ui/glyph_cache.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_shaper.h"
+#include "framework/copy/copy_manager.h"
+#include "framework/zoq.h"
+#include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_spa_location_claim.h"
+#include "meta/saga/saga_map_window.h"
+#include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_agent_registry.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "support/game_test.h"
+#include "support/parts_shown.h"
+#include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
+#include "ui/lobby/window_templates_ahead.h"
+
+namespace {
+
+// The made-up saves at these levels have just claimed the second spa and the third.
+constexpr int kSecondSpasFirstLevel = 16, kThirdSpasFirstLevel = 41;
+
+class SpaClaimWindowAheadTest : public GameTest {
+ protected:
+  // A player's lobby before the claim of the spa whose first level the made-up save stands at, which that save has
+  // claimed already: the full chest whose keys earn the spa is still to claim, as the lobby leaves it to the player's
+  // tap, and the spa's claim comes in its flow.
+  static int AsBeforeItsClaim() {
+    auto& progress = G::userData->Progress;
+    const int spa = progress.SageLocationClaimedId;
+    progress.SageLocationClaimedId = spa - 1;
+    progress.SagaChestClaimedId -= 1;
+    G::sagaMapWindow->RefreshAllPins(progress.SageLocationClaimedId, progress.SagaChestClaimedId);
+    G::sagaMapWindow->RefreshChestViews();
+    EXPECT_TRUE(G::sagaMapService->IsCurrentChestClaimable()) << "the chest is not full";
+    EXPECT_EQ(G::lobbyUI->SpaWhoseClaimComesNext(), spa) << "the spa's claim is not the one that comes next";
+    return spa;
+  }
+  // What the lobby's rest would do, all at once: the window copied, then filled in and made ahead piece by piece.
+  static int FillAheadNow() {
+    constexpr int kMostPieces = 400;
+    int pieces = 0;
+    while (pieces < kMostPieces && WindowTemplatesAhead::FillWindowsAhead()) ++pieces;
+    return pieces;
+  }
+  static Ref<SagaMapSpaLocationClaim> Window() { return G::uiRoot->SpaLocationClaim.IfLoaded(); }
+  static std::string NameOf(int spa) { return Zoq::Copy()->GetCopy(fmt::format("name_chapter_{}", spa - 1)); }
+  // The spa's name that the hidden window holds.
+  static std::string SpaAhead() {
+    const Ref<SceneObject> window = Window() ? Window()->Owner() : nullptr;
+    for (const auto& text : window ? window->GetComponentsInChildren<Text>(true) : std::vector<Ref<Text>>{}) {
+      for (int spa = 1; spa <= G::sagaMapService->GetMaxSpaId(); ++spa)
+        if (text->PlainText() == NameOf(spa)) return text->PlainText();
+    }
+    return "";
+  }
+  // Opened as the claim's flow opens it, and at rest.
+  void OpenTheClaimOf(int spa) {
+    Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa));
+    Play("until MapSpaLocationClaim\nwait 2");
+  }
+  // The lobby has rested before the claim on the largest screen, in Japanese, with what it showed drawn as a player's
+  // game draws it.
+  int RestBeforeTheClaimInJapaneseOnTheLargestScreen() {
+    int frames = 0;
+    const Connection drawing = game.afterFrame.Add([&] {
+      if (++frames % 8 == 0) DrawOffscreen();
+    });
+    StartAt(game, kSecondSpasFirstLevel);
+    Play("until playButton\nwait 3");
+    const int spa = AsBeforeItsClaim();
+    Zoq::Copy()->ChangeLanguage(LangSupport::JA);
+    Screen::Resize(2436, 1125);
+    Play("wait 2");
+    DrawOffscreen();
+    drawing.Disconnect();
+    return spa;
+  }
+};
+
+// What the player or her save could tell of the window and its claim, beside what it shows.
+struct Told {
+  int claimed = 0;
+  std::vector<int64_t> held;
+  std::vector<TutorialEntry::State> marks;
+  std::string lesson;
+  std::optional<bool> lessonsSeeItOpen;
+
+  static Told Now() {
+    Told now{.claimed = G::userData->Progress.SageLocationClaimedId,
+             .marks = G::userData->Tutorial.Marks(),
+             .lesson = G::tutorialService->ActiveTutorial,
+             .lessonsSeeItOpen = G::tutorialAgentRegistry->IsOpen(SagaMapSpaLocationClaim::windowAddress)};
+    for (const CurrencyType type : {CurrencyType::Coins, CurrencyType::Gems})
+      now.held.push_back(G::playerCurrencyService->GetCount(type));
+    return now;
+  }
+  bool operator==(const Told&) const = default;
+  // For a message.
+  std::string Said() const {
+    return fmt::format("spa {} claimed, holding {}, lesson '{}', {} marks, the lessons {}", claimed, held, lesson,
+                       marks.size(),
+                       lessonsSeeItOpen ? (*lessonsSeeItOpen ? "see it open" : "see it shut") : "miss it");
+  }
+};
+
+// The window as the claim finds it: filled ahead for its spa, filled for another, or copied anew and never filled, as
+// it was before anything was filled ahead.
+enum class Found { FilledForItsSpa, FilledForAnother, NeverFilled };
+
+// Each opens as one never filled or filled for another spa, in each language, and for a spa claimed already, as the
+// flow that the map's chest began opens it again under her line once the flow that Play began has claimed it: the same
+// texts, pictures and parts in sight, the same lesson's mark and, once the player taps its button, the same claim paid.
+TEST_F(SpaClaimWindowAheadTest, AClaimFilledAheadOpensAsOneNeverFilledOrFilledForAnotherSpaAndClaimsTheSame) {
+  const struct {
+    const char* state;
+    int level;
+    LangSupport language = LangSupport::EN;
+    bool claimedAlready = false;
+  } rows[] = {
+      {"the second spa", kSecondSpasFirstLevel},
+      {"the third spa", kThirdSpasFirstLevel},
+      {"the second spa in French", kSecondSpasFirstLevel, LangSupport::FR},
+      {"the second spa in Japanese", kSecondSpasFirstLevel, LangSupport::JA},
+      {"the second spa claimed already", kSecondSpasFirstLevel, LangSupport::EN, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.state);
+    const auto opened = [&](Found found) {
+      StartAt(game, row.level);
+      Play("until playButton");
+      const int spa = AsBeforeItsClaim();
+      Zoq::Copy()->ChangeLanguage(row.language);
+      // The lobby's rest has filled the window in already; filled for another spa since, or let go and copied anew
+      // as it opens, it must show this one all the same.
+      Play("wait 3");
+      FillAheadNow();
+      EXPECT_EQ(SpaAhead(), NameOf(spa)) << "nothing was filled ahead";
+      if (found == Found::FilledForAnother) Window()->Fill(SagaMapHandler::SpaClaimViewOf(spa + 1));
+      if (found == Found::NeverFilled) {
+        Destroy(Window()->Owner());
+        game.Step();
+        EXPECT_FALSE(Window()) << "the copy filled ahead is still there";
+      }
+      if (row.claimedAlready) G::sagaMapHandler->ClaimSpaLocation(spa);
+      OpenTheClaimOf(spa);
+      const std::vector<std::string> shown = PartsShown(Window()->Owner());
+      const Told toldAtRest = Told::Now();
+      Play("tap claimBtn\nuntil-gone MapSpaLocationClaim\nwait 1");
+      return std::tuple(shown, toldAtRest, Told::Now());
+    };
+    const auto [ahead, restingAhead, claimedAhead] = opened(Found::FilledForItsSpa);
+    EXPECT_EQ(claimedAhead.claimed, restingAhead.claimed + (row.claimedAlready ? 0 : 1)) << "no spa was claimed";
+    for (const Found other : {Found::FilledForAnother, Found::NeverFilled}) {
+      SCOPED_TRACE(other == Found::NeverFilled ? "never filled" : "filled for another spa");
+      const auto [cold, restingCold, claimedCold] = opened(other);
+      EXPECT_THAT(ahead, testing::ContainerEq(cold));
+      EXPECT_EQ(restingAhead.Said(), restingCold.Said()) << "what the open window tells";
+      EXPECT_TRUE(restingAhead == restingCold) << "the lessons' marks as the window is open";
+      EXPECT_EQ(claimedAhead.Said(), claimedCold.Said()) << "what its claim paid and marked";
+      EXPECT_TRUE(claimedAhead == claimedCold) << "the lessons' marks after the claim";
+    }
+  }
+}
+
+// The fill is redone for what holds when the lobby rests again: in the language chosen since, on the screen turned
+// since. The claim's opening then shows what it shows where nothing was filled
+// ahead, and finds the texts that it sets laid out.
+TEST_F(SpaClaimWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningShowsWhatHoldsNow) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } rows[] = {
+      {"French chosen", [] { Zoq::Copy()->ChangeLanguage(LangSupport::FR); }},
+      {"the screen turned", [] { Screen::Resize(1024, 768); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.change);
+    // Where nothing is filled ahead, the lobby waits as long under its settings, where it does not rest.
+    const auto opened = [&](bool ahead) {
+      StartAt(game, kSecondSpasFirstLevel);
+      Play("until playButton");
+      AsBeforeItsClaim();
+      if (!ahead) Play("tap settingsButton\nuntil Settings");
+      Play("wait 3");
+      if (ahead) EXPECT_EQ(SpaAhead(), NameOf(G::userData->Progress.SageLocationClaimedId + 1)) << "nothing was filled";
+      row.make();
+      const std::optional<int> spa = G::lobbyUI->SpaWhoseClaimComesNext();
+      EXPECT_TRUE(spa) << "no claim comes";
+      Play("wait 2");
+      if (!ahead) Play("tap Settings/closeButton\nuntil-gone Settings");
+      if (!ahead) EXPECT_FALSE(Window()) << "the window was copied while the lobby waited under its settings";
+      if (ahead) EXPECT_EQ(SpaAhead(), NameOf(spa.value_or(0))) << "the fill was not redone";
+      const int64_t layouts = TextLayoutsBuilt();
+      Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa.value_or(0)));
+      game.Step();
+      if (ahead) EXPECT_EQ(TextLayoutsBuilt() - layouts, 0) << "the opening laid out texts of its own";
+      Play("until MapSpaLocationClaim\nwait 2");
+      return PartsShown(Window()->Owner());
+    };
+    EXPECT_THAT(opened(true), testing::ContainerEq(opened(false)));
+  }
+}
+
+// Filled ahead, the window claims nothing, pays nothing, registers with no lesson and saves nothing:
+// the save's record is as it was to the letter.
+TEST_F(SpaClaimWindowAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldTell) {
+  StartAt(game, kSecondSpasFirstLevel);
+  // The lobby does not rest under its settings: what the state tells is read before any fill.
+  Play("until playButton\ntap settingsButton\nuntil Settings");
+  const int spa = AsBeforeItsClaim();
+  const std::string saved = ToJson(*G::userData);
+  const Told before = Told::Now();
+  ASSERT_GT(FillAheadNow(), 0);
+  ASSERT_EQ(SpaAhead(), NameOf(spa)) << "nothing was filled ahead";
+  game.Step();  // what a fill would start runs on from the end of its frame
+  EXPECT_EQ(Told::Now().Said(), before.Said());
+  EXPECT_TRUE(Told::Now() == before) << "the lessons' marks";
+  EXPECT_EQ(ToJson(*G::userData), saved);
+  EXPECT_FALSE(G::uiRoot->SpaLocationClaim.IsOpen());
+  EXPECT_FALSE(Sees("MapSpaLocationClaim"));
+  EXPECT_FALSE(G::tutorialAgentRegistry->IsOpenAgentOf(SagaMapSpaLocationClaim::windowAddress))
+      << "the lessons find the window";
+}
+
+// After a rest before the claim, the claim's window opens, as the chest's flow brings it once the spa is celebrated,
+// on its texts laid out and its pictures and glyphs made, on the largest screen, in Japanese: until its gifts grow in,
+// its frames lay out and rasterise nothing, where they laid out 4 texts and rasterised 15 glyphs and 4 pictures.
+TEST_F(SpaClaimWindowAheadTest, TheClaimOpensAfterARestOnWhatItDrawsMadeAhead) {
+  const int spa = RestBeforeTheClaimInJapaneseOnTheLargestScreen();
+  ASSERT_EQ(SpaAhead(), NameOf(spa)) << "the lobby's rest filled nothing in";
+  // The map behind is not the window's: as the window opens over it, two of its pins lay out and rasterise their
+  // numbers, so it is left out of the count.
+  G::sagaMapWindow->Owner()->SetActive(false);
+  const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised(), pictures = Sprite::PicturesRasterised();
+  Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa));
+  // Its gifts grow in from nothing once its curtain has opened, 1.1 s in.
+  constexpr int kFramesBeforeTheGifts = 60;
+  for (int frame = 0; frame < kFramesBeforeTheGifts; ++frame) {
+    game.Step();
+    DrawOffscreen();
+  }
+  ASSERT_TRUE(G::uiRoot->SpaLocationClaim.IsOpen());
+  EXPECT_EQ(TextLayoutsBuilt() - layouts, 0);
+  EXPECT_EQ(GlyphsRasterised() - glyphs, 0);
+  EXPECT_EQ(Sprite::PicturesRasterised() - pictures, 0);
+}
+
+}  // namespace
