@@ -10,3 +10,5 @@ class SceneObject;
 
 // Each part of the window that is shown: where, and its text or its sprite.
 std::vector<std::string> PartsShown(const Ref<SceneObject>& window);
+// The same, each with its colour, for windows that tint what they show by what holds.
+std::vector<std::string> PartsAndColoursShown(const Ref<SceneObject>& window);

@@ -36,7 +36,7 @@
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "simulation/tutorials/tutorial_service.h"
-#include "support/game_test.h"
+#include "support/level_window_ahead.h"
 #include "support/parts_shown.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
@@ -50,7 +50,7 @@ constexpr int kRegularLevel = 13, kHardLevel = 15, kSuperHardLevel = 30, kManage
 // The cash race runs from level 11 on, a couple of seconds after the lobby shows.
 constexpr int kRaceLevel = 12, kBeforeTheRace = 10;
 
-class PrelevelWindowAheadTest : public GameTest {
+class PrelevelWindowAheadTest : public LevelWindowAheadTest {
  protected:
   // What the lobby's rest would do, all at once: the window copied, then filled in and made ahead piece by piece.
   static int FillAheadNow() {
@@ -60,27 +60,10 @@ class PrelevelWindowAheadTest : public GameTest {
     while (pieces < kMostPieces && WindowTemplatesAhead::FillWindowsAhead()) ++pieces;
     return pieces;
   }
-  static LevelInfoData PlaysLevel() {
-    const std::optional<LevelInfoData> level = G::lobbyUI->LevelWhoseWindowComesNext();
-    EXPECT_TRUE(level) << "Play brings no level's window";
-    return level.value_or(LevelInfoData{});
-  }
-  static Ref<PreLevelWindowAdapter> Window() { return G::uiRoot->PreLevelAdapterUI.IfLoaded(); }
   // The title that the hidden window holds.
   static std::string TitleAhead() {
     const Ref<SceneObject> title = Window() ? Window()->Owner()->FindDescendant("titleText") : nullptr;
     return title ? title->GetComponent<Text>()->GetText() : "";
-  }
-  // The first level from which on the window may offer a booster: one that recommends one.
-  int FirstLevelThatRecommendsABooster() {
-    constexpr int kFirstWithHints = 10, kLast = 200;
-    StartAt(game, kRegularLevel);
-    for (int index = kFirstWithHints; index < kLast; ++index) {
-      const auto row = G::sagaMapService->GetLevelData(G::sagaMapService->ConvertToLevelInfoData(index));
-      if (row && row->recommendedBooster != Boost::None) return index + 1;
-    }
-    ADD_FAILURE() << "no level recommends a booster";
-    return kRegularLevel;
   }
   // The reminder to tap Play shows once the lobby has stood idle long enough, where the remote settings let it come
   // before the levels where it no longer does. The lobby stands idle with its settings closed, and rests meanwhile.
@@ -136,42 +119,22 @@ class PrelevelWindowAheadTest : public GameTest {
 
 // What the player or her save could tell of the window's opening, beside what it shows.
 struct Told {
-  bool hintSeen = false;
-  int failedWithBoosters = 0;
-  std::string lesson;
-  bool lessonRunning = false;
-  std::vector<TutorialEntry::State> marks;
-  bool targetWorkedOut = false;
+  ToldOfTheOpening opening;
   bool tapToPlayReminder = false;
-  bool lessonsFindTheWindow = false;
-  std::vector<Boost> chosen;
   bool medalShownItsMilestone = false;
 
   static Told Now(LevelInfoData level) {
     const Ref<PreLevelWindowAdapter> window = G::uiRoot->PreLevelAdapterUI.IfLoaded();
-    return {.hintSeen = G::userData->Stats.BoosterHintSeen,
-            .failedWithBoosters = G::sagaMapService->GetLevelFailedBooster(level),
-            .lesson = G::tutorialService->ActiveTutorial,
-            .lessonRunning = G::tutorialService->IsRunning(),
-            .marks = G::userData->Tutorial.Marks(),
-            .targetWorkedOut = G::sagaMapService->HasDynamicTargetCached(level),
+    return {.opening = ToldOfTheOpening::Now(
+                level, window ? window->preLevelWindow->SelectedBoosters() : std::vector<Boost>{}),
             .tapToPlayReminder = G::lobbyUI->IsPlayButtonReminderShown(),
-            .lessonsFindTheWindow = bool(G::tutorialAgentRegistry->BindingAgentOf("ui/pre_level_ui")),
-            .chosen = window ? window->preLevelWindow->SelectedBoosters() : std::vector<Boost>{},
             .medalShownItsMilestone = G::customerStatusManager->hasShownMedalAnimationInPreLevelWindow};
   }
 };
 
 void ExpectSame(const Told& ahead, const Told& cold) {
-  EXPECT_EQ(ahead.hintSeen, cold.hintSeen) << "the booster hint's mark";
-  EXPECT_EQ(ahead.failedWithBoosters, cold.failedWithBoosters) << "the count of the hint's offers";
-  EXPECT_EQ(ahead.lesson, cold.lesson) << "the lesson under way";
-  EXPECT_EQ(ahead.lessonRunning, cold.lessonRunning) << "a lesson running";
-  EXPECT_TRUE(ahead.marks == cold.marks) << "the lessons' marks";
-  EXPECT_EQ(ahead.targetWorkedOut, cold.targetWorkedOut) << "the level's target worked out";
+  ExpectSame(ahead.opening, cold.opening);
   EXPECT_EQ(ahead.tapToPlayReminder, cold.tapToPlayReminder) << "the reminder to tap Play";
-  EXPECT_EQ(ahead.lessonsFindTheWindow, cold.lessonsFindTheWindow) << "the window as a lesson's target";
-  EXPECT_EQ(ahead.chosen, cold.chosen) << "the boosters chosen";
   EXPECT_EQ(ahead.medalShownItsMilestone, cold.medalShownItsMilestone) << "the medal's milestone shown";
 }
 
@@ -187,20 +150,12 @@ void AsAfterALoss() {
   G::upgradeService->forceAdvertiseUpgradeOnLevel = G::lobbyUI->LevelWhoseWindowComesNext().value_or(LevelInfoData{});
 }
 
-// The level was lost with boosters at hand: the window offers the recommended one on a card of its own.
-void AsTheBoosterHintIsDue() {
-  for (const CurrencyType boost :
-       {CurrencyType::BoostAssistantSpeed, CurrencyType::BoostStationSpeed, CurrencyType::BoostCoins})
-    G::playerCurrencyService->TryDeposit(PlayerCurrency(boost, 2), CurrencyOperationContext::Iap("test"));
-  G::sagaMapService->IncreaseLevelFailedBooster(G::lobbyUI->LevelWhoseWindowComesNext().value_or(LevelInfoData{}));
-}
-
 // The window as Play finds it: filled ahead for the level that Play brings, filled for another, or copied anew and
 // never filled, as it was before anything was filled ahead.
 enum class Found { FilledForItsLevel, FilledForAnother, NeverFilled };
 
 TEST_F(PrelevelWindowAheadTest, AWindowFilledAheadForItsLevelOpensAsOneNeverFilledOrFilledForAnotherAndTellsTheSame) {
-  const int hintLevel = FirstLevelThatRecommendsABooster();
+  const int hintLevel = FirstLevelThatRecommendsABooster(kRegularLevel);
   const struct {
     const char* state;
     int level;
@@ -307,7 +262,7 @@ TEST_F(PrelevelWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSh
 // no target for a level not yet opened, though it shows the one that its opening will work out, leaves the reminder to
 // tap Play as it was and saves nothing: the save's record is as it was to the letter.
 TEST_F(PrelevelWindowAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldTell) {
-  const int hintLevel = FirstLevelThatRecommendsABooster();
+  const int hintLevel = FirstLevelThatRecommendsABooster(kRegularLevel);
   const struct {
     const char* state;
     int level;

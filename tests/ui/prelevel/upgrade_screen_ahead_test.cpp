@@ -34,7 +34,8 @@
 #include "simulation/level/level_data_service.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "simulation/tutorials/tutorial_service.h"
-#include "support/game_test.h"
+#include "support/level_window_ahead.h"
+#include "support/parts_shown.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
@@ -46,7 +47,7 @@ namespace {
 // The upgrades open before level 8; level 12's runs beside the cash race, which comes from level 11 on.
 constexpr int kRegularLevel = 13, kHardLevel = 15, kRaceLevel = 12, kBeforeTheRace = 9;
 
-class UpgradeScreenAheadTest : public GameTest {
+class UpgradeScreenAheadTest : public LevelWindowAheadTest {
  protected:
   // The lobby comes to rest on that level, where its rests fill the screen in as they may.
   void RestAt(int level) {
@@ -85,23 +86,6 @@ class UpgradeScreenAheadTest : public GameTest {
     for (int frame = 0; counting() && frame < kMostFrames; ++frame) game.Step();
     ASSERT_FALSE(counting());
   }
-  // The first level from which on the screen may offer a booster: one that recommends one.
-  int FirstLevelThatRecommendsABooster() {
-    constexpr int kFirstWithHints = 10, kLast = 200;
-    StartAt(game, kRegularLevel);
-    for (int index = kFirstWithHints; index < kLast; ++index) {
-      const auto row = G::sagaMapService->GetLevelData(G::sagaMapService->ConvertToLevelInfoData(index));
-      if (row && row->recommendedBooster != Boost::None) return index + 1;
-    }
-    ADD_FAILURE() << "no level recommends a booster";
-    return kRegularLevel;
-  }
-  static LevelInfoData PlaysLevel() {
-    const std::optional<LevelInfoData> level = G::lobbyUI->LevelWhoseWindowComesNext();
-    EXPECT_TRUE(level) << "Play brings no level's window";
-    return level.value_or(LevelInfoData{});
-  }
-  static Ref<PreLevelWindowAdapter> Window() { return G::uiRoot->PreLevelAdapterUI.IfLoaded(); }
   static Ref<PreLevelUpgradePopup> UpgradeScreen() { return Window() ? Window()->preLevelUpgradePopup : nullptr; }
   // The title that the hidden screen holds.
   static std::string TitleAhead() {
@@ -119,47 +103,17 @@ class UpgradeScreenAheadTest : public GameTest {
   void Close() { Play("tap UpgradeScreen/closeButton\nuntil-gone UpgradeScreen\nwait 0.5"); }
 };
 
-// Each part of the screen that is shown: where, its colour, and its text or its sprite.
-std::vector<std::string> Shown(const Ref<SceneObject>& window) {
-  std::vector<std::string> shown;
-  for (const auto& graphic : window->GetComponentsInChildren<Graphic>()) {
-    std::string drawn;
-    if (const auto text = graphic.As<Text>()) drawn = text->PlainText();
-    if (const auto image = graphic.As<Image>(); image && image->sprite) drawn = image->sprite->name;
-    const Color colour = graphic->color;
-    drawn += fmt::format(" #{:.2f},{:.2f},{:.2f},{:.2f}", colour.r, colour.g, colour.b, colour.a);
-    const auto rect = ScreenSpace::VisibleRectOf(graphic->Owner());
-    shown.push_back(rect ? fmt::format("{} {:.0f},{:.0f} {:.0f}x{:.0f} {}", graphic->Owner()->Path(), rect->min.x,
-                                       rect->min.y, rect->Width(), rect->Height(), drawn)
-                         : fmt::format("{} unseen {}", graphic->Owner()->Path(), drawn));
-  }
-  return shown;
-}
-
 // What the player or her save could tell of the screen's opening, beside what it shows.
 struct Told {
-  bool hintSeen = false;
-  int failedWithBoosters = 0;
-  std::string lesson;
-  bool lessonRunning = false;
-  std::vector<TutorialEntry::State> marks;
-  bool targetWorkedOut = false;
-  bool lessonsFindTheScreen = false;
-  std::vector<Boost> chosen;
+  ToldOfTheOpening opening;
   int reminderIgnored = 0;
   // The sounds that play, as the reminder's as it shows.
   std::vector<std::string> heard;
 
   static Told Now(LevelInfoData level) {
     const Ref<PreLevelWindowAdapter> window = G::uiRoot->PreLevelAdapterUI.IfLoaded();
-    return {.hintSeen = G::userData->Stats.BoosterHintSeen,
-            .failedWithBoosters = G::sagaMapService->GetLevelFailedBooster(level),
-            .lesson = G::tutorialService->ActiveTutorial,
-            .lessonRunning = G::tutorialService->IsRunning(),
-            .marks = G::userData->Tutorial.Marks(),
-            .targetWorkedOut = G::sagaMapService->HasDynamicTargetCached(level),
-            .lessonsFindTheScreen = bool(G::tutorialAgentRegistry->BindingAgentOf("ui/pre_level_ui")),
-            .chosen = window ? window->preLevelUpgradePopup->SelectedBoosters() : std::vector<Boost>{},
+    return {.opening = ToldOfTheOpening::Now(
+                level, window ? window->preLevelUpgradePopup->SelectedBoosters() : std::vector<Boost>{}),
             .reminderIgnored = G::userData->Stats.UpgradeReminderIgnored,
             .heard = Heard()};
   }
@@ -173,14 +127,7 @@ struct Told {
 };
 
 void ExpectSame(const Told& ahead, const Told& cold) {
-  EXPECT_EQ(ahead.hintSeen, cold.hintSeen) << "the booster hint's mark";
-  EXPECT_EQ(ahead.failedWithBoosters, cold.failedWithBoosters) << "the count of the hint's offers";
-  EXPECT_EQ(ahead.lesson, cold.lesson) << "the lesson under way";
-  EXPECT_EQ(ahead.lessonRunning, cold.lessonRunning) << "a lesson running";
-  EXPECT_TRUE(ahead.marks == cold.marks) << "the lessons' marks";
-  EXPECT_EQ(ahead.targetWorkedOut, cold.targetWorkedOut) << "the level's target worked out";
-  EXPECT_EQ(ahead.lessonsFindTheScreen, cold.lessonsFindTheScreen) << "the screen as a lesson's target";
-  EXPECT_EQ(ahead.chosen, cold.chosen) << "the boosters chosen";
+  ExpectSame(ahead.opening, cold.opening);
   EXPECT_EQ(ahead.reminderIgnored, cold.reminderIgnored) << "the reminders to upgrade passed by";
   EXPECT_EQ(ahead.heard, cold.heard) << "the sounds that play";
 }
@@ -195,20 +142,12 @@ void AsAfterALoss() {
   G::upgradeService->forceAdvertiseUpgradeOnLevel = G::lobbyUI->LevelWhoseWindowComesNext().value_or(LevelInfoData{});
 }
 
-// The level was lost with boosters at hand: the screen offers the recommended one on a card of its own.
-void AsTheBoosterHintIsDue() {
-  for (const CurrencyType boost :
-       {CurrencyType::BoostAssistantSpeed, CurrencyType::BoostStationSpeed, CurrencyType::BoostCoins})
-    Give(boost, 2);
-  G::sagaMapService->IncreaseLevelFailedBooster(G::lobbyUI->LevelWhoseWindowComesNext().value_or(LevelInfoData{}));
-}
-
 // The screen as Play finds it: filled ahead for the level that Play brings, still drawing its cards for it, or copied
 // anew and never filled, as it was before anything was filled ahead.
 enum class Found { FilledForItsLevel, StillDrawingItsCards, NeverFilled };
 
 TEST_F(UpgradeScreenAheadTest, AScreenFilledAheadOpensAsOneSetUpColdAndTellsTheSame) {
-  const int hintLevel = FirstLevelThatRecommendsABooster();
+  const int hintLevel = FirstLevelThatRecommendsABooster(kRegularLevel);
   const struct {
     const char* state;
     int level;
@@ -247,12 +186,12 @@ TEST_F(UpgradeScreenAheadTest, AScreenFilledAheadOpensAsOneSetUpColdAndTellsTheS
       OpenForPlaysLevel();
       if (row.sees) EXPECT_TRUE(Sees(row.sees)) << "the screen shows no " << row.sees;
       auto told = Told::Now(level);
-      auto shown = Shown(Window()->Owner());
+      auto shown = PartsAndColoursShown(Window()->Owner());
       // Her way on from the screen: the revenue tab, and the screen opened again.
       Play("tap itemTabButton\nwait 1.5");
       Close();
       OpenForPlaysLevel();
-      const auto again = Shown(Window()->Owner());
+      const auto again = PartsAndColoursShown(Window()->Owner());
       shown.insert(shown.end(), again.begin(), again.end());
       G::tutorialService->ActiveTutorial.clear();
       return std::pair(shown, told);
@@ -307,7 +246,7 @@ TEST_F(UpgradeScreenAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSho
       game.Step();
       if (ahead) EXPECT_EQ(TextLayoutsBuilt() - layouts, 0) << "the opening laid out texts of its own";
       Play("until UpgradeScreen/playButton\nwait 1.5");
-      return Shown(Window()->Owner());
+      return PartsAndColoursShown(Window()->Owner());
     };
     const auto ahead = opened(true);
     EXPECT_THAT(ahead, testing::ContainerEq(opened(false)));
@@ -317,7 +256,7 @@ TEST_F(UpgradeScreenAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSho
 // Filled ahead, the screen counts no hint as shown, tells no lesson, marks no lesson's target, reminds of nothing,
 // works out no target for a level not yet opened and saves nothing: the save's record is as it was to the letter.
 TEST_F(UpgradeScreenAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldTell) {
-  const int hintLevel = FirstLevelThatRecommendsABooster();
+  const int hintLevel = FirstLevelThatRecommendsABooster(kRegularLevel);
   const struct {
     const char* state;
     int level;
@@ -366,7 +305,7 @@ TEST_F(UpgradeScreenAheadTest, OpenedForTheUpgradesAloneItShowsWhatTheLastLevelL
       Play("tap settingsButton\nuntil Settings\nwait 1\ntap Settings/closeButton\nuntil-gone Settings");
     }
     OpenForTheUpgradesAlone();
-    return Shown(Window()->Owner());
+    return PartsAndColoursShown(Window()->Owner());
   };
   const auto ahead = opened(true);
   EXPECT_THAT(ahead, testing::ContainerEq(opened(false)));
