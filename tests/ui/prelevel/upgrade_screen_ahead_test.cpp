@@ -381,4 +381,35 @@ TEST_F(UpgradeScreenAheadTest, PlaysFrameAfterARestLaysOutAndRasterisesNothingOf
   EXPECT_EQ(Sprite::PicturesRasterised() - pictures, 0);
 }
 
+// The lobby still rests at the end of the frame of a tap that opens the screen for the upgrades alone, while the
+// opening waits for the next frame's start to show. What changed since the last fill, coins that have just counted up
+// or a booster's lesson begun, is then filled in ahead for Play's level: that fill must give way to the opening, as
+// every other fill does, and leave on the screen nothing of the level, neither her note nor the level's colours.
+TEST_F(UpgradeScreenAheadTest, AFillBegunInTheFrameOfATapForTheUpgradesAloneGivesWayToItsOpening) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } rows[] = {
+      {"coins given, counted up", [this] { Give(CurrencyType::Coins, 400), UntilTheCountersRest(); }},
+      {"a booster's lesson begun", [] { G::tutorialService->ActiveTutorial = "booster_quick_shoes"; }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.change);
+    const auto opened = [&](bool restsInTheTapsFrame) {
+      RestAt(kRegularLevel);
+      FillAheadNow();
+      row.make();
+      Detach(G::uiRoot->OpenUpgradePopup(OpenedFrom::Lobby, G::sagaMapService->levelInfoData.Location));
+      if (restsInTheTapsFrame) WindowTemplatesAhead::FillWindowsAhead();
+      Play("until UpgradeScreen/BuyUpgradeButton\nwait 1.5");
+      EXPECT_FALSE(UpgradeScreen()->FillingAhead()) << "a fill ahead goes on under the open screen";
+      auto shown = PartsAndColoursShown(Window()->Owner());
+      G::tutorialService->ActiveTutorial.clear();
+      return shown;
+    };
+    const auto cold = opened(false);
+    EXPECT_THAT(opened(true), testing::ContainerEq(cold));
+  }
+}
+
 }  // namespace
