@@ -333,6 +333,8 @@ void PreLevelUpgradePopup::StartWhatItsOpeningStarts() {
 Task<> PreLevelUpgradePopup::SetUp(Ref<PreLevelWindowAdapter> adapter, int location, PreLevelUpgradeTab upgradeTab,
                                    OpenedFrom opened) {
   StopFillingAhead();
+  // Opening from here on: a rest at the end of this tap's frame, while the opening waits for the next, fills nothing.
+  opening = true;
   if (std::exchange(cardsDrawnAhead, false)) co_await NextFrame();
   if (!IsAlive()) co_return;
   PutBackWhatTheLastLevelLeft();
