@@ -41,6 +41,17 @@ namespace {
 // The made-up saves at these levels have just claimed the second spa and the third.
 constexpr int kSecondSpasFirstLevel = 16, kThirdSpasFirstLevel = 41;
 
+// What the frames of a window's opening made: texts laid out, glyphs and pictures rasterised.
+struct Made {
+  int64_t layouts = 0, glyphs = 0, pictures = 0;
+
+  static Made SoFar() { return {TextLayoutsBuilt(), GlyphsRasterised(), Sprite::PicturesRasterised()}; }
+  Made operator-(const Made& before) const {
+    return {layouts - before.layouts, glyphs - before.glyphs, pictures - before.pictures};
+  }
+  std::string Said() const { return fmt::format("{} layouts, {} glyphs, {} pictures", layouts, glyphs, pictures); }
+};
+
 class SpaClaimWindowAheadTest : public GameTest {
  protected:
   // A player's lobby before the claim of the spa whose first level the made-up save stands at, which that save has
@@ -80,13 +91,30 @@ class SpaClaimWindowAheadTest : public GameTest {
     Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa));
     Play("until MapSpaLocationClaim\nwait 2");
   }
+  // The lobby's frames drawn from now on as a player's game draws them while it rests, every eighth here.
+  Connection DrawEveryEighthFrame() {
+    return game.afterFrame.Add([this] {
+      if (++framesDrawnAtRest_ % 8 == 0) DrawOffscreen();
+    });
+  }
+  // What the claim's opening makes until its gifts grow in, each frame drawn. The map behind is not the window's: its
+  // pins' numbers are left out of the count.
+  Made MadeAsTheClaimOpens(int spa) {
+    G::sagaMapWindow->Owner()->SetActive(false);
+    const Made before = Made::SoFar();
+    Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa));
+    constexpr int kFramesBeforeTheGifts = 60;
+    for (int frame = 0; frame < kFramesBeforeTheGifts; ++frame) {
+      game.Step();
+      DrawOffscreen();
+    }
+    G::sagaMapWindow->Owner()->SetActive(true);
+    return Made::SoFar() - before;
+  }
   // The lobby has rested before the claim on the largest screen, in Japanese, with what it showed drawn as a player's
   // game draws it.
   int RestBeforeTheClaimInJapaneseOnTheLargestScreen() {
-    int frames = 0;
-    const Connection drawing = game.afterFrame.Add([&] {
-      if (++frames % 8 == 0) DrawOffscreen();
-    });
+    const Connection drawing = DrawEveryEighthFrame();
     StartAt(game, kSecondSpasFirstLevel);
     Play("until playButton\nwait 3");
     const int spa = AsBeforeItsClaim();
@@ -97,6 +125,9 @@ class SpaClaimWindowAheadTest : public GameTest {
     drawing.Disconnect();
     return spa;
   }
+
+ private:
+  int framesDrawnAtRest_ = 0;
 };
 
 // What the player or her save could tell of the window and its claim, beside what it shows.
@@ -221,6 +252,61 @@ TEST_F(SpaClaimWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSh
     };
     EXPECT_THAT(opened(true), testing::ContainerEq(opened(false)));
   }
+}
+
+// A turn of the screen or another language after the fill leaves what was made for it of no use to the claim's
+// window: the next rest fills it in again, so that it opens on what it draws made for the screen and the language
+// that it opens in, as it does after a rest that nothing changed since.
+TEST_F(SpaClaimWindowAheadTest, ARestAfterTheScreenOrTheLanguageChangedMakesAheadWhatTheClaimDrawsNow) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } rows[] = {
+      {"nothing changed", [] {}},
+      {"the screen turned", [] { Screen::Resize(1024, 768); }},
+      {"the screen grown", [] { Screen::Resize(2436, 1125); }},
+      {"French chosen", [] { Zoq::Copy()->ChangeLanguage(LangSupport::FR); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.change);
+    const Connection drawing = DrawEveryEighthFrame();
+    StartAt(game, kSecondSpasFirstLevel);
+    Play("until playButton\nwait 3");
+    const int spa = AsBeforeItsClaim();
+    Play("wait 3");
+    ASSERT_EQ(SpaAhead(), NameOf(spa)) << "nothing was filled ahead";
+    row.make();
+    Play("wait 3");
+    DrawOffscreen();
+    drawing.Disconnect();
+    EXPECT_EQ(MadeAsTheClaimOpens(spa).Said(), Made{}.Said());
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
+}
+
+// Claimed since the fill, the spa before leaves the next one's claim to come: the next rest fills the window in again
+// for that one, with its name, its picture and its gifts, and its opening finds them made.
+TEST_F(SpaClaimWindowAheadTest, ARestAfterTheSpaBeforeIsClaimedFillsTheClaimInForTheNextSpa) {
+  const Connection drawing = DrawEveryEighthFrame();
+  StartAt(game, kThirdSpasFirstLevel);
+  Play("until playButton\nwait 3");
+  // Both spas of the save earned, neither claimed: the first of them comes first.
+  auto& progress = G::userData->Progress;
+  const int spa = progress.SageLocationClaimedId;
+  progress.SageLocationClaimedId = spa - 2;
+  G::sagaMapWindow->RefreshAllPins(progress.SageLocationClaimedId, progress.SagaChestClaimedId);
+  ASSERT_EQ(G::lobbyUI->SpaWhoseClaimComesNext(), spa - 1);
+  Play("wait 3");
+  ASSERT_EQ(SpaAhead(), NameOf(spa - 1)) << "nothing was filled ahead";
+  G::sagaMapHandler->ClaimSpaLocation(spa - 1);
+  G::sagaMapWindow->RefreshAllPins(progress.SageLocationClaimedId, progress.SagaChestClaimedId);
+  ASSERT_EQ(G::lobbyUI->SpaWhoseClaimComesNext(), spa);
+  Play("wait 3");
+  DrawOffscreen();
+  drawing.Disconnect();
+  EXPECT_EQ(SpaAhead(), NameOf(spa)) << "the fill was not redone for the next spa";
+  EXPECT_EQ(MadeAsTheClaimOpens(spa).Said(), Made{}.Said());
 }
 
 // Filled ahead, the window claims nothing, pays nothing, registers with no lesson and saves nothing:
