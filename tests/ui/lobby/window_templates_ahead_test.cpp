@@ -1,6 +1,9 @@
 // While the lobby rests it copies its slowest windows from their templates, hidden, and their first opening then
 // fills in that copy rather than making one in the frame that shows it.
+#include <filesystem>
 #include <functional>
+
+#include <fmt/format.h>
 
 #include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
@@ -25,11 +28,13 @@
 #include "meta/collection_book/collection_book_popup.h"
 #include "meta/saga/saga_map_chest_claim.h"
 #include "meta/saga/saga_map_service.h"
+#include "meta/saga/saga_map_window.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/lobby/window_templates_ahead.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
 
@@ -137,27 +142,62 @@ TEST_F(WindowTemplatesAheadTest, NothingIsBuiltWhilePlaysWindowIsOnItsWay) {
 // tessellates a mesh.
 class HerFigureAheadTest : public GameTest, public testing::WithParamInterface<glm::ivec2> {};
 
+// Her figure is what the lobby's rest makes first of all, before it copies or fills in any window: a lesson that the
+// lobby tells two seconds after it shows, as the home's and those that follow a level are, finds it made as one told
+// after a long rest does, whatever window comes next.
 TEST_P(HerFigureAheadTest, HerLineTessellatesNoneOfTheMeshesOfHerFigure) {
-  StartAt(game, 8);
-  Screen::Resize(GetParam().x, GetParam().y);
-  DrawOffscreen();  // a player's game draws every frame, so its device is up
-  Play("until playButton\nwait 10");
-  DrawOffscreen();  // what the lobby shows, at rest
-  Device::TakeDetailsMade();
-  int framesDrawn = 0, detailsMade = 0;
-  game.afterFrame.Add([&] {
-    if (G::dialogUiFactory->DialogCountNow() == 0) return;
-    DrawOffscreen();
-    ++framesDrawn;
-    detailsMade += Device::TakeDetailsMade();
-  });
-  const auto& all = G::dbService->tutorialActions;
-  const auto record = std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "upgrade_intro"; });
-  ASSERT_NE(record, all.end());
-  const Task<int> steps = G::tutorialService->ShowTutorial(*record);
-  Play("until Dialog\nuntil tapToContinue\nwait 2");
-  EXPECT_GT(framesDrawn, 60);
-  EXPECT_EQ(detailsMade, 0);
+  // The made-up save at 16 has just claimed the second spa: a lobby before that claim, the chest that earns it full.
+  const auto beforeTheSecondSpasClaim = [] {
+    auto& progress = G::userData->Progress;
+    progress.SageLocationClaimedId -= 1;
+    progress.SagaChestClaimedId -= 1;
+    G::sagaMapWindow->RefreshAllPins(progress.SageLocationClaimedId, progress.SagaChestClaimedId);
+    G::sagaMapWindow->RefreshChestViews();
+    EXPECT_TRUE(G::lobbyUI->SpaWhoseClaimComesNext()) << "no spa's claim comes";
+  };
+  const struct {
+    const char* state;
+    int level;
+    const char* rest;
+    std::function<void()> make = [] {};
+  } rows[] = {
+      {"a long rest", 8, "wait 10"},
+      {"two seconds", 8, "wait 2"},
+      {"two seconds before a spa's claim", 16, "wait 2", beforeTheSecondSpasClaim},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.state);
+    StartAt(game, row.level);
+    Screen::Resize(GetParam().x, GetParam().y);
+    DrawOffscreen();  // a player's game draws every frame, so its device is up
+    int frames = 0;
+    const Connection drawingAtRest = game.afterFrame.Add([&] {
+      if (++frames % 8 == 0) DrawOffscreen();
+    });
+    Play("until playButton");
+    row.make();
+    Play(row.rest);
+    drawingAtRest.Disconnect();
+    DrawOffscreen();  // what the lobby shows, at rest
+    Device::TakeDetailsMade();
+    int framesDrawn = 0, detailsMade = 0;
+    const Connection drawingHerLine = game.afterFrame.Add([&] {
+      if (G::dialogUiFactory->DialogCountNow() == 0) return;
+      DrawOffscreen();
+      ++framesDrawn;
+      detailsMade += Device::TakeDetailsMade();
+    });
+    const auto& all = G::dbService->tutorialActions;
+    const auto record = std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "upgrade_intro"; });
+    ASSERT_NE(record, all.end());
+    const Task<int> steps = G::tutorialService->ShowTutorial(*record);
+    Play("until Dialog\nuntil tapToContinue\nwait 2");
+    drawingHerLine.Disconnect();
+    EXPECT_GT(framesDrawn, 60);
+    EXPECT_EQ(detailsMade, 0);
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HerFigureAheadTest,
