@@ -16,6 +16,10 @@ bool UIWindow::TryBeginShow() {
 Task<> UIWindow::PlayOpening(Ref<Animator> animator) {
   AddAnimState(ANIM_STATE_SHOW);
   SetTrigger(animator, ANIM_TRIGGER_SHOW);
+  // A window shown inside a frame, after the animators' pass, would be drawn that frame in whatever pose it had on
+  // enabling, whole and opaque, and jump back to its opening's start in the next: it takes the opening's first pose
+  // now. Shown before the pass, the pass goes on from that pose by the frame's time, as it did from the enabled one.
+  if (animator && animator->IsActiveAndEnabled()) animator->Advance(0);
   co_await OnShow();
   if (animator) co_await WaitWhileActive(animator, ANIM_STATE_SHOW);
 }

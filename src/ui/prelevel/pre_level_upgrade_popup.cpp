@@ -204,8 +204,8 @@ Task<> PreLevelUpgradePopup::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdap
   isLoadingScene = false;
   opening = true;
   // Cards drawn ahead spare the opening its frames of drawing them, but not the frame's start from which a cold
-  // opening shows: shown from within the frame of the tap, after the animators' pass, the screen stood whole and
-  // opaque for a frame before it began to grow in.
+  // opening shows: shown from within the frame of the tap, its cards' ribbons would come in a frame ahead of its
+  // growing in, where a cold opening's come in with it.
   if (std::exchange(cardsDrawnAhead, false)) co_await NextFrame();
   if (!IsAlive()) co_return;
   co_await Fill(data, adapter, difficulty, location, upgradeTab, opened, {}, false);
