@@ -18,35 +18,29 @@ struct Shows {
   bool operator==(const Shows&) const = default;
 };
 
-class Ahead final : public WindowAhead {
+class Ahead final : public WindowInSlotAhead<SagaMapSpaLocationClaim, Shows> {
  public:
+  Ahead() : WindowInSlotAhead(&UIRoot::SpaLocationClaim) {}
+
   bool Comes() override {
     spa_ = G::lobbyUI ? G::lobbyUI->SpaWhoseClaimComesNext() : std::nullopt;
     return spa_.has_value();
   }
-  Ref<SceneObject> Copy() const override {
-    const Ref<SagaMapSpaLocationClaim> window = G::uiRoot->SpaLocationClaim.IfLoaded();
-    return window ? window->Owner() : nullptr;
-  }
   bool CopyAhead() override {
-    G::uiRoot->SpaLocationClaim.CloneAhead();
+    Slot().CloneAhead();
     return bool(Copy());
   }
-  bool Holds() const override { return G::uiRoot->SpaLocationClaim.IsOpen(); }
-  bool ShowsOtherwise() override {
-    window_ = G::uiRoot->SpaLocationClaim.IfLoaded();
-    Shows now{window_, SagaMapHandler::SpaClaimViewOf(*spa_)};
-    return std::exchange(shown_, now) != now;
-  }
   bool Fill() override {
-    window_->Fill(shown_.claim);
+    Window()->Fill(Shown().claim);
     return true;
   }
 
  private:
-  Ref<SagaMapSpaLocationClaim> window_;
+  Shows ShowsNow(const Ref<SagaMapSpaLocationClaim>& window) const override {
+    return {window, SagaMapHandler::SpaClaimViewOf(*spa_)};
+  }
+
   std::optional<int> spa_;
-  Shows shown_;
 };
 Ahead ahead;
 const ResetHook kReset([] { ahead = {}; });

@@ -9,8 +9,11 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
+#include "app/g.h"
 #include "engine/scene/scene_object.h"
+#include "ui/hub/window_slot.h"
 
 // A window that the lobby may bring next, told by its own kind.
 class WindowAhead {
@@ -37,6 +40,40 @@ class WindowAhead {
 
  protected:
   ~WindowAhead() = default;
+};
+
+// A window that one slot of the interface's root (UIRoot, which the kind's file includes) holds, as most that the
+// lobby brings are. What it shows is read as a `Shows`, a record that compares and holds the window that it was read
+// from; each kind says when it comes, how it reads what it would show, and how it fills that in.
+template <class T, class Shows>
+class WindowInSlotAhead : public WindowAhead {
+ public:
+  explicit WindowInSlotAhead(AddressableUI<T> UIRoot::* slot) : slot_(slot) {}
+
+  Ref<SceneObject> Copy() const override {
+    const Ref<T> window = Slot().IfLoaded();
+    return window ? window->Owner() : nullptr;
+  }
+  bool Holds() const override { return Slot().IsOpen(); }
+  bool ShowsOtherwise() override {
+    window_ = Slot().IfLoaded();
+    Shows now = ShowsNow(window_);
+    return std::exchange(shown_, now) != now;
+  }
+
+ protected:
+  ~WindowInSlotAhead() = default;
+  // What the window would show now. Asked only where it comes and is copied.
+  virtual Shows ShowsNow(const Ref<T>& window) const = 0;
+  AddressableUI<T>& Slot() const { return (*G::uiRoot).*slot_; }
+  // The window as it was read last, and what it was to show then.
+  const Ref<T>& Window() const { return window_; }
+  const Shows& Shown() const { return shown_; }
+
+ private:
+  AddressableUI<T> UIRoot::* slot_;
+  Ref<T> window_;
+  Shows shown_;
 };
 
 namespace WindowsAhead {

@@ -94,34 +94,27 @@ bool CountersCount() {
       kCounted, [](CurrencyType type) { return G::currencyTweens->GetOrCreateDisplayValue(type).AnimatedNow.Value(); });
 }
 
-class Ahead final : public WindowAhead {
+class Ahead final : public WindowInSlotAhead<PreLevelWindowAdapter, Shows> {
  public:
+  Ahead() : WindowInSlotAhead(&UIRoot::PreLevelAdapterUI) {}
+
   bool Comes() override {
     level_ = G::lobbyUI ? G::lobbyUI->LevelWhoseWindowComesNext() : std::nullopt;
     return level_.has_value();
   }
-  bool Holds() const override { return G::uiRoot->PreLevelAdapterUI.IsOpen() || CountersCount(); }
-  Ref<SceneObject> Copy() const override {
-    const Ref<PreLevelWindowAdapter> window = G::uiRoot->PreLevelAdapterUI.IfLoaded();
-    return window ? window->Owner() : nullptr;
-  }
+  bool Holds() const override { return WindowInSlotAhead::Holds() || CountersCount(); }
   // The lobby's builds copy it once its template is built, among their first pieces, and its opening where it was
   // let go.
   bool CopyAhead() override { return false; }
-  bool ShowsOtherwise() override {
-    window_ = G::uiRoot->PreLevelAdapterUI.IfLoaded();
-    Shows now = Shows::Now(window_, *level_);
-    return std::exchange(shown_, now) != now;
-  }
-  bool Fill() override { return window_->FillAhead({*level_, Boost::None}); }
+  bool Fill() override { return Window()->FillAhead({*level_, Boost::None}); }
   // The upgrade list's cards are drawn in frames of their own; what they draw is made once they are.
-  bool FillsStill() const override { return window_->FillingAhead(); }
-  float RestingStretch() const override { return window_->RestingStretch(); }
+  bool FillsStill() const override { return Window()->FillingAhead(); }
+  float RestingStretch() const override { return Window()->RestingStretch(); }
 
  private:
-  Ref<PreLevelWindowAdapter> window_;
+  Shows ShowsNow(const Ref<PreLevelWindowAdapter>& window) const override { return Shows::Now(window, *level_); }
+
   std::optional<LevelInfoData> level_;
-  Shows shown_;
 };
 Ahead ahead;
 const ResetHook kReset([] { ahead = {}; });

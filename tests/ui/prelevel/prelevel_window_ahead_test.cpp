@@ -197,13 +197,9 @@ TEST_F(PrelevelWindowAheadTest, AWindowFilledAheadForItsLevelOpensAsOneNeverFill
       if (row.sees) EXPECT_TRUE(Sees(row.sees)) << "the window shows no " << row.sees;
       return std::pair(PartsShown(Window()->Owner()), Told::Now(level));
     };
-    const auto [ahead, toldAhead] = opened(Found::FilledForItsLevel);
-    for (const Found other : {Found::FilledForAnother, Found::NeverFilled}) {
-      SCOPED_TRACE(other == Found::NeverFilled ? "never filled" : "filled for another level");
-      const auto [cold, toldCold] = opened(other);
-      EXPECT_THAT(ahead, testing::ContainerEq(cold));
-      ExpectSame(toldAhead, toldCold);
-    }
+    ExpectOpensAsFoundOtherwise(
+        Found::FilledForItsLevel,
+        {{Found::FilledForAnother, "filled for another level"}, {Found::NeverFilled, "never filled"}}, opened);
   }
 }
 
@@ -263,14 +259,11 @@ TEST_F(PrelevelWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSh
 // tap Play as it was and saves nothing: the save's record is as it was to the letter.
 TEST_F(PrelevelWindowAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldTell) {
   const int hintLevel = FirstLevelThatRecommendsABooster(kRegularLevel);
-  const struct {
-    const char* state;
-    int level;
-    std::function<void()> make;
-  } rows[] = {{"the booster hint due", hintLevel, AsTheBoosterHintIsDue},
-              {"the reminder to upgrade due", kRegularLevel, AsAfterALoss},
-              {"the reminder to tap Play showing", kRegularLevel, [this] { AsTheReminderToTapPlayShows(); }},
-              {"the medal's milestone to show", kRegularLevel, AsTheRatingsMilestoneIsJustReached}};
+  const WindowState rows[] = {
+      {"the booster hint due", hintLevel, AsTheBoosterHintIsDue},
+      {"the reminder to upgrade due", kRegularLevel, AsAfterALoss},
+      {"the reminder to tap Play showing", kRegularLevel, [this] { AsTheReminderToTapPlayShows(); }},
+      {"the medal's milestone to show", kRegularLevel, AsTheRatingsMilestoneIsJustReached}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.state);
     StartAt(game, row.level);

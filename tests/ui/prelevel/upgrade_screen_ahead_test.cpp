@@ -148,12 +148,7 @@ enum class Found { FilledForItsLevel, StillDrawingItsCards, NeverFilled };
 
 TEST_F(UpgradeScreenAheadTest, AScreenFilledAheadOpensAsOneSetUpColdAndTellsTheSame) {
   const int hintLevel = FirstLevelThatRecommendsABooster(kRegularLevel);
-  const struct {
-    const char* state;
-    int level;
-    std::function<void()> make;
-    const char* sees = nullptr;  // what the state shows on the screen, so that a row shows what it is for
-  } rows[] = {
+  const WindowState rows[] = {
       {"no upgrade within her coins", kRegularLevel},
       {"upgrades within her coins", kRegularLevel, [] { Give(CurrencyType::Coins, 5000); }, "BuyUpgradeButton"},
       {"a hard level", kHardLevel, {}, "hardLevelRibbon"},
@@ -196,13 +191,9 @@ TEST_F(UpgradeScreenAheadTest, AScreenFilledAheadOpensAsOneSetUpColdAndTellsTheS
       G::tutorialService->ActiveTutorial.clear();
       return std::pair(shown, told);
     };
-    const auto [ahead, toldAhead] = opened(Found::FilledForItsLevel);
-    for (const Found other : {Found::StillDrawingItsCards, Found::NeverFilled}) {
-      SCOPED_TRACE(other == Found::NeverFilled ? "never filled" : "still drawing its cards");
-      const auto [cold, toldCold] = opened(other);
-      EXPECT_THAT(ahead, testing::ContainerEq(cold));
-      ExpectSame(toldAhead, toldCold);
-    }
+    ExpectOpensAsFoundOtherwise(
+        Found::FilledForItsLevel,
+        {{Found::StillDrawingItsCards, "still drawing its cards"}, {Found::NeverFilled, "never filled"}}, opened);
   }
 }
 
@@ -257,13 +248,9 @@ TEST_F(UpgradeScreenAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSho
 // works out no target for a level not yet opened and saves nothing: the save's record is as it was to the letter.
 TEST_F(UpgradeScreenAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldTell) {
   const int hintLevel = FirstLevelThatRecommendsABooster(kRegularLevel);
-  const struct {
-    const char* state;
-    int level;
-    std::function<void()> make;
-  } rows[] = {{"the booster hint due", hintLevel, AsTheBoosterHintIsDue},
-              {"the reminder to upgrade due", kRegularLevel, AsAfterALoss},
-              {"upgrades within her coins", kRegularLevel, [] { Give(CurrencyType::Coins, 5000); }}};
+  const WindowState rows[] = {{"the booster hint due", hintLevel, AsTheBoosterHintIsDue},
+                              {"the reminder to upgrade due", kRegularLevel, AsAfterALoss},
+                              {"upgrades within her coins", kRegularLevel, [] { Give(CurrencyType::Coins, 5000); }}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.state);
     // What the state tells is read before any fill, as the lobby's own rest would have left a trace of one.
