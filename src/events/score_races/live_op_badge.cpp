@@ -53,6 +53,14 @@ void LiveOpBadge::OnUpdate() {
   RefreshTimer();
 }
 
+void LiveOpBadge::SetupAhead() {
+  const bool firstStillToCome = firstSetup;
+  const int32_t pointShown = lastPoint;
+  Setup(/*isLobbyHUD=*/false);
+  firstSetup = firstStillToCome;
+  lastPoint = pointShown;
+}
+
 void LiveOpBadge::RefreshPreLevelBadge(LiveOpsType race) {
   if (!G::gameConfig->abTestConfig.preLevelUpgradeFlag) return;
   const auto adapter = G::uiRoot->PreLevelAdapterUI.IfOpen();

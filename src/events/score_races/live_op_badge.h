@@ -22,6 +22,10 @@ class LiveOpBadge : public HUDView {
 
   // Decides whether the badge shows, dresses it and, in the lobby, lets it compete for the left column's slots.
   virtual void Setup(bool isLobbyHUD) {}
+  // Sets the badge up, hidden, as its next set-up beside a level will show it, so that what it draws can be made before
+  // it shows: what a badge keeps from the set-up that first uses it, the points that it counts on from, stays for that
+  // set-up to take.
+  void SetupAhead();
   // Shows the race's state at once, without animation.
   virtual void RefreshBadge() {}
   // Plays the "+N" and the bar's catch-up when the race gained points since the badge last showed them.

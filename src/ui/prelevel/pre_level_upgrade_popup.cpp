@@ -313,14 +313,16 @@ Task<> PreLevelUpgradePopup::Fill(PrelevelViewData data, Ref<PreLevelWindowAdapt
   for (const Ref<BoosterSelectionItem>& slot : boosterSlots) SetUpBooster(*slot);
   SetupManagerOffer();
   SetDifficultyLook(false);
+  // The races' badges keep the points that they first showed, to count up from: their set-up is the opening's, and a
+  // fill ahead only dresses them as it will, so that their points and time left are made before Play's frame.
+  if (ahead) SetLiveEventBadges(true);
 }
 
-// The races' badges keep the points that they first showed, to count up from: they are set up as the screen opens.
 void PreLevelUpgradePopup::StartWhatItsOpeningStarts() {
   Detach(TryAnimateUnlock());
   boughtUpgrade = false;
   TryShowUpgradeReminder();
-  SetLiveEventBadges();
+  SetLiveEventBadges(false);
   boosterHint->HideHint();
   Detach(OnBoosterSelection(viewData.BoosterType));
   if (const auto hint = G::boosterService->CanShowBoosterHint(viewData.LevelInfoData)) {
@@ -459,13 +461,18 @@ void PreLevelUpgradePopup::DecorateBoosterSlot(BoosterSelectionItem& slot) {
   slot.SetBackgroundColor(isHardLevel ? BOOSTER_BACKGROUND_COLOR_HARD : BOOSTER_BACKGROUND_COLOR_NORMAL);
 }
 
-void PreLevelUpgradePopup::SetLiveEventBadges() {
+void PreLevelUpgradePopup::SetLiveEventBadges(bool ahead) {
   const AssetManager& assets = *G::asset;
   const bool progressing = G::sagaMapHandler->IsLevelProgressingWinStreakLO(viewData.LevelInfoData);
   // Each badge then decides for itself whether its race has anything to show.
-  const auto show = [](const OptionalRef<SceneObject>& root, LiveOpBadge* badge, bool shown) {
+  const auto show = [ahead](const OptionalRef<SceneObject>& root, LiveOpBadge* badge, bool shown) {
     if (root) root->SetActive(shown);
-    if (shown && badge) badge->Setup(/*isLobbyHUD=*/false);
+    if (!shown || !badge) return;
+    if (ahead) {
+      badge->SetupAhead();
+    } else {
+      badge->Setup(/*isLobbyHUD=*/false);
+    }
   };
   show(winStreakBadge, winStreakLOBadge.Get(),
        G::loWinStreakManager->IsLiveOpsAvailable() && progressing &&

@@ -116,7 +116,8 @@ class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent
   void OnUpgradeClicked(int index, bool isRecommended, std::function<void(bool)> purchaseSuccess);
   void SetRewards();
   void DecorateBoosterSlot(BoosterSelectionItem& slot) override;
-  void SetLiveEventBadges();
+  // Ahead, each badge is set up as the opening will set it up, and keeps what it keeps for that opening.
+  void SetLiveEventBadges(bool ahead);
   void TryShowUpgradeReminder();
   Task<> ShowUpgradeReminder();
   void SetDifficultyLook(bool normalLookOnly);

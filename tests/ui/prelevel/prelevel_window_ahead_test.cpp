@@ -369,7 +369,8 @@ Ref<TutorialActions> Lesson(std::string_view name) {
 // it. Whether the lobby rested a second in the look it shows, or only waited on its own flows meanwhile, as it does
 // from its entry after a level to that tap, the window's first frame finds what it shows laid out and its glyphs and
 // pictures made, where it laid out 6 to 17 texts and rasterised 22 to 51 glyphs and 20 to 26 pictures; and it shows
-// what a window copied anew shows.
+// what a window copied anew shows. So for both of its screens: the classic one, and the upgrade screen that stands in
+// for it for the players of that variant, who meet the same two lessons there.
 TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeAheadWhetherTheLobbyRestedOrWaited) {
   constexpr int kInvitationsLevel = 30, kFramesToCome = 600;
   constexpr const char *kManagers = "purchase_premium_manager", *kInvitation = "collection_book_vip_invite";
@@ -396,61 +397,65 @@ TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeA
       {"its look changed as the lobby's flows run", kInvitationsLevel, inTheLook, kFilledBefore, true},
       {"the level before won as the lobby's flows run", kInvitationsLevel - 1, winTheLevelBefore, kFilledBefore, true},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.state);
-    struct Opened {
-      Counted first;
-      int64_t pictures = 0;
-      std::vector<std::string> shown;
-    };
-    const auto opened = [&](Found found) {
-      Opened opened;
-      int frames = 0;
-      const Connection drawing = game.afterFrame.Add([&] {
-        if (++frames % 8 == 0) DrawOffscreen();  // what the lobby shows is drawn, as a player's game draws it
-      });
-      StartAt(game, row.level);
-      if (row.level != kInvitationsLevel) inTheLook();
-      Play(row.before);
-      if (row.before == kFilledBefore) EXPECT_EQ(TitleAhead(), G::levelDataService->GetLevelTitle(PlaysLevel()));
-      if (row.flowsRun) HoldTheLobbysFlows();
-      row.change();
-      Play("wait 1");
-      EXPECT_EQ(G::sagaMapService->ConvertToLevelIndex(PlaysLevel()) + 1, kInvitationsLevel);
-      EXPECT_EQ(G::lobbyQueue->queueActive, row.flowsRun);
-      drawing.Disconnect();
-      if (found == Found::NeverFilled && Window()) Destroy(Window()->Owner());
-      for (const char* lesson : {kManagers, kInvitation}) G::userData->Tutorial.ResetTutorial(Lesson(lesson)->type);
-      // From the managers' line on, every frame is drawn, as the player looks at each.
-      QuickTaps taps(kManagers);
-      const Connection tapping = game.beforeFrame.Add([&] { taps.Tap(); });
-      const Task<> told = TellInTurn(Lesson(kManagers), Lesson(kInvitation));
-      for (int frame = 0; !G::uiRoot->PreLevelAdapterUI.IsOpen() && frame < kFramesToCome; ++frame) {
-        const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised(),
-                      pictures = Sprite::PicturesRasterised();
-        // The map behind is not the window's: as the window opens over it, a pin of it lays out and rasterises its
-        // number, so it is hidden from Play's tap on, as the map comes to the level.
-        if (G::lobbyUI->PlayIsUnderWay()) G::sagaMapWindow->Owner()->SetActive(false);
-        game.Step();
-        DrawOffscreen();
-        opened.first = {TextLayoutsBuilt() - layouts, GlyphsRasterised() - glyphs};
-        opened.pictures = Sprite::PicturesRasterised() - pictures;
-      }
-      tapping.Disconnect();
-      flowHeld = false;
-      EXPECT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen()) << "the window never came";
-      EXPECT_EQ(G::tutorialService->ActiveTutorial, kInvitation);
-      EXPECT_GT(G::dialogUiFactory->DialogCountNow(), 0) << "the window came after her line";
-      Play("until Classic/playButton\nwait 1");
-      if (Window()) opened.shown = PartsShown(Window()->Owner());
-      return opened;
-    };
-    const Opened ahead = opened(Found::FilledForItsLevel);
-    EXPECT_EQ(ahead.first.layouts, 0);
-    EXPECT_EQ(ahead.first.glyphs, 0);
-    EXPECT_EQ(ahead.pictures, 0);
-    EXPECT_THAT(ahead.shown, testing::ContainerEq(opened(Found::NeverFilled).shown));
-  }
+  for (const bool upgradeScreen : {false, true})
+    for (const auto& row : rows) {
+      SCOPED_TRACE(upgradeScreen ? "the upgrade screen" : "the classic window");
+      SCOPED_TRACE(row.state);
+      struct Opened {
+        Counted first;
+        int64_t pictures = 0;
+        std::vector<std::string> shown;
+      };
+      const auto opened = [&](Found found) {
+        Opened opened;
+        int frames = 0;
+        const Connection drawing = game.afterFrame.Add([&] {
+          if (++frames % 8 == 0) DrawOffscreen();  // what the lobby shows is drawn, as a player's game draws it
+        });
+        StartAt(game, row.level);
+        G::gameConfig->abTestConfig.preLevelUpgradeFlag = upgradeScreen;
+        if (row.level != kInvitationsLevel) inTheLook();
+        Play(row.before);
+        if (row.before == kFilledBefore && !upgradeScreen)
+          EXPECT_EQ(TitleAhead(), G::levelDataService->GetLevelTitle(PlaysLevel()));
+        if (row.flowsRun) HoldTheLobbysFlows();
+        row.change();
+        Play("wait 1");
+        EXPECT_EQ(G::sagaMapService->ConvertToLevelIndex(PlaysLevel()) + 1, kInvitationsLevel);
+        EXPECT_EQ(G::lobbyQueue->queueActive, row.flowsRun);
+        drawing.Disconnect();
+        if (found == Found::NeverFilled && Window()) Destroy(Window()->Owner());
+        for (const char* lesson : {kManagers, kInvitation}) G::userData->Tutorial.ResetTutorial(Lesson(lesson)->type);
+        // From the managers' line on, every frame is drawn, as the player looks at each.
+        QuickTaps taps(kManagers);
+        const Connection tapping = game.beforeFrame.Add([&] { taps.Tap(); });
+        const Task<> told = TellInTurn(Lesson(kManagers), Lesson(kInvitation));
+        for (int frame = 0; !G::uiRoot->PreLevelAdapterUI.IsOpen() && frame < kFramesToCome; ++frame) {
+          const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised(),
+                        pictures = Sprite::PicturesRasterised();
+          // The map behind is not the window's: as the window opens over it, a pin of it lays out and rasterises its
+          // number, so it is hidden from Play's tap on, as the map comes to the level.
+          if (G::lobbyUI->PlayIsUnderWay()) G::sagaMapWindow->Owner()->SetActive(false);
+          game.Step();
+          DrawOffscreen();
+          opened.first = {TextLayoutsBuilt() - layouts, GlyphsRasterised() - glyphs};
+          opened.pictures = Sprite::PicturesRasterised() - pictures;
+        }
+        tapping.Disconnect();
+        flowHeld = false;
+        EXPECT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen()) << "the window never came";
+        EXPECT_EQ(G::tutorialService->ActiveTutorial, kInvitation);
+        EXPECT_GT(G::dialogUiFactory->DialogCountNow(), 0) << "the window came after her line";
+        Play(upgradeScreen ? "until UpgradeScreen/playButton\nwait 2.5" : "until Classic/playButton\nwait 1");
+        if (Window()) opened.shown = PartsShown(Window()->Owner());
+        return opened;
+      };
+      const Opened ahead = opened(Found::FilledForItsLevel);
+      EXPECT_EQ(ahead.first.layouts, 0);
+      EXPECT_EQ(ahead.first.glyphs, 0);
+      EXPECT_EQ(ahead.pictures, 0);
+      EXPECT_THAT(ahead.shown, testing::ContainerEq(opened(Found::NeverFilled).shown));
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_shaper.h"
+#include "events/dollar_dash/dollar_dash_manager.h"
 #include "framework/audio/audio_player.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
@@ -197,6 +198,52 @@ TEST_F(UpgradeScreenAheadTest, AScreenFilledAheadOpensAsOneSetUpColdAndTellsTheS
   }
 }
 
+// The race's badge on the screen keeps the points that its first set-up showed, to count on from, and that set-up is
+// the opening's: a fill ahead dresses the badge as the opening will and leaves what it keeps to it. Cash counted
+// before the screen's first opening shows on it, and cash counted after it, as a level won counts it, does not,
+// filled ahead or not.
+TEST_F(UpgradeScreenAheadTest, TheRacesBadgeShowsThePointsOfItsFirstOpeningWhetherFilledAheadOrNot) {
+  constexpr int kCash = 120;
+  const auto countCash = [](bool withALevelWon) {
+    G::userData->dollarDashData.currentEventPoint += kCash;
+    if (withALevelWon) G::sagaMapService->CompleteLevel(G::sagaMapService->GetMaxCompletedLevel());
+  };
+  const auto pointsShown = [] {
+    const Ref<SceneObject> badge = UpgradeScreen()->Owner()->FindDescendant("dollarDashBadge");
+    const Ref<SceneObject> progress = badge ? badge->FindDescendant("progress") : nullptr;
+    return progress ? progress->GetComponent<Text>()->GetText() : "no badge";
+  };
+  const struct {
+    const char* state;
+    bool openedBefore;
+  } rows[] = {{"cash counted before its first opening", false}, {"cash counted after its first opening", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.state);
+    std::string before, after;
+    const auto opened = [&](bool ahead) {
+      RestAt(kRaceLevel);
+      if (row.openedBefore) {
+        OpenForPlaysLevel();
+        Play("tap UpgradeScreen/closeButton\nuntil-gone UpgradeScreen");
+      } else if (!ahead) {
+        if (Window()) Destroy(Window()->Owner());
+        game.Step();
+      }
+      before = G::DollarDashManager->GetProgressText();
+      countCash(row.openedBefore);
+      after = G::DollarDashManager->GetProgressText();
+      // Cold, the screen opens before the lobby has rested again.
+      if (ahead) FillAheadNow();
+      OpenForPlaysLevel();
+      return pointsShown();
+    };
+    const std::string ahead = opened(true);
+    EXPECT_EQ(ahead, opened(false));
+    EXPECT_EQ(ahead, row.openedBefore ? before : after);
+    EXPECT_NE(before, after);
+  }
+}
+
 // The fill is redone for what holds when the lobby rests again: after an upgrade bought, coins given, the level won,
 // another language or another screen. Play's opening then shows what the screen shows where nothing was filled ahead,
 // and finds the texts that it sets laid out.
@@ -334,38 +381,47 @@ TEST_F(UpgradeScreenAheadTest, TheFrameThatFirstShowsTheScreenShowsItAsItBeginsT
 }
 
 // A player's game rests in the lobby and she taps Play: the screen's first frame lays out none of its texts and
-// rasterises none of its glyphs, on the largest screen, in Japanese, nor, where no race's badge comes in with it, any
-// of its pictures.
+// rasterises none of its glyphs or pictures, on the largest screen, in Japanese. So too beside the cash race, from
+// level 11 on, whose badge comes in with the screen: its points and time left were rasterised in that frame, where
+// the rest of the screen's glyphs were all made ahead, and a player meets the race at most of her levels.
 TEST_F(UpgradeScreenAheadTest, PlaysFrameAfterARestLaysOutAndRasterisesNothingOfTheScreen) {
-  int frames = 0;
-  bool counting = false;
-  game.afterFrame.Add([&] {
-    if (!counting && ++frames % 8 == 0) DrawOffscreen();  // what the lobby showed is drawn, as a player's game draws it
-  });
-  // The lobby waits under its settings, so that the screen is filled in all at once, in Japanese on the largest
-  // screen, once they close.
-  WaitWithoutRestAt(kBeforeTheRace);
-  Zoq::Copy()->ChangeLanguage(LangSupport::JA);
-  Screen::Resize(2436, 1125);
-  Play("wait 2\ntap Settings/closeButton\nuntil-gone Settings");
-  ASSERT_GT(FillAheadNow(), 0);
-  DrawOffscreen();
-  counting = true;
-  // The map behind is not the screen's: as the screen opens over it, two of its pins lay out and rasterise their
-  // numbers, so it is left out of the count.
-  G::sagaMapWindow->Owner()->SetActive(false);
-  const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised(), pictures = Sprite::PicturesRasterised();
-  Detach(G::uiRoot->OpenPreLevelPopup({PlaysLevel(), Boost::None}, true, false, {}, {}));
-  // It shows from the start of the frame after the tap, as a cold one shows from the frame's start that follows its
-  // cards' drawing.
-  for (int frame = 0; frame < 2 && !G::uiRoot->PreLevelAdapterUI.IsOpen(); ++frame) {
-    game.Step();
+  // The race's row first: the glyphs that one row rasterises are there for the next.
+  const WindowState rows[] = {{"beside the cash race", kRaceLevel}, {"before the cash race", kBeforeTheRace}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.state);
+    int frames = 0;
+    bool counting = false;
+    const Connection drawing = game.afterFrame.Add([&] {
+      if (!counting && ++frames % 8 == 0)
+        DrawOffscreen();  // what the lobby showed is drawn, as a player's game draws it
+    });
+    // The lobby waits under its settings, so that the screen is filled in all at once, in Japanese on the largest
+    // screen, once they close.
+    WaitWithoutRestAt(row.level);
+    Zoq::Copy()->ChangeLanguage(LangSupport::JA);
+    Screen::Resize(2436, 1125);
+    Play("wait 2\ntap Settings/closeButton\nuntil-gone Settings");
+    ASSERT_GT(FillAheadNow(), 0);
     DrawOffscreen();
+    counting = true;
+    // The map behind is not the screen's: as the screen opens over it, two of its pins lay out and rasterise their
+    // numbers, so it is left out of the count.
+    G::sagaMapWindow->Owner()->SetActive(false);
+    const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised(), pictures = Sprite::PicturesRasterised();
+    Detach(G::uiRoot->OpenPreLevelPopup({PlaysLevel(), Boost::None}, true, false, {}, {}));
+    // It shows from the start of the frame after the tap, as a cold one shows from the frame's start that follows its
+    // cards' drawing.
+    for (int frame = 0; frame < 2 && !G::uiRoot->PreLevelAdapterUI.IsOpen(); ++frame) {
+      game.Step();
+      DrawOffscreen();
+    }
+    ASSERT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen()) << "the screen did not open in the frames after Play's";
+    EXPECT_EQ(Sees("dollarDashBadge"), row.level == kRaceLevel) << "the race's badge";
+    EXPECT_EQ(TextLayoutsBuilt() - layouts, 0);
+    EXPECT_EQ(GlyphsRasterised() - glyphs, 0);
+    EXPECT_EQ(Sprite::PicturesRasterised() - pictures, 0);
+    drawing.Disconnect();
   }
-  ASSERT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen()) << "the screen did not open in the frames after Play's";
-  EXPECT_EQ(TextLayoutsBuilt() - layouts, 0);
-  EXPECT_EQ(GlyphsRasterised() - glyphs, 0);
-  EXPECT_EQ(Sprite::PicturesRasterised() - pictures, 0);
 }
 
 // The lobby still rests at the end of the frame of a tap that opens the screen for the upgrades alone, while the
