@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+#include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
@@ -302,10 +303,12 @@ TEST_F(LessonsMetTest, EachKeylessLobbyRowStandsWhereANewPlayersGameWithoutKeysT
   HoldTheLobbyRowsAgainst(road.All(), 1, kKeylessRoadsEnd, true);
 }
 
-// The lobby rows' tests tell each line over the lobby at rest: on the road the map must rest under that line too. After
-// the first chest's claim the map scrolls back to the level reached and then opens its window, all under the upgrades'
-// first line, so that her words stand over pins that slide beneath them: a lobby row of that line would tell it over a
-// map that stands still, which no player sees.
+// The lobby rows' tests tell each line over the lobby at rest: on the road the map must rest under that line too, in
+// the frames that the player sees. After the first chest's claim the map scrolls back to the level reached and then
+// opens its window, all under the upgrades' first line, so that her words stand over pins that slide beneath them: a
+// lobby row of that line would tell it over a map that stands still, which no player sees. The home's teaser, which the
+// game begins as the lobby comes back from level 29, sees the map move on to the level reached only under the loading
+// cover, and shows over the map at rest once it fades.
 TEST_F(LessonsMetTest, EachLobbyRowsLineShowsOverAMapAtRestOnTheRoad) {
   StartAt(game, 1);
   // For each lesson, how far the map slid while her line showed in the lobby: the least and the most of the left edge
@@ -318,7 +321,9 @@ TEST_F(LessonsMetTest, EachLobbyRowsLineShowsOverAMapAtRestOnTheRoad) {
   const Connection watching = game.afterFrame.Add([&] {
     const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
     const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
-    if (lesson.empty() || !dialog || !ScreenSpace::IsVisible(dialog) || FrontWindow() || !G::sagaMapWindow) return;
+    if (lesson.empty() || !dialog || !ScreenSpace::IsVisible(dialog) || FrontWindow() || !G::sagaMapWindow ||
+        G::sceneLoader->IsLoading)
+      return;
     // The spa's page that shows as her line first does, wherever the map stands.
     const auto& views = G::sagaMapWindow->mapScroller->views;
     const auto shown = std::ranges::find_if(
@@ -360,6 +365,35 @@ TEST_F(LessonsMetTest, TheUpgradeScreensRowStandsWhereANewPlayerOfThatVariantMee
   const LessonsTold road(game);
   Play(fmt::format("play-to {}", row->level + 1));
   HoldAgainst(*row, road.All());
+}
+
+// Each line that a new player's road shows over the lobby is told by a row, and so timed: a lobby row of its lesson, a
+// window row whose window comes under that line, or a lesson that the lobby's pass tells right after another. A line
+// that no row tells is one that the benchmark never times, as the home's teaser once, which a new player meets before
+// level 30, and the replay's, which the lobby tells as its queue ends after level 5.
+TEST_F(LessonsMetTest, EachLineThatTheRoadShowsOverTheLobbyIsToldByARow) {
+  StartAt(game, 1);
+  std::set<std::string> overTheLobby;
+  const Connection watching = game.afterFrame.Add([&] {
+    const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
+    const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
+    if (!lesson.empty() && dialog && ScreenSpace::IsVisible(dialog) && !FrontWindow() &&
+        G::sceneLoader->StageType == StageType::Lobby)
+      overTheLobby.insert(lesson);
+  });
+  Play(fmt::format("play-to {}", kRoadsEnd));
+  watching.Disconnect();
+  for (const std::string& lesson : overTheLobby) {
+    const bool lobbyRow = std::ranges::any_of(
+        kLobbyLessonsMet, [&](const LessonMet& met) { return !met.keyless && met.tutorial == lesson; });
+    const bool underHerLine = std::ranges::any_of(kWindowLessonsMet, [&](const LessonMet& met) {
+      return met.tutorial == lesson && WayOf(met).comesUnderHerLine;
+    });
+    const bool quick = std::ranges::any_of(
+        kQuickLessonsMet, [&](const QuickLessonsMet& met) { return met.first == lesson || met.second == lesson; });
+    EXPECT_TRUE(lobbyRow || underHerLine || quick)
+        << lesson << "'s line shows over the lobby on the road, and no row tells it";
+  }
 }
 
 }  // namespace

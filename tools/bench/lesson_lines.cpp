@@ -504,18 +504,15 @@ struct Tally {
   }
 };
 
-// A lesson that the lobby's pass tells right after another, as a quick player meets it: in the lobby that her last
-// level leads back to, where the lobby's queue shows what the level earned and then tells its lessons; she taps the
-// first one's line away and then what it points at, each a fraction of a second after it shows, and the second
-// lesson speaks in the frame that ends the first, where the lines above are timed after a rest.
-struct QuickLesson {
-  const char* first;
-  const char* second;
-  int level;  // The level that leads back to the lobby that tells them.
-};
-constexpr QuickLesson kQuickLessons[] = {{"replay_level", "key_intro", 5}};
-Line QuickLineAsItShows(const QuickLesson& told, const Look& look, std::optional<FloorPicture>& floor, Series& floors) {
+// A line of the lessons that the lobby's pass tells right after another, as a quick player meets it, where the lines
+// above are timed after a rest. The first is timed from the frame in which the pass begins it, as the lobby's queue
+// ends, with every frame drawn from the bot's last move on; for the second, every eighth frame is drawn until the
+// first one's line shows, and then every frame, as the player looks at each and taps her way to the second, whose
+// frames from the one in which the pass begins it are the line's.
+Line QuickLineAsItShows(const QuickLessonsMet& told, bool second, const Look& look, std::optional<FloorPicture>& floor,
+                        Series& floors) {
   constexpr int kFramesPerPictureBefore = 8;
+  const std::string lesson = second ? told.second : told.first;
   int frames = 0;
   const TemporaryFolder folder;
   DrivenGame game{{.dataFolder = folder.Path()}};
@@ -523,22 +520,30 @@ Line QuickLineAsItShows(const QuickLesson& told, const Look& look, std::optional
     if (++frames % kFramesPerPictureBefore == 0) DrawOffscreen();
   });
   StartAt(game, told.level);
-  for (const char* lesson : {told.first, told.second}) AsNotYetHad(*RecordOf(lesson));
+  for (const char* each : {told.first, told.second}) AsNotYetHad(*RecordOf(each));
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
   Play(game, fmt::format("play-to {}", told.level + 1));
   constexpr int kFramesToShow = 3600;
-  for (int frame = 0; G::tutorialService->ActiveTutorial != told.first || !Shown("Dialog"); ++frame) {
-    if (frame == kFramesToShow) throw DriveError(fmt::format("the line of the lesson {} never showed", told.first));
-    game.Step();
+  if (second) {
+    for (int frame = 0; G::tutorialService->ActiveTutorial != told.first || !Shown("Dialog"); ++frame) {
+      if (frame == kFramesToShow) throw DriveError(fmt::format("the line of the lesson {} never showed", told.first));
+      game.Step();
+    }
   }
-  // From the first lesson's line on every frame is drawn, by the timer, as the player looks at each, and she taps her
-  // way to the second, whose frames from the one in which the pass begins it are the line's.
   drawing.Disconnect();
-  FrameTimer timer(game, told.second);
+  FrameTimer timer(game, lesson);
   LineFrames line(timer);
-  TapTheWayTo(told.second, told.first, false, timer, line);
-  const Line timed = line.StepToItsEnd(told.second);
+  if (second) {
+    TapTheWayTo(lesson, told.first, false, timer, line);
+  } else {
+    for (int frame = 0; G::tutorialService->ActiveTutorial != lesson; ++frame) {
+      if (frame == kFramesToShow) throw DriveError(fmt::format("the pass never told {}", lesson));
+      const TimedFrame timed = timer.Step(0);
+      if (G::tutorialService->ActiveTutorial == lesson) line.Add(timed);
+    }
+  }
+  const Line timed = line.StepToItsEnd(lesson);
   DrawTheFloor(floor, floors);
   return timed;
 }
@@ -590,13 +595,17 @@ void MeasureLessonLines(const std::string& only, const std::string& through) {
   // The lines told right after another, beside those told after a rest, with floors of their own.
   if (!through.empty()) return;
   Tally quick;
-  for (const QuickLesson& told : kQuickLessons) {
+  for (const QuickLessonsMet& told : kQuickLessonsMet) {
     if (!only.empty() && only != told.first && only != told.second) continue;
-    for (const Look& look : kLooks) {
-      DrivenGame::MakeRepeatable(1);
-      const Line line = QuickLineAsItShows(told, look, quick.floor, quick.floors);
-      quick.Add(line, fmt::format("lobby {} right after {} at {}x{} in language {}", told.second, told.first,
-                                  look.width, look.height, static_cast<int>(look.language)));
+    for (const bool second : {false, true}) {
+      const std::string as = second ? fmt::format("{} right after {}", told.second, told.first)
+                                    : fmt::format("{} after level {}", told.first, told.level);
+      for (const Look& look : kLooks) {
+        DrivenGame::MakeRepeatable(1);
+        const Line line = QuickLineAsItShows(told, second, look, quick.floor, quick.floors);
+        quick.Add(line, fmt::format("lobby {} at {}x{} in language {}", as, look.width, look.height,
+                                    static_cast<int>(look.language)));
+      }
     }
   }
   if (quick.Count() > 0) {

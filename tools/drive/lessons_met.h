@@ -55,8 +55,7 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
 // that map. They stand in neither list. Nor does the lobby tell the upgrades' first lesson over a map at rest: the map
 // slides back to the level reached under its line, after the first chest's claim, and the window row times that line
 // as the player meets it; nor the new spa's, told once, as the second spa is claimed, which its window row times; nor
-// the home's teaser, whose line shows while the map still moves on to the level reached (and once the stars reach the
-// home's, the unlock's lesson is told in its place).
+// the home's teaser past level 30: once the stars reach the home's, the unlock's lesson is told in its place.
 inline constexpr LessonMet kLobbyLessonsMet[] = {
     {.tutorial = "map_chest", .level = 8, .place = LessonPlace::Lobby, .chestToClaim = true},
     // The first booster's lesson that the lobby tells, at level 14.
@@ -70,6 +69,10 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     {"key_intro", 6, LessonPlace::Lobby},
     {"key_intro_state_remove_keys", 6, LessonPlace::Lobby, true},
     {"home_decor_unlock", 20, LessonPlace::Lobby},
+    // As the lobby comes back from level 29 with the stars in sight of the home: the game begins it under the loading
+    // cover, where the map moves on to the level reached, and the player first sees her line as the cover fades, over
+    // the map at rest.
+    {"home_decor_teaser", 30, LessonPlace::Lobby},
     // Once the first room of the home is done, as the stars of the levels won pay for it. Level 54's shows every badge
     // of its time on both sides, the bubbles over the pins and the spa's.
     {"home_decor_new_room", 54, LessonPlace::Lobby, false, true},
@@ -115,3 +118,13 @@ inline constexpr std::string_view kToldInTheLobbyAsTheirWindowComesUnderHerLine[
 // And these the window before a level tells itself as it is set up, in the frame that first shows it: the reminder
 // to upgrade, after a level lost with an upgrade within the player's coins.
 inline constexpr std::string_view kToldByTheirWindowAsItOpens[] = {"upgrade_reminder"};
+// The lessons that the lobby's pass tells right after another, as a quick player meets them: in the lobby that the
+// level leads back to, where the lobby's queue shows what the level earned and then tells the first, with no rest
+// before it; she taps its line away and then what it points at, each a moment after it shows, and the pass tells the
+// second in the frame that ends the first. The benchmark times both lines so.
+struct QuickLessonsMet {
+  const char* first;
+  const char* second;
+  int level;  // the level that leads back to the lobby that tells them
+};
+inline constexpr QuickLessonsMet kQuickLessonsMet[] = {{"replay_level", "key_intro", 5}};
