@@ -367,6 +367,33 @@ TEST_F(LessonsMetTest, TheUpgradeScreensRowStandsWhereANewPlayerOfThatVariantMee
   HoldAgainst(*row, road.All());
 }
 
+// The upgrade screen's row opens the screen that her line shows over on the road of its variant, at the same moment:
+// as her hint to tap shows, which a player who reads her line waits for. By then the screen has scrolled on to the card
+// just unlocked, on the road as on the row, where the road's bot, which taps her line away sooner, saw the list from
+// its start. The road is the bot's to the lobby before level 8, and from there as the row plays it: a quick player
+// taps her way through the chests' lesson that the lobby's pass tells, the chest and its claim, and reads the
+// upgrades' first line over the screen that the claim opens.
+TEST_F(LessonsMetTest, TheUpgradeScreensRowOpensTheScreenThatHerLineShowsOverOnThatVariantsRoad) {
+  constexpr int kMovesToTheLessonBefore = 60;
+  const auto row = std::ranges::find(kWindowLessonsMet, LessonPlace::UpgradeScreen, &LessonMet::place);
+  ASSERT_NE(row, std::end(kWindowLessonsMet));
+  StartAt(game, 1);
+  AsThePlayerOfItsVariant(*row);
+  Play(fmt::format("play-to {}", row->level));
+  // The bot plays on, a move at a time, until the lobby's pass begins the lesson before: the lobby first shows what
+  // level 7 earned and welcomes the player to the wheel.
+  const std::string_view before = WayOf(*row).before;
+  for (int move = 0; G::tutorialService->ActiveTutorial != before; ++move) {
+    ASSERT_LT(move, kMovesToTheLessonBefore) << "the variant's road never told " << before;
+    Play("play-for 0.3");
+  }
+  TapTheWayFromTheLessonBefore(game, row->tutorial);
+  Play("until Dialog\nuntil tapToContinue");
+  const std::string road = InFrontOfHerLine();
+  EXPECT_EQ(WindowTheRowOpens(*row), road)
+      << row->tutorial << "'s row tells her line over another screen than the road";
+}
+
 // Each line that a new player's road shows over the lobby is told by a row, and so timed: a lobby row of its lesson, a
 // window row whose window comes under that line, or a lesson that the lobby's pass tells right after another. A line
 // that no row tells is one that the benchmark never times, as the home's teaser once, which a new player meets before

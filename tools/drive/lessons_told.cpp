@@ -91,19 +91,28 @@ std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game
   if (const auto row = std::ranges::find(kWindowLessonsMet, lesson, &LessonMet::tutorial);
       row != std::end(kWindowLessonsMet))
     AsThePlayerOfItsVariant(*row);
-  QuickTaps taps(after->before);
-  const Connection tapping = game.beforeFrame.Add([&taps] { taps.Tap(); });
   Task<> told = TellInTurn(RecordNamed(after->before), RecordNamed(lesson));
   // The window that the finger of the lesson before waits for, as the player taps Play for it.
-  if (const std::optional<Vec2> play =
-          after->byPlay ? OnScreen::TouchPoint(OnScreen::Find("playButton")) : std::nullopt) {
-    Input::InjectPointerDown(*play);
-    Input::InjectPointerUp(*play);
-  }
+  const bool byPlay = after->byPlay;
+  TapTheWayFromTheLessonBefore(game, lesson, [byPlay] {
+    if (const std::optional<Vec2> play = byPlay ? OnScreen::TouchPoint(OnScreen::Find("playButton")) : std::nullopt) {
+      Input::InjectPointerDown(*play);
+      Input::InjectPointerUp(*play);
+    }
+  });
+  return told;
+}
+
+void TapTheWayFromTheLessonBefore(DrivenGame& game, std::string_view lesson, const std::function<void()>& first) {
+  const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, lesson, &AfterTheLessonBefore::lesson);
+  if (after == std::end(kToldOverTheirWindowAfterAnother))
+    throw DriveError(fmt::format("{} is told after no other lesson", lesson));
+  QuickTaps taps(after->before);
+  const Connection tapping = game.beforeFrame.Add([&taps] { taps.Tap(); });
+  if (first) first();
   const bool begun = game.WaitUntil([&] { return G::tutorialService->ActiveTutorial == lesson; });
   tapping.Disconnect();
   if (!begun) throw DriveError(fmt::format("the pass never told {} after {}", lesson, after->before));
-  return told;
 }
 
 void OpenTheNewSpasClaim() {

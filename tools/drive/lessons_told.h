@@ -3,6 +3,7 @@
 // and the lessons' tests hold the places that the lessons' lists give against it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,11 @@ void AsBeforeTheFirstChest();
 // fill that window for the upgrade screen's row. None for a lesson not told so. Throws DriveError where the pass never
 // begins it.
 std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game, std::string_view lesson);
+
+// A quick player tapping her way from the lesson before to the lesson, each a moment after it shows, until the pass
+// begins it, after `first` has run with the taps under way: on a road whose own pass tells the two, or after the pass
+// has been asked to. Throws DriveError for a lesson told after no other, or where the pass never begins it.
+void TapTheWayFromTheLessonBefore(DrivenGame& game, std::string_view lesson, const std::function<void()>& first = {});
 
 // The claim of the spa that the lesson's level has just reached, as the flow that unlocks it opens it under the new
 // spa's lesson: a made-up save before that level has claimed the spa already.
