@@ -25,6 +25,8 @@
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "meta/saga/saga_map_handler.h"
@@ -32,6 +34,7 @@
 #include "meta/saga/saga_map_window.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
+#include "ui/alerts/fade_screen.h"
 #include "ui/hub/front_window.h"
 #include "ui/hub/ui_popup.h"
 
@@ -79,6 +82,16 @@ std::string InFrontOfHerLine() {
   });
   const std::string shown = fmt::format("{} {}", front->Owner()->name, words);
   return ticked == 0 ? shown : fmt::format("{}, {} ticked", shown, ticked);
+}
+
+// Whether a cover between two stages hides the whole screen: the one that a level's end fades in and out over the lobby
+// as it comes back. As it fades out the player sees through it.
+bool UnderAWholeCover() {
+  for (const Ref<FadeScreen>& cover : Scene::FindAll<FadeScreen>()) {
+    const Ref<CanvasGroup> group = cover->Owner()->GetComponent<CanvasGroup>();
+    if (group && group->alpha >= 1) return true;
+  }
+  return false;
 }
 
 class LessonsMetTest : public GameTest {
@@ -307,8 +320,8 @@ TEST_F(LessonsMetTest, EachKeylessLobbyRowStandsWhereANewPlayersGameWithoutKeysT
 // the frames that the player sees. After the first chest's claim the map scrolls back to the level reached and then
 // opens its window, all under the upgrades' first line, so that her words stand over pins that slide beneath them: a
 // lobby row of that line would tell it over a map that stands still, which no player sees. The home's teaser, which the
-// game begins as the lobby comes back from level 29, sees the map move on to the level reached only under the loading
-// cover, and shows over the map at rest once it fades.
+// game begins as the lobby comes back from level 29, sees the map move on to the level reached only while the cover
+// hides the whole screen, and shows over the map at rest from the cover's first faded frame, which the player sees.
 TEST_F(LessonsMetTest, EachLobbyRowsLineShowsOverAMapAtRestOnTheRoad) {
   StartAt(game, 1);
   // For each lesson, how far the map slid while her line showed in the lobby: the least and the most of the left edge
@@ -322,7 +335,7 @@ TEST_F(LessonsMetTest, EachLobbyRowsLineShowsOverAMapAtRestOnTheRoad) {
     const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
     const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
     if (lesson.empty() || !dialog || !ScreenSpace::IsVisible(dialog) || FrontWindow() || !G::sagaMapWindow ||
-        G::sceneLoader->IsLoading)
+        UnderAWholeCover())
       return;
     // The spa's page that shows as her line first does, wherever the map stands.
     const auto& views = G::sagaMapWindow->mapScroller->views;
