@@ -31,6 +31,7 @@
 #include "engine/ui/screen_space.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_scroller.h"
+#include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
@@ -407,32 +408,37 @@ TEST_F(LessonsMetTest, TheUpgradeScreensRowOpensTheScreenThatHerLineShowsOverOnT
       << row->tutorial << "'s row tells her line over another screen than the road";
 }
 
-// Each line that a new player's road shows over the lobby is told by a row, and so timed: a lobby row of its lesson, a
-// window row whose window comes under that line, or a lesson that the lobby's pass tells right after another. A line
-// that no row tells is one that the benchmark never times, as the home's teaser once, which a new player meets before
-// level 30, and the replay's, which the lobby tells as its queue ends after level 5.
+// Each line that a new player's road shows over the lobby is told by a row at the level before which the road shows it,
+// and so timed as it is met: a lobby row of its lesson, a window row whose window comes under that line, or a lesson
+// that the lobby's pass tells right after another. A line that no row tells is one that the benchmark never times, as
+// the home's teaser once, which a new player meets before level 30, and the replay's, which the lobby tells as its
+// queue ends after level 5; and a row of its lesson at another level times it over a lobby that the player does not
+// have then, as the teaser's once stood before level 40, where the unlock's lesson is told in its place.
 TEST_F(LessonsMetTest, EachLineThatTheRoadShowsOverTheLobbyIsToldByARow) {
   StartAt(game, 1);
-  std::set<std::string> overTheLobby;
+  // Each lesson whose line showed over the lobby, with the level to play next then.
+  std::set<std::pair<std::string, int>> overTheLobby;
   const Connection watching = game.afterFrame.Add([&] {
     const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
     const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
     if (!lesson.empty() && dialog && ScreenSpace::IsVisible(dialog) && !FrontWindow() &&
         G::sceneLoader->StageType == StageType::Lobby)
-      overTheLobby.insert(lesson);
+      overTheLobby.emplace(lesson, G::sagaMapService->GetMaxTotalUnlockedLevel());
   });
   Play(fmt::format("play-to {}", kRoadsEnd));
   watching.Disconnect();
-  for (const std::string& lesson : overTheLobby) {
-    const bool lobbyRow = std::ranges::any_of(
-        kLobbyLessonsMet, [&](const LessonMet& met) { return !met.keyless && met.tutorial == lesson; });
-    const bool underHerLine = std::ranges::any_of(kWindowLessonsMet, [&](const LessonMet& met) {
-      return met.tutorial == lesson && WayOf(met).comesUnderHerLine;
+  for (const auto& [lesson, level] : overTheLobby) {
+    const bool lobbyRow = std::ranges::any_of(kLobbyLessonsMet, [&](const LessonMet& met) {
+      return !met.keyless && met.tutorial == lesson && met.level == level;
     });
-    const bool quick = std::ranges::any_of(
-        kQuickLessonsMet, [&](const QuickLessonsMet& met) { return met.first == lesson || met.second == lesson; });
+    const bool underHerLine = std::ranges::any_of(kWindowLessonsMet, [&](const LessonMet& met) {
+      return met.tutorial == lesson && met.level == level && WayOf(met).comesUnderHerLine;
+    });
+    const bool quick = std::ranges::any_of(kQuickLessonsMet, [&](const QuickLessonsMet& met) {
+      return (met.first == lesson || met.second == lesson) && met.level + 1 == level;
+    });
     EXPECT_TRUE(lobbyRow || underHerLine || quick)
-        << lesson << "'s line shows over the lobby on the road, and no row tells it";
+        << lesson << "'s line shows over the lobby on the road before level " << level << ", and no row tells it there";
   }
 }
 
