@@ -338,6 +338,7 @@ struct LobbyLesson {
   // 1218 x 562.
   bool crowded = false;
   MadeUpSave save;
+  bool byTheChestsFlow = false;  // told by the flow of the chest still to claim, as the player claims the spa it earns
 };
 
 class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInterface<LobbyLesson> {};
@@ -361,8 +362,17 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson.tutorial; });
   ASSERT_NE(record, all.end());
   TakeTheLook(look);
-  const Task<> steps = G::tutorialService->PlayAsActive(*record);
+  ClaimsTheNewSpa claims;
+  Connection claiming;
+  std::optional<Task<>> steps;
+  if (lesson.byTheChestsFlow) {
+    G::userData->Tutorial.ResetTutorial((*record)->type);
+    claiming = game.beforeFrame.Add([&claims] { claims.Tap(); });
+  } else {
+    steps = G::tutorialService->PlayAsActive(*record);
+  }
   UntilSheSpeaks(fmt::format("lobby_lesson_{}", lesson.tutorial), look);
+  claiming.Disconnect();
   const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, look.width, look.height,
                                      static_cast<int>(look.language));
   const std::optional<Rect> box = DrawnRect(Speaking());
@@ -496,7 +506,8 @@ std::vector<LobbyLesson> LobbyLessons() {
                          look,
                          met.keyless,
                          met.crowdedWhenWide && look.width >= 2 * look.height,
-                         {.chestToClaim = met.chestToClaim}});
+                         {.chestToClaim = met.chestToClaim},
+                         met.byTheChestsFlow});
   }
   return lessons;
 }
@@ -585,10 +596,6 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
         G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
         Play("tap playButton\nuntil UpgradeScreen/playButton\nwait 1.5");
         return "PreLevelWindowAdapter";
-      case LessonPlace::NewSpa:
-        OpenTheNewSpasClaim();
-        Play("until MapSpaLocationClaim\nwait 1");
-        return "MapSpaLocationClaim";
       case LessonPlace::SpaPass:
         F::OpenSpaPass();
         Play("until SpaPassWindow\nwait 1");
@@ -610,22 +617,14 @@ class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInter
   }
 };
 
-// What each window shows that the lessons told over it speak of: its stars, the new spa's picture and the ribbon with
-// its name, the pass's bar. Found here by what they are rather than by the marks by which the lessons keep them in
-// sight, so that a mark dropped from its window shows.
-std::vector<std::pair<std::string, Ref<SceneObject>>> SubjectsOf(LessonPlace over, const Ref<SceneObject>& window) {
+// What each window shows that the lessons told over it speak of: its stars, the pass's bar. Found here by what they
+// are rather than by the marks by which the lessons keep them in sight, so that a mark dropped from its window shows.
+std::vector<std::pair<std::string, Ref<SceneObject>>> SubjectsOf(LessonPlace over) {
   const auto parentOf = [](const Ref<SceneObject>& object) { return object ? object->Parent() : nullptr; };
-  Ref<SceneObject> ribbon;
-  for (const auto& image : window->GetComponentsInChildren<Image>()) {
-    if (image->sprite && image->sprite->name.starts_with("kit_ribbon")) ribbon = image->Owner();
-  }
   switch (over) {
     case LessonPlace::LevelWindow: return {{"the level's stars", OnScreen::Find("PreLevelWindowAdapter/StarPanel")}};
     case LessonPlace::Lobby:
     case LessonPlace::UpgradeScreen: return {};
-    case LessonPlace::NewSpa:
-      return {{"the new spa's picture", OnScreen::Find("MapSpaLocationClaim/spaLocationIcon")},
-              {"the ribbon with its name", ribbon}};
     case LessonPlace::SpaPass: return {{"the pass's bar", parentOf(OnScreen::Find("SpaPassWindow/currentFill"))}};
   }
   return {};
@@ -723,7 +722,7 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   if (const auto target =
           G::dialogUiFactory->KeepClearOf ? OnScreen::RectOf(G::dialogUiFactory->KeepClearOf) : std::nullopt)
     subjects.emplace_back("what she points at", *target);
-  for (const auto& [what, subject] : SubjectsOf(lesson.over, window)) {
+  for (const auto& [what, subject] : SubjectsOf(lesson.over)) {
     const std::optional<Rect> shown = subject ? ScreenSpace::VisibleRectOf(subject) : std::nullopt;
     ASSERT_TRUE(shown) << what << " shows, " << at;
     subjects.emplace_back(fmt::format("what she tells of, {}", what), *shown);

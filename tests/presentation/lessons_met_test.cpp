@@ -29,7 +29,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
-#include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
@@ -47,7 +46,6 @@ std::string_view WindowOf(LessonPlace place) {
     case LessonPlace::Lobby: return "no window";
     case LessonPlace::LevelWindow:
     case LessonPlace::UpgradeScreen: return "PreLevelWindowAdapter";
-    case LessonPlace::NewSpa: return "MapSpaLocationClaim";
     case LessonPlace::SpaPass: return "SpaPassWindow";
   }
   return {};
@@ -115,10 +113,6 @@ class LessonsMetTest : public GameTest {
         G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
         Play("tap playButton\nuntil UpgradeScreen/playButton\nwait 1.5");
         break;
-      case LessonPlace::NewSpa:
-        OpenTheNewSpasClaim();
-        Play("until MapSpaLocationClaim\nwait 1");
-        break;
       case LessonPlace::SpaPass:
         F::OpenSpaPass();
         Play("until SpaPassWindow\nwait 1");
@@ -153,9 +147,6 @@ struct Way {
 
 Way WayOf(const LessonMet& met) {
   const std::string_view lesson = met.tutorial;
-  if (std::ranges::find(kToldInTheLobbyAsTheirWindowComesUnderHerLine, lesson) !=
-      std::end(kToldInTheLobbyAsTheirWindowComesUnderHerLine))
-    return {.comesUnderHerLine = true};
   const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, lesson, &AfterTheLessonBefore::lesson);
   if (after == std::end(kToldOverTheirWindowAfterAnother)) return {};
   return {.before = after->before, .comesUnderHerLine = after->comesUnderHerLine};
@@ -228,9 +219,8 @@ TEST_F(LessonsMetTest, EachWindowRowToldAfterLeavingALevelIsToldWhereAndAsThatRo
 
 // The window rows' tests tell her line over the window that the row opens, at rest: that window must be one that her
 // line shows over in a new player's game, by the words that it shows as well as its template. The keys' lesson is told
-// over the window of the replay, level 3-2, that the replay's finger opens, not over level 6's, the new spa's over the
-// claim of the second spa, Uptown Studio, not of the third, and the quick shoes' over a window where the player has
-// just ticked them, at the reminder's finger.
+// over the window of the replay, level 3-2, that the replay's finger opens, not over level 6's, and the quick shoes'
+// over a window where the player has just ticked them, at the reminder's finger.
 TEST_F(LessonsMetTest, EachWindowRowOpensAWindowThatHerLineShowsOverOnTheRoad) {
   const auto onTheRoad = WhatHerLinesShowOver(fmt::format("play-to {}", kRoadsEnd));
   const auto afterLeaving = [&] {

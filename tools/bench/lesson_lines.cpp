@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -87,10 +88,6 @@ void OpenTheWindow(DrivenGame& game, const LessonMet& told) {
     case LessonPlace::UpgradeScreen:
       G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
       Play(game, "tap playButton\nuntil UpgradeScreen/playButton\nwait 1.5");
-      return;
-    case LessonPlace::NewSpa:
-      OpenTheNewSpasClaim();
-      Play(game, "until MapSpaLocationClaim\nwait 1");
       return;
     case LessonPlace::SpaPass:
       F::OpenSpaPass();
@@ -279,7 +276,6 @@ void BringTheWindow(const LessonMet& told) {
       return;
     }
     case LessonPlace::Lobby:
-    case LessonPlace::NewSpa:
       throw DriveError(fmt::format("the lesson {} waits for no window of its own", told.tutorial));
   }
 }
@@ -287,27 +283,6 @@ void BringTheWindow(const LessonMet& told) {
 bool ToldByItsWindowAsItOpens(const LessonMet& told) {
   return told.place == LessonPlace::LevelWindow &&
          std::ranges::find(kToldByTheirWindowAsItOpens, told.tutorial) != std::end(kToldByTheirWindowAsItOpens);
-}
-
-// The new spa is still to claim, as a player's lobby rests before its claim: the full chest whose keys earn it is left
-// to the player's tap, and its flow claims the chest and then the spa in its window, and tells her lesson once that
-// window has closed. The made-up save before the level after them has claimed both already. The map's pins show them
-// claimed all along, as they stand under her line once the flow has claimed them.
-int AsBeforeTheNewSpasClaim() {
-  auto& progress = G::userData->Progress;
-  const int spa = progress.SageLocationClaimedId;
-  progress.SageLocationClaimedId = spa - 1;
-  progress.SagaChestClaimedId -= 1;
-  if (G::lobbyUI->SpaWhoseClaimComesNext() != spa) throw DriveError(fmt::format("the claim of spa {} is not due", spa));
-  return spa;
-}
-
-// The chest and the spa claimed again as her lesson is told, as the chest's flow has claimed them by then: their
-// gifts, their saves and their flight to the counters come before her line in a player's game, and are not timed here.
-void AsTheChestsFlowHasClaimedThem(int spa) {
-  auto& progress = G::userData->Progress;
-  progress.SagaChestClaimedId += 1;
-  progress.SageLocationClaimedId = spa;
 }
 
 // What holds for a player whose game tells the reminder: the level before her lost, and just the coins for an upgrade.
@@ -322,14 +297,6 @@ void AsAfterALoss() {
   }
 }
 
-// The new spa's claim, which its flow opens under her line: here as her line first shows, where the road shows it some
-// seven frames later.
-bool ItsWindowComesUnderHerLine(const LessonMet& told) {
-  return told.place == LessonPlace::NewSpa &&
-         std::ranges::find(kToldInTheLobbyAsTheirWindowComesUnderHerLine, told.tutorial) !=
-             std::end(kToldInTheLobbyAsTheirWindowComesUnderHerLine);
-}
-
 // How the pass tells it after the lesson before, over the window that the finger of that one led to; none for
 // another.
 std::optional<AfterTheLessonBefore> ToldOverItsWindowAfter(const LessonMet& told) {
@@ -340,16 +307,16 @@ std::optional<AfterTheLessonBefore> ToldOverItsWindowAfter(const LessonMet& told
   return *found;
 }
 
-// The frames of the lesson before, each timed and drawn but not the line's, as a quick player taps her way through it,
-// until the pass begins the timed lesson, whose first frame is the line's; but for a lesson that waits for its window
+// The frames on the way to the timed lesson, each timed and drawn but not the line's, as the player taps her way there
+// (`tap`, before each frame): through the lesson before, or the claim of the chest and the spa whose flow tells it,
+// until the game begins the timed lesson, whose first frame is the line's; but for a lesson that waits for its window
 // before her line, whose line begins as that window comes.
-void TapTheWayTo(const std::string& lesson, std::string_view before, bool waitsForItsWindow, FrameTimer& timer,
-                 LineFrames& line) {
+void TapTheWayTo(const std::string& lesson, std::string_view way, const std::function<void()>& tap,
+                 bool waitsForItsWindow, FrameTimer& timer, LineFrames& line) {
   constexpr int kFramesToBegin = 3600;
-  QuickTaps taps(before);
   for (int frame = 0; G::tutorialService->ActiveTutorial != lesson; ++frame) {
-    if (frame == kFramesToBegin) throw DriveError(fmt::format("the pass never told {} after {}", lesson, before));
-    taps.Tap();
+    if (frame == kFramesToBegin) throw DriveError(fmt::format("the game never told {} {}", lesson, way));
+    tap();
     const TimedFrame timed = timer.Step(0);
     if (G::tutorialService->ActiveTutorial == lesson && !waitsForItsWindow) line.Add(timed);
   }
@@ -396,14 +363,12 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   const bool bringsItsWindow =
       told.place != LessonPlace::Lobby && (byItsWindow || WaitsForItsWindow(*record, lineStep));
   const std::optional<AfterTheLessonBefore> after = ToldOverItsWindowAfter(told);
-  const bool comesUnderHerLine = ItsWindowComesUnderHerLine(told);
-  const bool inTheLobby = told.place == LessonPlace::Lobby || comesUnderHerLine;
+  const bool inTheLobby = told.place == LessonPlace::Lobby;
   if (!bringsItsWindow && !after && !inTheLobby) OpenTheWindow(game, told);
   const size_t from = inTheLobby || bringsItsWindow || after ? 0 : lineStep;
   if (after) AsNotYetHad(*RecordOf(std::string(after->before)));
   AsNotYetHad(*record);
   if (after && after->before == "map_chest") AsBeforeTheFirstChest();
-  const std::optional<int> newSpa = comesUnderHerLine ? std::optional(AsBeforeTheNewSpasClaim()) : std::nullopt;
   if (byItsWindow) AsAfterALoss();
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
@@ -427,15 +392,21 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
       inTurn = TellInTurn(RecordOf(std::string(after->before)), record);
       if (after->byPlay) BringTheWindow(told);
     });
-    TapTheWayTo(told.tutorial, after->before, bringsItsWindow, timer, lineFrames);
+    QuickTaps taps(after->before);
+    TapTheWayTo(
+        told.tutorial, fmt::format("after {}", after->before), [&] { taps.Tap(); }, bringsItsWindow, timer, lineFrames);
   } else if (byItsWindow) {
     // Play brings the window, whose setting up tells the lesson: the frames before her line are Play's.
     Post([&] { BringTheWindow(told); });
+  } else if (told.byTheChestsFlow) {
+    // The player taps the full chest and claims the spa that its keys earn in its window, as it closes the chest's flow
+    // tells the lesson: the frames until then are the flow's and the claim's, and stay untimed here.
+    ClaimsTheNewSpa taps;
+    TapTheWayTo(told.tutorial, "by the chest's flow", [&] { taps.Tap(); }, false, timer, lineFrames);
   } else {
     Post([&] {
       const bool brought = bringsItsWindow && WaitsFromItsFirstStep(*record);
       if (brought && told.place == LessonPlace::SpaPass) BringTheWindow(told);
-      if (newSpa) AsTheChestsFlowHasClaimedThem(*newSpa);
       telling = G::tutorialService->PlayAsActive(record, {}, from);
       if (brought && told.place != LessonPlace::SpaPass) BringTheWindow(told);
     });
@@ -446,14 +417,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     const TimedFrame timed = timer.Step(0);
     if (G::dialogUiFactory->DialogCountNow() > 0) lineFrames.Add(timed);
   }
-  if (comesUnderHerLine) {
-    for (int frame = 0; G::dialogUiFactory->DialogCountNow() == 0; ++frame) {
-      if (frame == kFramesToOpen) throw DriveError(fmt::format("the line of {} never showed", told.tutorial));
-      lineFrames.Add(timer.Step(0));
-    }
-    OpenTheNewSpasClaim();
-  }
-  if (comesUnderHerLine || (after && after->comesUnderHerLine)) {
+  if (after && after->comesUnderHerLine) {
     const Line line = lineFrames.StepUnderHerLineUntilAtRest(told.tutorial);
     DrawTheFloor(floor, floors);
     return line;
@@ -535,13 +499,10 @@ Line QuickLineAsItShows(const QuickLessonsMet& told, bool second, const Look& lo
   FrameTimer timer(game, lesson);
   LineFrames line(timer);
   if (second) {
-    TapTheWayTo(lesson, told.first, false, timer, line);
+    QuickTaps taps(told.first);
+    TapTheWayTo(lesson, fmt::format("after {}", told.first), [&] { taps.Tap(); }, false, timer, line);
   } else {
-    for (int frame = 0; G::tutorialService->ActiveTutorial != lesson; ++frame) {
-      if (frame == kFramesToShow) throw DriveError(fmt::format("the pass never told {}", lesson));
-      const TimedFrame timed = timer.Step(0);
-      if (G::tutorialService->ActiveTutorial == lesson) line.Add(timed);
-    }
+    TapTheWayTo(lesson, "by the pass", [] {}, false, timer, line);
   }
   const Line timed = line.StepToItsEnd(lesson);
   DrawTheFloor(floor, floors);

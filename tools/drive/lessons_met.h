@@ -7,9 +7,9 @@
 
 #include <string_view>
 
-// Where a lesson is told: over the window before a level, with its upgrades or without, the new spa's or the spa
-// pass's, or in the lobby itself.
-enum class LessonPlace { Lobby, LevelWindow, UpgradeScreen, NewSpa, SpaPass };
+// Where a lesson is told: over the window before a level, with its upgrades or without, or the spa pass's, or in the
+// lobby itself.
+enum class LessonPlace { Lobby, LevelWindow, UpgradeScreen, SpaPass };
 
 struct LessonMet {
   const char* tutorial;
@@ -23,6 +23,8 @@ struct LessonMet {
   bool afterLeavingItsLevel = false;
   // Told before the claim of the chest that the last level's keys filled, which a made-up save has claimed.
   bool chestToClaim = false;
+  // Told by the flow of that chest's claim, as the window in which the player claims the spa that its keys earn closes.
+  bool byTheChestsFlow = false;
 };
 
 // A player's way out of a level to the lobby: past its intro, through the pause menu, and the warning that it is lost.
@@ -45,7 +47,6 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
     // After the replay's lesson, in the lobby that leaving level 5 leads back to, over the window that its pin opens.
     {"prelevel_tutorial", 5, LessonPlace::LevelWindow, false, false, true},
     {"collection_book_vip_invite", 30, LessonPlace::LevelWindow},
-    {"new_spa_intro", 16, LessonPlace::NewSpa},
     {"spa_pass_intro", 24, LessonPlace::SpaPass, false, true},
 };
 
@@ -54,10 +55,17 @@ inline constexpr LessonMet kWindowLessonsMet[] = {
 // claims a new map's first spa, by the flow that its entry queues before the lessons, before any lesson is told over
 // that map. They stand in neither list. Nor does the lobby tell the upgrades' first lesson over a map at rest: the map
 // slides back to the level reached under its line, after the first chest's claim, and the window row times that line
-// as the player meets it; nor the new spa's, told once, as the second spa is claimed, which its window row times; nor
-// the home's teaser past level 30: once the stars reach the home's, the unlock's lesson is told in its place.
+// as the player meets it; nor the home's teaser past level 30: once the stars reach the home's, the unlock's lesson is
+// told in its place.
 inline constexpr LessonMet kLobbyLessonsMet[] = {
     {.tutorial = "map_chest", .level = 8, .place = LessonPlace::Lobby, .chestToClaim = true},
+    // The new spa's, once, as the second spa is claimed: the flow of the chest whose keys earn it celebrates the spa,
+    // opens its claim, and tells her line as the claim closes, over the lobby, the spa's gifts flying to the counters.
+    {.tutorial = "new_spa_intro",
+     .level = 16,
+     .place = LessonPlace::Lobby,
+     .chestToClaim = true,
+     .byTheChestsFlow = true},
     // The first booster's lesson that the lobby tells, at level 14.
     {"booster_premium_services", 14, LessonPlace::Lobby},
     {"next_map", 60, LessonPlace::Lobby},
@@ -112,9 +120,6 @@ inline constexpr AfterTheLessonBefore kToldOverTheirWindowAfterAnother[] = {
     {"upgrade_intro", "map_chest", false, true},
     {"pre_level_upgrade_intro", "map_chest"},
 };
-// And this in the lobby, from its first step, by the lobby's pass, as the flow that unlocks the new spa opens the spa's
-// claim a few frames into her line, under it.
-inline constexpr std::string_view kToldInTheLobbyAsTheirWindowComesUnderHerLine[] = {"new_spa_intro"};
 // And these the window before a level tells itself as it is set up, in the frame that first shows it: the reminder
 // to upgrade, after a level lost with an upgrade within the player's coins.
 inline constexpr std::string_view kToldByTheirWindowAsItOpens[] = {"upgrade_reminder"};

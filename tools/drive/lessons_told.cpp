@@ -46,8 +46,8 @@ std::optional<Vec2> ShownAt(std::string_view name) {
   return OnScreen::TouchPoint(object);
 }
 
-void TapSoon(int& shownFor, const std::optional<Vec2>& point) {
-  if (!point || ++shownFor != kQuickTapFrames) return;
+void TapSoon(int& shownFor, const std::optional<Vec2>& point, int frames = kQuickTapFrames) {
+  if (!point || ++shownFor != frames) return;
   Input::InjectPointerDown(*point);
   Input::InjectPointerUp(*point);
 }
@@ -115,8 +115,12 @@ void TapTheWayFromTheLessonBefore(DrivenGame& game, std::string_view lesson, con
   if (!begun) throw DriveError(fmt::format("the pass never told {} after {}", lesson, after->before));
 }
 
-void OpenTheNewSpasClaim() {
-  Detach(G::sagaMapHandler->OpenSpaLocationClaim(G::userData->Progress.SageLocationClaimedId));
+void ClaimsTheNewSpa::Tap() {
+  // The claim's window opens over a second and takes no tap until it has.
+  constexpr int kFramesToReadTheClaim = 2 * 60;
+  if (!std::exchange(chestTapped_, true))
+    Detach(G::sagaMapHandler->TryMapChestClaimFlow(G::userData->Progress.SagaChestClaimedId + 1));
+  TapSoon(claimFor_, ShownAt("MapSpaLocationClaim/claimBtn"), kFramesToReadTheClaim);
 }
 
 LessonsTold::LessonsTold(DrivenGame& game, bool print)

@@ -59,9 +59,18 @@ std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game
 // has been asked to. Throws DriveError for a lesson told after no other, or where the pass never begins it.
 void TapTheWayFromTheLessonBefore(DrivenGame& game, std::string_view lesson, const std::function<void()>& first = {});
 
-// The claim of the spa that the lesson's level has just reached, as the flow that unlocks it opens it under the new
-// spa's lesson: a made-up save before that level has claimed the spa already.
-void OpenTheNewSpasClaim();
+// A player on her way to the new spa's lesson, which the flow of the chest that earns the spa tells as the window in
+// which she claims the spa closes: she taps the chest, full and still to claim, and the claim's button once its window
+// has opened and rested, as she reads it first.
+class ClaimsTheNewSpa {
+ public:
+  // Before each frame.
+  void Tap();
+
+ private:
+  bool chestTapped_ = false;
+  int claimFor_ = 0;
+};
 
 class LessonsTold {
  public:

@@ -64,6 +64,9 @@ class SagaMapHandler final : public IOpenUiAgent {
   bool isShowingSpaLocationClaimFlow = false;
 
  private:
+  // The spa whose claim the chest's flow brings, from the flow's start until it has told the spa's lesson; 0 for none.
+  int spaClaimOfChestFlow = 0;
+
   Task<> FocusAndTap(std::optional<LevelInfoData> level);
   Task<> ChestFlow(int chestId);
   Task<> SpaFlow(int spaId);

@@ -173,6 +173,14 @@ Task<> SagaMapHandler::ChestFlow(int chestId) {
   const bool claimsChest = Saga().HasKeysForChest(chestId);
   const int nextSpaId = G::userData->Progress.SageLocationClaimedId + 1;
   const bool unlocksSpa = Saga().GetTotalChestKeysEarned() >= Saga().GetSpaKeyTarget(nextSpaId);
+  // The spa that the chest earns on this map is claimed in this flow. Once the chest is claimed the spa's pin shows it
+  // claimable and Play leads to its claim: a spa's flow begun meanwhile would open the same claim once more after
+  // this one, for a spa claimed already.
+  const struct Bringing {
+    int& spa;
+    Bringing(int& brought, int spaId) : spa(brought = spaId) {}
+    ~Bringing() { spa = 0; }
+  } bringing(spaClaimOfChestFlow, unlocksSpa && Saga().IsSpaInCurrentMap(nextSpaId) ? nextSpaId : 0);
 
   if (claimsChest) {
     co_await OpenSagaChestClaim(chestId);
@@ -198,6 +206,7 @@ Task<> SagaMapHandler::ChestFlow(int chestId) {
 }
 
 Task<> SagaMapHandler::TrySpaLocationClaimFlow(int spaId) {
+  if (spaId == spaClaimOfChestFlow) return {};
   return RunAlone(&isShowingSpaLocationClaimFlow, kSpaFlow, [=, this] { return SpaFlow(spaId); });
 }
 

@@ -16,8 +16,11 @@
 #include "meta/saga/saga_map_spa_location_locked.h"
 #include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -161,6 +164,58 @@ TEST_F(SagaClaimsTest, TheLastChestOfASpaOpensTheNextSpaWhichPaysOnceAndIsKept) 
   EXPECT_EQ(G::userData->Progress.SageLocationClaimedId, 2);
   EXPECT_EQ(G::userData->Progress.SagaChestClaimedId, kSpaChest);
   EXPECT_EQ(Gems(), paid) << "nothing is paid twice";
+}
+
+// Once the chest is claimed, the spa that its keys earn shows claimable on the map and Play leads to its claim; but the
+// chest's flow brings that claim itself. A tap meanwhile, on Play or on the spa's pin, before, while or after she
+// cheers on the spa, opens no claim of its own: the claim opens once, and her lesson on the new spa is told once.
+TEST_F(SagaClaimsTest, TheSpaThatAChestEarnsIsClaimedOnceWhateverThePlayerTapsMeanwhile) {
+  const auto heroineCheers = [] {
+    const Ref<SagaMapSpaView> spa = G::sagaMapService->GetSpaButton(2);
+    return spa && spa->unlockSpaCharacter->Owner()->ActiveInHierarchy();
+  };
+  const auto play = [] { G::lobbyUI->OnPlayButtonPressed(); };
+  const struct {
+    const char* moment;
+    std::function<bool()> comes;
+    std::function<void()> tap;
+    bool claimedFirst = false;
+  } rows[] = {
+      {"Play, as the key flies to the spa", [] { return Saved().SagaChestClaimedId == kSpaChest; }, play},
+      {"Play, as she cheers", heroineCheers, play},
+      {"the spa's pin, as she cheers", heroineCheers, [] { G::sagaMapService->GetSpaButton(2)->OnSpaClicked(); }},
+      {"Play, over the claim", [] { return Sees("MapSpaLocationClaim/claimBtn"); }, play},
+      {"Play, under her lesson's line", [] { return G::tutorialService->ActiveTutorial == "new_spa_intro"; }, play,
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.moment);
+    Reach(kLastLevelOfFirstSpa);
+    G::userData->Tutorial.ResetTutorial(TutorialType::NewSpaIntro);
+    int claimsOpened = 0, lessonsTold = 0;
+    bool wasOpen = false;
+    std::string lessonBefore;
+    const Connection watching = game.afterFrame.Add([&] {
+      const bool open = G::uiRoot->SpaLocationClaim.IsOpen();
+      claimsOpened += open && !wasOpen;
+      wasOpen = open;
+      const std::string& lesson = G::tutorialService->ActiveTutorial;
+      lessonsTold += lesson == "new_spa_intro" && lessonBefore != lesson;
+      lessonBefore = lesson;
+    });
+    const std::string claim =
+        "until MapSpaLocationClaim/claimBtn\nwait 2\ntap claimBtn\nuntil-gone MapSpaLocationClaim";
+    Play("tap Chest2/button");
+    if (row.claimedFirst) Play(claim);
+    ASSERT_TRUE(StepUntil(row.comes, 20)) << "that moment never came";
+    row.tap();
+    if (!row.claimedFirst) Play(claim);
+    // Her line is left to show, as the claim came under it a fifth of a second after it showed.
+    Play("wait 8");
+    EXPECT_EQ(Saved().SageLocationClaimedId, 2);
+    EXPECT_EQ(claimsOpened, 1) << "the spa's claim opened so many times";
+    EXPECT_EQ(lessonsTold, 1) << "her lesson on the new spa was told so many times";
+  }
 }
 
 // Both spa windows count their gifts in the look that the spas' gifts share, not in the plain look of a reward icon.

@@ -160,9 +160,9 @@ struct Told {
 // it was before anything was filled ahead.
 enum class Found { FilledForItsSpa, FilledForAnother, NeverFilled };
 
-// Each opens as one never filled or filled for another spa, in each language, and for a spa claimed already, as the
-// flow that the map's chest began opens it again under her line once the flow that Play began has claimed it: the same
-// texts, pictures and parts in sight, the same lesson's mark and, once the player taps its button, the same claim paid.
+// Each opens as one never filled or filled for another spa, in each language, and for a spa claimed already, whose
+// button claims nothing: the same texts, pictures and parts in sight, the same lesson's mark and, once the player taps
+// its button, the same claim paid.
 TEST_F(SpaClaimWindowAheadTest, AClaimFilledAheadOpensAsOneNeverFilledOrFilledForAnotherSpaAndClaimsTheSame) {
   const struct {
     const char* state;
