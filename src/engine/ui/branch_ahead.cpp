@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/glyph_cache.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/shrink_to_fit.h"
 #include "engine/ui/text.h"
 
 void BranchAhead::Begin(Ref<SceneObject> branch, float restingStretch) {
@@ -25,7 +26,7 @@ bool BranchAhead::MakeOne() {
   if (!branch_ || !branch_->IsAlive()) return false;
   switch (step_) {
     case Step::LayOut:
-      Layout::Rebuild(branch_);
+      LayOutAsItWillShow();
       step_ = Step::Read;
       return true;
     case Step::Read:
@@ -39,6 +40,17 @@ bool BranchAhead::MakeOne() {
     case Step::Done: return false;
   }
   return false;
+}
+
+// What shrinks to fit its parent does so only while it shows: hidden, a window taller than the screen stands at its
+// full size, where its first frame draws it shrunk, its glyphs a step of size smaller. Fitted, its runs may change,
+// and it is laid out again.
+void BranchAhead::LayOutAsItWillShow() {
+  Layout::Rebuild(branch_);
+  const std::vector<Ref<ShrinkToFit>> fitting = branch_->GetComponentsInChildren<ShrinkToFit>(true);
+  if (fitting.empty()) return;
+  for (const Ref<ShrinkToFit>& each : fitting) each->Fit();
+  Layout::Rebuild(branch_);
 }
 
 // Many pictures are drawn already, or drawn more than once: those are passed over. The rest are made a handful at a

@@ -28,6 +28,7 @@ class BranchAhead {
   static constexpr int kGlyphsEachPiece = 24, kPicturesEachPiece = 8;
   enum class Step { LayOut, Read, Make, Done };
 
+  void LayOutAsItWillShow();
   bool MakePictures();
   bool MakeGlyphs();
 

@@ -7,7 +7,9 @@
 
 REGISTER_CLASS(ShrinkToFit, Component);
 
-void ShrinkToFit::OnLateUpdate() {
+void ShrinkToFit::OnLateUpdate() { Fit(); }
+
+void ShrinkToFit::Fit() {
   const auto parent = Owner()->Parent();
   if (!parent || parent->Size().x <= 0 || parent->Size().y <= 0) return;
   if (runsToFill) {

@@ -17,6 +17,10 @@ class ShrinkToFit : public Component {
   bool runsToFill = false;
   FIELDS(maxScale, minScale, runsToFill)
 
+  // Takes the scale, and the runs, that it takes in its parent now. It does so itself, each frame, only while it shows;
+  // a branch made ahead while hidden is fitted so, to be read at the size that it will show at.
+  void Fit();
+
  protected:
   void OnLateUpdate() override;
 

@@ -97,14 +97,15 @@ class SpaClaimWindowAheadTest : public GameTest {
       if (++framesDrawnAtRest_ % 8 == 0) DrawOffscreen();
     });
   }
-  // What the claim's opening makes until its gifts grow in, each frame drawn. The map behind is not the window's: its
-  // pins' numbers are left out of the count.
-  Made MadeAsTheClaimOpens(int spa) {
+  // Its gifts grow in from nothing once its curtain has opened, 1.1 s in, and stand at rest from 1.4 s on.
+  static constexpr int kFramesBeforeTheGifts = 60, kFramesUntilAtRest = 150;
+  // What the claim's opening makes in so many frames, each drawn. The map behind is not the window's: its pins'
+  // numbers are left out of the count.
+  Made MadeAsTheClaimOpens(int spa, int frames = kFramesBeforeTheGifts) {
     G::sagaMapWindow->Owner()->SetActive(false);
     const Made before = Made::SoFar();
     Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa));
-    constexpr int kFramesBeforeTheGifts = 60;
-    for (int frame = 0; frame < kFramesBeforeTheGifts; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
       game.Step();
       DrawOffscreen();
     }
@@ -341,8 +342,6 @@ TEST_F(SpaClaimWindowAheadTest, TheClaimOpensAfterARestOnWhatItDrawsMadeAhead) {
   G::sagaMapWindow->Owner()->SetActive(false);
   const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised(), pictures = Sprite::PicturesRasterised();
   Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa));
-  // Its gifts grow in from nothing once its curtain has opened, 1.1 s in.
-  constexpr int kFramesBeforeTheGifts = 60;
   for (int frame = 0; frame < kFramesBeforeTheGifts; ++frame) {
     game.Step();
     DrawOffscreen();
@@ -351,6 +350,14 @@ TEST_F(SpaClaimWindowAheadTest, TheClaimOpensAfterARestOnWhatItDrawsMadeAhead) {
   EXPECT_EQ(TextLayoutsBuilt() - layouts, 0);
   EXPECT_EQ(GlyphsRasterised() - glyphs, 0);
   EXPECT_EQ(Sprite::PicturesRasterised() - pictures, 0);
+}
+
+// Its gifts grow in 1.1 s into the opening: what they draw was made ahead with the rest, and the frames of their
+// growth rasterise nothing either, where the first of them rasterised their amounts' 7 glyphs.
+TEST_F(SpaClaimWindowAheadTest, TheClaimsGiftsGrowInOnWhatWasMadeAhead) {
+  const int spa = RestBeforeTheClaimInJapaneseOnTheLargestScreen();
+  ASSERT_EQ(SpaAhead(), NameOf(spa)) << "the lobby's rest filled nothing in";
+  EXPECT_EQ(MadeAsTheClaimOpens(spa, kFramesUntilAtRest).Said(), Made{}.Said());
 }
 
 }  // namespace
