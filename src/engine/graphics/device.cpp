@@ -281,13 +281,17 @@ struct Tessellation {
   int solidIndices = 0, seeThroughIndices = 0;
 };
 
-// The scale that a mesh is tessellated for, in doublings of its pixels a unit.
-int DetailLevel(const DrawList::Command& command, const DrawView& view) {
-  const Mesh& mesh = *command.mesh;
-  const Vec4 centre = view.viewProjection * (command.transform * Vec4(mesh.LocalBounds().Center(), 1));
+// The scale that a mesh is tessellated for, in doublings of its pixels a unit, drawn under that transform grown by
+// that much.
+int DetailLevel(const Mesh& mesh, const Mat4& transform, const DrawView& view, float stretch = 1) {
+  const Vec4 centre = view.viewProjection * (transform * Vec4(mesh.LocalBounds().Center(), 1));
   const Vec4 up = view.viewProjection * Vec4(view.rotation * kUp, 0);
-  const float pixelsPerUnit = std::abs(up.y / centre.w) * view.pixelSize.y / 2 * LargestScale(command.transform);
+  const float pixelsPerUnit = std::abs(up.y / centre.w) * view.pixelSize.y / 2 * LargestScale(transform) * stretch;
   return std::clamp(RoundToInt(std::log2(pixelsPerUnit)), Device::kLeastDetail, Device::kMostDetail);
+}
+
+int DetailLevel(const DrawList::Command& command, const DrawView& view) {
+  return DetailLevel(*command.mesh, command.transform, view);
 }
 
 float PixelsPerUnitOf(int detail) { return static_cast<float>(1 << detail); }
@@ -464,6 +468,21 @@ void Device::MakeDetailsAhead(const std::vector<Ref<Mesh>>& meshes, std::span<co
     }
   }
   Make(wanted.pairs);
+}
+
+int Device::MakeDetailsAhead(std::span<const DrawRehearsal::Model> models, float leastStretch, int most) {
+  if (!Exists()) return 0;
+  Wanted wanted;
+  for (const DrawRehearsal::Model& model : models) {
+    if (!model.mesh) continue;
+    // A frame on the way to rest draws it at a scale between the two, and so at a detail between theirs.
+    const int least = DetailLevel(*model.mesh, model.transform, model.view, std::min(leastStretch, 1.0f));
+    const int resting = DetailLevel(*model.mesh, model.transform, model.view, std::max(model.restingStretch, 1.0f));
+    for (int detail = least; detail <= resting; ++detail) wanted.Add(*model.mesh, detail);
+  }
+  if (std::ssize(wanted.pairs) > most) wanted.pairs.resize(most);
+  Make(wanted.pairs);
+  return static_cast<int>(wanted.pairs.size());
 }
 
 void Device::Wanted::Add(Mesh& mesh, int detail) {

@@ -1,5 +1,8 @@
 #include "engine/graphics/draw_list.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/frame.h"
 #include "engine/graphics/texture_atlas.h"
 
@@ -185,8 +188,19 @@ void DrawList::AddSlicedSprite(Sprite& sprite, const Rect& rect, Color color, fl
   AddTriangles(region.texture, vertices, indices);
 }
 
+void DrawRehearsal::Add(DrawRehearsal&& more) {
+  std::ranges::move(more.pictures, std::back_inserter(pictures));
+  std::ranges::move(more.labels, std::back_inserter(labels));
+  std::ranges::move(more.models, std::back_inserter(models));
+}
+
 void DrawList::AddMesh(const Ref<Mesh>& mesh, const SurfaceLook& look) {
   if (!mesh) return;
+  // A rehearsal of a branch still to fade in notes the models that it will draw once it shows, and draws no shadow.
+  if (rehearsal) {
+    if (IsVisible(mesh->LocalBounds())) rehearsal->models.push_back({mesh, transform, view_, restingStretch});
+    return;
+  }
   Command command{
       .operation = Operation::SolidShapes, .state = state_, .mesh = mesh, .transform = transform, .look = look};
   command.state.behindSolids = true;

@@ -33,7 +33,8 @@ struct DrawView {
 class Text;
 
 // What a branch would draw, learnt by recording it into a list that draws nothing, ahead of the frame that first shows
-// it: each picture and each label, with the pixels to a unit that the frame would rasterise it at.
+// it: each picture and each label, with the pixels to a unit that the frame would rasterise it at, and each model, as
+// it stands and how much larger it will draw at rest, for the details that its meshes are tessellated at.
 struct DrawRehearsal {
   struct Picture {
     Ref<Sprite> sprite;
@@ -43,8 +44,18 @@ struct DrawRehearsal {
     Ref<Text> text;
     float pixelsPerUnit;
   };
+  struct Model {
+    Ref<Mesh> mesh;
+    Mat4 transform;
+    DrawView view;
+    float restingStretch;
+  };
   std::vector<Picture> pictures;
   std::vector<Label> labels;
+  std::vector<Model> models;
+
+  // Takes in what another reading noted, as of a part read on its own.
+  void Add(DrawRehearsal&& more);
 };
 
 // The most that the linear map with these two columns lengthens any vector of the plane, for a bound that holds however

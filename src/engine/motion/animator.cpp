@@ -112,6 +112,23 @@ float Animator::LengthOf(std::string_view name) const {
   return 0;
 }
 
+float Animator::LeastScaleOf(std::string_view name) const {
+  float least = 1;
+  if (!controller) return least;
+  for (const AnimatorState& state : controller->states) {
+    if (state.name != name || !state.clip) continue;
+    for (const AnimationTrack& track : state.clip->tracks) {
+      if (!track.path.empty() || track.target != "scale") continue;
+      for (const AnimationTrack::Key& key : track.frames) {
+        const float scale =
+            track.part >= 0 ? std::abs(key.value[track.part]) : std::min(std::abs(key.value.x), std::abs(key.value.y));
+        least = std::min(least, scale);
+      }
+    }
+  }
+  return least;
+}
+
 void Animator::Play(std::string_view state, float normalizedTime) {
   if (!HasState(state)) return;
   Wake();

@@ -1,20 +1,21 @@
 #include "engine/ui/branch_ahead.h"
 
+#include "engine/graphics/device.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/glyph_cache.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/shrink_to_fit.h"
 #include "engine/ui/text.h"
 
-void BranchAhead::Begin(Ref<SceneObject> branch, float restingStretch) {
+void BranchAhead::Begin(Ref<SceneObject> branch, Opening opening) {
   // What was made for what it showed before and not drawn since is no longer to come.
   LetGoOfGlyphsAheadMeanwhile();
-  BeginAfter(std::move(branch), restingStretch);
+  BeginAfter(std::move(branch), std::move(opening));
 }
 
-void BranchAhead::BeginAfter(Ref<SceneObject> branch, float restingStretch) {
+void BranchAhead::BeginAfter(Ref<SceneObject> branch, Opening opening) {
   branch_ = std::move(branch);
-  restingStretch_ = restingStretch;
+  opening_ = std::move(opening);
   step_ = branch_ ? Step::LayOut : Step::Done;
   drawn_ = {};
   nextLabel_ = 0;
@@ -30,11 +31,17 @@ bool BranchAhead::MakeOne() {
       step_ = Step::Read;
       return true;
     case Step::Read:
-      drawn_ = RehearsePaint(*branch_, restingStretch_);
+      drawn_ = RehearsePaint(*branch_, opening_.restingStretch);
+      for (const Ref<SceneObject>& part : opening_.shownLater) {
+        if (part && part->IsAlive()) drawn_.Add(RehearsePaint(*part, opening_.restingStretch));
+      }
+      for (const Ref<SceneObject>& figure : opening_.figuresShownLater) {
+        if (figure && figure->IsAlive()) drawn_.Add(RehearsePaint(*figure, opening_.restingStretch, true));
+      }
       step_ = Step::Make;
       return true;
     case Step::Make:
-      if (MakeGlyphs() || MakePictures()) return true;
+      if (MakeGlyphs() || MakePictures() || MakeDetails()) return true;
       step_ = Step::Done;
       return false;
     case Step::Done: return false;
@@ -60,6 +67,11 @@ bool BranchAhead::MakePictures() {
   for (const DrawRehearsal::Picture& picture : drawn_.pictures)
     wanted.push_back({picture.sprite, picture.pixelsPerUnit});
   return Sprite::MakeAheadTogether(wanted, kPicturesEachPiece) > 0;
+}
+
+// A window's models pop in with its panels, where its first frames tessellated each mesh and waited for it.
+bool BranchAhead::MakeDetails() {
+  return Device::MakeDetailsAhead(drawn_.models, opening_.leastStretch, kDetailsEachPiece) > 0;
 }
 
 // A label with glyphs left to make is asked again in the next call, for the rest.

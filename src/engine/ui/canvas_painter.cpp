@@ -26,11 +26,13 @@ constexpr int kDeepestStretch = 4;
 class CanvasPainter {
  public:
   // A held picture's list is recorded afresh each time, and keeps no stretches.
-  CanvasPainter(Canvas& layer, DrawList& list, bool keepsStretches = true)
+  // A rehearsal of every part walks the hidden ones too.
+  CanvasPainter(Canvas& layer, DrawList& list, bool keepsStretches = true, bool everyPart = false)
       : layer_(layer),
         list_(list),
         inWorld_(layer.Placement().space == DrawPlacement::Space::World),
-        keepsStretches_(keepsStretches) {}
+        keepsStretches_(keepsStretches),
+        everyPart_(everyPart) {}
 
   void Paint(const SceneObject& object, GroupEffect effect) {
     const CanvasNode node(object);
@@ -104,7 +106,7 @@ class CanvasPainter {
       const Rect rect = object.LocalRect();
       if (list_.IsVisible({rect.min - kCullingMargin, rect.max + kCullingMargin})) node.graphic->Paint(list_);
     }
-    if (node.renderer && !list_.rehearsal) {
+    if (node.renderer) {
       Prepare(Mat4(1), effect.alpha, effect.greyscale);
       node.renderer->Draw(list_);
     }
@@ -128,7 +130,9 @@ class CanvasPainter {
     }
     const auto& children = object.Children();
     ++depth_;
-    if (culling) {
+    if (everyPart_) {
+      for (const auto& child : children) PaintChild(*child, effect);
+    } else if (culling) {
       const auto& glances = GlancesAt(object, *culling);
       for (size_t k = 0; k < children.size(); ++k) {
         const ChildCulling::Glance& glance = glances[k];
@@ -176,7 +180,7 @@ class CanvasPainter {
 
   Canvas& layer_;
   DrawList& list_;
-  const bool inWorld_, keepsStretches_;
+  const bool inWorld_, keepsStretches_, everyPart_;
   int depth_ = 0;
 };
 
@@ -222,26 +226,27 @@ std::optional<DrawView> ViewOf(const Canvas& layer) {
   return DrawView{camera.Projection() * camera.View(), camera.Owner()->Rotation(), camera.PixelSize()};
 }
 
-void Rehearse(Canvas& layer, const SceneObject& branch, float restingStretch, DrawRehearsal& rehearsal) {
+void Rehearse(Canvas& layer, const SceneObject& branch, float restingStretch, bool everyPart,
+              DrawRehearsal& rehearsal) {
   const std::optional<DrawView> view = ViewOf(layer);
   if (!view) return;
   DrawList list(*view);
   list.rehearsal = &rehearsal;
   list.restingStretch = restingStretch;
-  CanvasPainter(layer, list, false).Paint(branch, GroupEffect::At(branch.Parent()));
+  CanvasPainter(layer, list, false, everyPart).Paint(branch, GroupEffect::At(branch.Parent()));
 }
 
 }  // namespace
 
-DrawRehearsal RehearsePaint(const SceneObject& branch, float restingStretch) {
+DrawRehearsal RehearsePaint(const SceneObject& branch, float restingStretch, bool everyPart) {
   DrawRehearsal rehearsal;
   const Ref<Canvas> layer = LayerOf(branch);
   if (!layer) return rehearsal;
-  Rehearse(*layer, branch, restingStretch, rehearsal);
+  Rehearse(*layer, branch, restingStretch, everyPart, rehearsal);
   // A canvas within it that sorts on its own is a layer of its own, which the painter passes over.
   for (const Ref<Canvas>& inner : branch.GetComponentsInChildren<Canvas>(true)) {
-    if (inner != layer && inner->IsLayer() && inner->Enabled() && ShownWithin(*inner->Owner(), branch))
-      Rehearse(*inner, *inner->Owner(), restingStretch, rehearsal);
+    if (inner != layer && inner->IsLayer() && inner->Enabled() && (everyPart || ShownWithin(*inner->Owner(), branch)))
+      Rehearse(*inner, *inner->Owner(), restingStretch, everyPart, rehearsal);
   }
   return rehearsal;
 }

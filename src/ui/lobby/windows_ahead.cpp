@@ -49,9 +49,9 @@ bool BeginOnceFilled(const WindowAhead& window) {
   if (!ahead.begun) return false;
   const Ref<SceneObject>& branch = ahead.branches[ahead.next];
   if (ahead.next == 0) {
-    ahead.branch.Begin(branch, window.RestingStretch());
+    ahead.branch.Begin(branch, window.HowItOpens());
   } else {
-    ahead.branch.BeginAfter(branch, window.RestingStretch());
+    ahead.branch.BeginAfter(branch, window.HowItOpens());
   }
   return true;
 }

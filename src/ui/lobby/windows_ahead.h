@@ -13,6 +13,7 @@
 
 #include "app/g.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/branch_ahead.h"
 #include "ui/hub/window_slot.h"
 
 // A window that the lobby may bring next, told by its own kind.
@@ -35,8 +36,8 @@ class WindowAhead {
   virtual bool Fill() = 0;
   // Whether a fill goes on over frames of its own, after which what it draws is made.
   virtual bool FillsStill() const { return false; }
-  // How much larger it draws once it has grown in than at the scale it stands at now.
-  virtual float RestingStretch() const { return 1; }
+  // How it comes into sight from the way it stands now: what it draws on its way to rest is made ahead too.
+  virtual BranchAhead::Opening HowItOpens() const { return {}; }
 
  protected:
   ~WindowAhead() = default;

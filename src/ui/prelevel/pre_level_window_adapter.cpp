@@ -52,10 +52,18 @@ bool PreLevelWindowAdapter::FillAhead(PrelevelViewData viewData) {
 
 bool PreLevelWindowAdapter::FillingAhead() const { return preLevelUpgradePopup->FillingAhead(); }
 
-// The screens open grown from a little smaller to their own size, and close shrinking a little.
-float PreLevelWindowAdapter::RestingStretch() const {
+// The screens open grown from a little smaller to their own size, and close shrinking a little. The upgrade screen's
+// race badges show as it is filled in.
+BranchAhead::Opening PreLevelWindowAdapter::HowItOpens() const {
   const float scale = windowAnimation->Owner()->LocalScale().x;
-  return scale > 0 ? 1 / scale : 1;
+  if (scale <= 0) return {};
+  BranchAhead::Opening opening{.restingStretch = 1 / scale,
+                               .leastStretch = windowAnimation->LeastScaleOf(WINDOW_OPEN) / scale};
+  if (preLevelWindow->Owner()->ActiveSelf()) {
+    opening.shownLater = preLevelWindow->PanelsThatPopIn();
+    opening.figuresShownLater = preLevelWindow->FiguresThatPopIn();
+  }
+  return opening;
 }
 
 Task<> PreLevelWindowAdapter::SetupUpgradePopup(int location, PreLevelUpgradeTab upgradeTab, OpenedFrom opened) {

@@ -2,6 +2,7 @@
 // sets them up, and carries the animation that both use to open and close.
 #pragma once
 
+#include "engine/ui/branch_ahead.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/prelevel/prelevel_view_data.h"
 
@@ -15,6 +16,7 @@ class PreLevelWindowAdapter : public UIPopup {
  public:
   using Action = std::function<void()>;
 
+  static constexpr const char* WINDOW_OPEN = "PreLevel_Popup-Open";
   static constexpr const char* WINDOW_CLOSE = "PreLevel_Popup-Close";
   static constexpr const char* WINDOW_OPEN_DEFAULT = "PreLevel_Popup-Done";
 
@@ -26,8 +28,9 @@ class PreLevelWindowAdapter : public UIPopup {
   bool FillAhead(PrelevelViewData viewData);
   // Whether the screen filled ahead is still drawing: the upgrade list draws its cards over a few frames.
   bool FillingAhead() const;
-  // How much larger its screens draw once they have grown in than at the scale they stand at now.
-  float RestingStretch() const;
+  // How the screen filled ahead comes into sight from the way it stands now: grown in from a little smaller, and on the
+  // classic screen with its races' panels popping in.
+  BranchAhead::Opening HowItOpens() const;
   Task<> CloseAnimation();
   void SetDefaultAnim();
   bool IsWindowAnimating() const;

@@ -109,7 +109,7 @@ class Ahead final : public WindowInSlotAhead<PreLevelWindowAdapter, Shows> {
   bool Fill() override { return Window()->FillAhead({*level_, Boost::None}); }
   // The upgrade list's cards are drawn in frames of their own; what they draw is made once they are.
   bool FillsStill() const override { return Window()->FillingAhead(); }
-  float RestingStretch() const override { return Window()->RestingStretch(); }
+  BranchAhead::Opening HowItOpens() const override { return Window()->HowItOpens(); }
 
  private:
   Shows ShowsNow(const Ref<PreLevelWindowAdapter>& window) const override { return Shows::Now(window, *level_); }

@@ -56,6 +56,7 @@
 #include "ui/prelevel/pre_level_star_panel_view.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/figure_portrait.h"
 #include "ui/widgets/simple_currency_item.h"
 
 REGISTER_CLASS(PrelevelWindow, PreLevelScreen);
@@ -125,6 +126,7 @@ Task<> PrelevelWindow::SetUp(PrelevelViewData data, Ref<PreLevelWindowAdapter> a
 void PrelevelWindow::FillAhead(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty) {
   selectedBoosters = cachedSelectedBoosters;
   Fill(data, adapter, difficulty, false);
+  for (const Ref<FigurePortrait>& portrait : PortraitsThatPopIn()) portrait->MakeOwnFigureAhead();
 }
 
 void PrelevelWindow::Fill(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty,
@@ -289,6 +291,33 @@ void PrelevelWindow::SetUpLiveEventPanels() {
          G::loWinStreakBuffManager->IsLiveOpsAvailable() && progressing &&
              assets.IsLiveOpsBundleLoaded(LiveOpsType::WinStreakBuff),
          false);
+}
+
+std::vector<Ref<SceneObject>> PrelevelWindow::PanelsThatPopIn() const {
+  std::vector<Ref<SceneObject>> panels;
+  for (const EventPanel& panel : eventPanels) {
+    if (panel.view && panel.shows) panels.push_back(panel.view->Owner());
+  }
+  return panels;
+}
+
+std::vector<Ref<SceneObject>> PrelevelWindow::FiguresThatPopIn() const {
+  std::vector<Ref<SceneObject>> figures;
+  for (const Ref<FigurePortrait>& portrait : PortraitsThatPopIn()) {
+    if (const Ref<SceneObject> figure = portrait->FigureAhead()) figures.push_back(figure);
+  }
+  return figures;
+}
+
+// The heroine on the cash race's panel is first shown as the panel pops in.
+std::vector<Ref<FigurePortrait>> PrelevelWindow::PortraitsThatPopIn() const {
+  std::vector<Ref<FigurePortrait>> portraits;
+  for (const EventPanel& panel : eventPanels) {
+    if (!panel.view || !panel.shows) continue;
+    for (const Ref<FigurePortrait>& portrait : panel.view->Owner()->GetComponentsInChildren<FigurePortrait>(true))
+      if (!portrait->IsShowing()) portraits.push_back(portrait);
+  }
+  return portraits;
 }
 
 void PrelevelWindow::ShowLiveEventPanels() {

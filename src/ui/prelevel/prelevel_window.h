@@ -3,12 +3,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "commerce/currency/player_currency.h"
 #include "simulation/level/level_difficulty.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/prelevel/pre_level_screen.h"
 
+class FigurePortrait;
 class PreLevelWindowAdapter;
 class SpecialEventPointView;
 class UIView;
@@ -29,6 +31,10 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   // Fills the window in, hidden, for that level as Play's opening would, so that the opening's frame finds its texts
   // set: it counts nothing, starts nothing and tells no lesson, and the opening fills it again from what holds then.
   void FillAhead(PrelevelViewData data, Ref<PreLevelWindowAdapter> adapter, LevelDifficulty difficulty);
+  // The races' panels that its opening shows, hidden until they pop in as it grows in, and the figures made ahead for
+  // their portraits, which take them as they first show.
+  std::vector<Ref<SceneObject>> PanelsThatPopIn() const;
+  std::vector<Ref<SceneObject>> FiguresThatPopIn() const;
 
   bool CanMatch(const std::string& address) const override;
   Task<Ref<SceneObject>> GetTarget(std::string address) override;
@@ -60,6 +66,7 @@ class PrelevelWindow : public PreLevelScreen, public ITutorialBindingAgent, publ
   void ShowLiveEventPanels();
   void ShowBoosterHintIfDue();
   Task<> ShowEventPanel(Ref<UIView> panel, bool claimsSlot);
+  std::vector<Ref<FigurePortrait>> PortraitsThatPopIn() const;
   Task<> AnimateMedal();
 
   void OnCloseButton();

@@ -16,6 +16,11 @@ class FigurePortrait : public Component {
   // Makes the figure of that template while the portrait does not show it, hidden, for Show to take when it is asked
   // for that one: a lesson's speaker, made while the game rests, where the frame of her first line made her.
   void MakeAhead(const std::string& templateName);
+  // Makes its own figure so, where it is yet to show it: a panel that pops in as its window opens first shows its
+  // portrait then, which cloned the figure in that frame.
+  void MakeOwnFigureAhead() { MakeAhead(figureName); }
+  // The figure made ahead for Show to take, hidden; null where none is.
+  Ref<SceneObject> FigureAhead() const { return ahead && ahead->IsAlive() ? ahead.Get() : nullptr; }
   // Whether the content has a figure of that template, so that a caller may fall back on a picture.
   static bool Exists(const std::string& templateName);
   // Shows the figure that its template names, if the content has it yet: a window made before the figures were

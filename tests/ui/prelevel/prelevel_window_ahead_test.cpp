@@ -16,6 +16,7 @@
 #include "drive/lessons_told.h"
 #include "drive/start_at.h"
 #include "engine/core/json.h"
+#include "engine/graphics/device.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
@@ -372,7 +373,7 @@ Ref<TutorialActions> Lesson(std::string_view name) {
 // what a window copied anew shows. So for both of its screens: the classic one, and the upgrade screen that stands in
 // for it for the players of that variant, who meet the same two lessons there.
 TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeAheadWhetherTheLobbyRestedOrWaited) {
-  constexpr int kInvitationsLevel = 30, kFramesToCome = 600;
+  constexpr int kInvitationsLevel = 30, kFramesToCome = 600, kFramesGrowingIn = 30;
   constexpr const char *kManagers = "purchase_premium_manager", *kInvitation = "collection_book_vip_invite";
   const auto inTheLook = [] {
     Zoq::Copy()->ChangeLanguage(LangSupport::JA);
@@ -404,6 +405,7 @@ TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeA
       struct Opened {
         Counted first;
         int64_t pictures = 0;
+        int details = 0;  // tessellated from its first frame until it has grown in
         std::vector<std::string> shown;
       };
       const auto opened = [&](Found found) {
@@ -433,6 +435,7 @@ TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeA
         for (int frame = 0; !G::uiRoot->PreLevelAdapterUI.IsOpen() && frame < kFramesToCome; ++frame) {
           const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised(),
                         pictures = Sprite::PicturesRasterised();
+          Device::TakeDetailsMade();
           // The map behind is not the window's: as the window opens over it, a pin of it lays out and rasterises its
           // number, so it is hidden from Play's tap on, as the map comes to the level.
           if (G::lobbyUI->PlayIsUnderWay()) G::sagaMapWindow->Owner()->SetActive(false);
@@ -440,6 +443,14 @@ TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeA
           DrawOffscreen();
           opened.first = {TextLayoutsBuilt() - layouts, GlyphsRasterised() - glyphs};
           opened.pictures = Sprite::PicturesRasterised() - pictures;
+          opened.details = Device::TakeDetailsMade();
+        }
+        // The window's panels pop in as it grows in: the heroine's bust on the cash race's panel was tessellated in
+        // its second frame, and waited for.
+        for (int frame = 0; frame < kFramesGrowingIn; ++frame) {
+          game.Step();
+          DrawOffscreen();
+          opened.details += Device::TakeDetailsMade();
         }
         tapping.Disconnect();
         flowHeld = false;
@@ -454,6 +465,7 @@ TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeA
       EXPECT_EQ(ahead.first.layouts, 0);
       EXPECT_EQ(ahead.first.glyphs, 0);
       EXPECT_EQ(ahead.pictures, 0);
+      EXPECT_EQ(ahead.details, 0);
       EXPECT_THAT(ahead.shown, testing::ContainerEq(opened(Found::NeverFilled).shown));
     }
 }
