@@ -501,13 +501,8 @@ std::vector<LobbyLesson> LobbyLessons() {
   std::vector<LobbyLesson> lessons;
   for (const LessonMet& met : kLobbyLessonsMet) {
     for (const Look& look : EachLook())
-      lessons.push_back({met.tutorial,
-                         met.level,
-                         look,
-                         met.keyless,
-                         met.crowdedWhenWide && look.width >= 2 * look.height,
-                         {.chestToClaim = met.chestToClaim},
-                         met.byTheChestsFlow});
+      lessons.push_back({met.tutorial, met.level, look, met.keyless,
+                         met.crowdedWhenWide && look.width >= 2 * look.height, SaveOf(met), met.byTheChestsFlow});
   }
   return lessons;
 }
@@ -579,13 +574,14 @@ struct WindowLesson {
   // her: she may step out of the way, and her words may stand away from her.
   bool crowded = false;
   bool afterLeavingTheLevel = false;
+  MadeUpSave save;
 };
 
 class LessonOverAWindow : public LobbyLessonTest, public testing::WithParamInterface<WindowLesson> {
  protected:
   // The window open and at rest, and its name.
   std::string OpenTheWindow(const WindowLesson& lesson) {
-    StartBefore(lesson.level, lesson.afterLeavingTheLevel);
+    StartBefore(lesson.level, lesson.afterLeavingTheLevel, lesson.save);
     TakeTheLook(lesson.look);
     switch (lesson.over) {
       case LessonPlace::Lobby: break;  // no window
@@ -661,7 +657,7 @@ TEST_P(LessonOverAWindow, SheAndHerWordsLeaveWhatSheTellsOfInSight) {
   const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, std::string_view(lesson.tutorial),
                                        &AfterTheLessonBefore::lesson);
   if (after != std::end(kToldOverTheirWindowAfterAnother) && !after->comesUnderHerLine) {
-    StartBefore(lesson.level, lesson.afterLeavingTheLevel);
+    StartBefore(lesson.level, lesson.afterLeavingTheLevel, lesson.save);
     TakeTheLook(lesson.look);
   }
   std::optional<Task<>> inTurn = TellOverTheWindowThatTheLessonBeforeOpens(game, lesson.tutorial);
@@ -800,7 +796,8 @@ std::vector<WindowLesson> WindowLessons() {
   for (const LessonMet& met : kWindowLessonsMet) {
     for (const Look& look : looks)
       lessons.push_back({met.tutorial, met.level, met.place, look,
-                         met.crowdedWhenWide && look.width * 9 >= look.height * 16, met.afterLeavingItsLevel});
+                         met.crowdedWhenWide && look.width * 9 >= look.height * 16, met.afterLeavingItsLevel,
+                         SaveOf(met)});
   }
   return lessons;
 }

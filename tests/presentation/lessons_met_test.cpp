@@ -19,7 +19,9 @@
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "data/config/game_config.h"
+#include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "drive/bot.h"
 #include "drive/lessons_met.h"
 #include "drive/lessons_told.h"
 #include "drive/on_screen.h"
@@ -29,14 +31,18 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "meta/home_decor/home_decor_lobby_hud.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
+#include "simulation/level_events/dialog_ui_factory.h"
+#include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "ui/alerts/fade_screen.h"
 #include "ui/hub/front_window.h"
 #include "ui/hub/ui_popup.h"
+#include "ui/lobby/lobby_ui.h"
 
 namespace {
 
@@ -98,7 +104,7 @@ class LessonsMetTest : public GameTest {
   // The window that the lessons' tests open for a window row, at rest, as they open it.
   std::string WindowTheRowOpens(const LessonMet& met) {
     inTurn_.reset();
-    StartAt(game, met.level);
+    StartAt(game, met.level, SaveOf(met));
     if (met.afterLeavingItsLevel) Play(kLeaveTheLevel);
     Play("until playButton\nwait 3");
     // Told after the lesson before, over the window that its finger opens, as the lessons' tests tell it.
@@ -120,6 +126,9 @@ class LessonsMetTest : public GameTest {
     }
     return InFrontOfHerLine();
   }
+  // What `shown` reads in the first frame of a lobby row's line, told over the lobby of its made-up save at rest as
+  // the lobby lessons' tests tell it.
+  std::string ShownUnderTheRowsLine(const LessonMet& met, const std::function<std::string()>& shown);
   // A new player's road as the script plays it from the first level: for each lesson, what stood in front of her line
   // in the frames that it showed.
   std::map<std::string, std::set<std::string>> WhatHerLinesShowOver(const std::string& script) {
@@ -430,6 +439,152 @@ TEST_F(LessonsMetTest, EachLineThatTheRoadShowsOverTheLobbyIsToldByARow) {
     EXPECT_TRUE(lobbyRow || underHerLine || quick)
         << lesson << "'s line shows over the lobby on the road before level " << level << ", and no row tells it there";
   }
+}
+
+// The rows whose lesson's start rule a made-up save does not hold, each for a reason of the player's own.
+constexpr OffTheRoad kRulesNotHeld[] = {
+    {"upgrade_reminder", "told after a level lost"},
+    {"prelevel_tutorial", "told before the keys' lesson, which a made-up save has seen with every other"},
+    {"new_spa_intro", "told by the chest's claim once it has claimed the spa, which the row's save has still to claim"},
+    {"next_map", "told while the map's last chest is still to claim, which a made-up save has claimed"},
+    {"next_map_state_remove_keys", "the same, where the map has no keys"},
+    {"collection_book_vip_invite",
+     "told once the first VIP's cards are all collected, which a made-up save has none of"},
+    {"spa_rank", "told after the first VIP's visit, which a made-up save has not had"},
+    {"endless_level_unlocked", "told while the endless level's event runs, on the days of the week that it runs"},
+};
+
+const Ref<TutorialActions>& RecordOf(std::string_view lesson) {
+  const auto& all = G::dbService->tutorialActions;
+  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson; });
+  EXPECT_NE(record, all.end()) << "no lesson is called " << lesson;
+  static const Ref<TutorialActions> none;
+  return record == all.end() ? none : *record;
+}
+
+// Whether the pass would begin the row's lesson where its row tells it, as it begins it for the player whom the game
+// tells it.
+void ExpectItWouldBegin(const LessonMet& met, std::string_view where) {
+  const Ref<TutorialActions>& record = RecordOf(met.tutorial);
+  if (!record) return;
+  EXPECT_TRUE(G::tutorialService->CanStartTutorial(met.tutorial, record, true))
+      << met.tutorial << "'s " << where << " row before level " << met.level
+      << " tells it on a save on which it would not begin";
+}
+
+bool RuleHeld(const LessonMet& met) {
+  return std::ranges::find(kRulesNotHeld, std::string_view(met.tutorial), &OffTheRoad::lesson) ==
+         std::end(kRulesNotHeld);
+}
+
+// Each window row's made-up save is one on which its lesson's own start rule holds as the pass begins it: the upgrade
+// screen's lesson points at an upgrade that the purse can pay for, which a save that held the chest's coins alone
+// could not.
+TEST_F(LessonsMetTest, EachWindowRowsSaveIsOneOnWhichItsLessonWouldBegin) {
+  for (const LessonMet& met : kWindowLessonsMet) {
+    if (!RuleHeld(met)) continue;
+    WindowTheRowOpens(met);
+    ExpectItWouldBegin(met, "window");
+  }
+}
+
+// And each lobby row's, in the lobby at rest: the home's unlock is told on the stars that open it, and its new room
+// once the first is finished, which a made-up save without stars and with a home never opened holds neither of.
+TEST_F(LessonsMetTest, EachLobbyRowsSaveIsOneOnWhichItsLessonWouldBegin) {
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    if (!RuleHeld(met)) continue;
+    StartAt(game, met.level, SaveOf(met));
+    if (met.keyless) G::gameConfig->abTestConfig.removeKeys = true;
+    Play("until playButton\nwait 3");
+    ExpectItWouldBegin(met, "lobby");
+    G::gameConfig->abTestConfig.removeKeys = false;
+  }
+}
+
+// What her words keep clear of, the control that her finger points at next, and whether the player sees it there.
+std::string WhatSheWillPointAt() {
+  const Ref<SceneObject> target = G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr;
+  if (!target) return "nothing";
+  const bool inSight = ScreenSpace::IsVisible(target) && OnScreen::RectOf(target).has_value();
+  return fmt::format("{}, {}", target->name, inSight ? "in sight" : "out of sight");
+}
+
+// What the lobby shows where her line is told on a new player's road, as the bot plays it up to a level: for each
+// lesson, the level before which it was first told and what `shown` read in its first frame over the lobby, her
+// finger's target set.
+struct ShownUnderHerLine {
+  int level;
+  std::string shown;
+};
+std::map<std::string, ShownUnderHerLine> ShownAsEachLessonIsToldInTheLobby(DrivenGame& game, int roadsEnd,
+                                                                           const std::function<std::string()>& shown) {
+  std::map<std::string, ShownUnderHerLine> onTheRoad;
+  const Connection watching = game.afterFrame.Add([&] {
+    const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
+    const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
+    if (lesson.empty() || onTheRoad.contains(lesson) || !dialog || !ScreenSpace::IsVisible(dialog) || FrontWindow() ||
+        !G::dialogUiFactory->KeepClearOf)
+      return;
+    onTheRoad[lesson] = {G::sagaMapService->GetMaxTotalUnlockedLevel(), shown()};
+  });
+  PlayTo(game, roadsEnd);
+  watching.Disconnect();
+  return onTheRoad;
+}
+
+std::string LessonsMetTest::ShownUnderTheRowsLine(const LessonMet& met, const std::function<std::string()>& shown) {
+  StartAt(game, met.level, SaveOf(met));
+  Play("until playButton\nwait 3");
+  const Task<> told = G::tutorialService->PlayAsActive(RecordOf(met.tutorial));
+  Play("until Dialog\nuntil tapToContinue");
+  return shown();
+}
+
+// The last level to play on the road through the home: past the lesson of its second room.
+constexpr int kHomesRoadsEnd = 55;
+
+// Each lobby row, its save made up as the benchmark makes it, tells her line over a lobby that shows what her finger
+// points at as the road's lobby shows it under that line: the home's door, which a player told of the home has in the
+// lobby with the stars that it counts, where a made-up save without stars shows no door at all; so that her line is
+// timed and placed beside the control that she speaks of.
+TEST_F(LessonsMetTest, EachLobbyRowShowsWhatHerFingerPointsAtAsTheRoadsLobbyDoes) {
+  StartAt(game, 1);
+  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, kHomesRoadsEnd, WhatSheWillPointAt);
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    const auto road = onTheRoad.find(met.tutorial);
+    if (met.keyless || met.level >= kHomesRoadsEnd || road == onTheRoad.end()) continue;
+    EXPECT_EQ(ShownUnderTheRowsLine(met, WhatSheWillPointAt), road->second.shown)
+        << met.tutorial << "'s lobby row before level " << met.level << " shows what her finger points at so, and the "
+        << "road's lobby under her line shows it so";
+  }
+}
+
+// The home's door in the lobby as a player sees it: hidden, or what it reads, the stars held or the teaser's way to
+// the unlock, and whether its mark calls her in to spend them.
+std::string TheHomesDoor() {
+  const Ref<HomeDecorLobbyHUD> door = G::lobbyUI ? G::lobbyUI->homeDecorHUD : nullptr;
+  if (!door || !ScreenSpace::IsVisible(door->Owner()) || !OnScreen::RectOf(door->Owner())) return "no door";
+  const bool marked = door->rootNotif && ScreenSpace::IsVisible(door->rootNotif);
+  return fmt::format("a door reading {}{}", OnScreen::TextsOf(door->Owner()), marked ? ", marked" : "");
+}
+
+// And each lobby row that the road tells at the same level shows the home's door as the road's lobby shows it under
+// that line: the stars of every level won, the replay of 3-2 that the replay's lesson has a new player play among
+// them, open the teaser's door at 30 stars; and under the new room's lesson the first room has just been finished,
+// the second not yet entered, with the stars that its last piece left.
+TEST_F(LessonsMetTest, EachLobbyRowShowsTheHomesDoorAsTheRoadsLobbyDoes) {
+  StartAt(game, 1);
+  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, kHomesRoadsEnd, TheHomesDoor);
+  int rows = 0;
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    const auto road = onTheRoad.find(met.tutorial);
+    if (met.keyless || road == onTheRoad.end() || road->second.level != met.level) continue;
+    ++rows;
+    EXPECT_EQ(ShownUnderTheRowsLine(met, TheHomesDoor), road->second.shown)
+        << met.tutorial << "'s lobby row before level " << met.level << " shows the home so, and the road's lobby "
+        << "under her line shows it so";
+  }
+  EXPECT_GT(rows, 0);
 }
 
 }  // namespace

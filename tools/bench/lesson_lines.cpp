@@ -347,7 +347,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   game.afterFrame.Add([&] {
     if (!timing && ++frames % kFramesPerPictureBefore == 0) DrawOffscreen();
   });
-  StartAt(game, told.level, {.chestToClaim = told.chestToClaim});
+  StartAt(game, told.level, SaveOf(told));
   AsThePlayerOfItsVariant(told);
   if (told.afterLeavingItsLevel) Play(game, kLeaveTheLevel);
   Play(game, "until playButton\nwait 3");

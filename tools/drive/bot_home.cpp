@@ -6,6 +6,7 @@
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "drive/bot_move.h"
+#include "drive/home_pieces.h"
 #include "drive/on_screen.h"
 #include "engine/ui/text.h"
 #include "meta/home_decor/home_decor_manager.h"
@@ -34,24 +35,6 @@ void Add(std::vector<BotMove>& moves, const Ref<SceneObject>& object) {
 
 int64_t Stars() { return G::playerCurrencyService->GetCount(CurrencyType::Stars); }
 
-// The cheapest unlocked piece in stars that fits the slot and is still sold, or a spare copy that costs nothing.
-std::optional<int> CheapestFor(const std::string& slotCategory) {
-  HomeDecorManager& manager = *G::homeDecorManager;
-  std::optional<int> best;
-  int bestCost = 0;
-  for (const auto& row : G::dbService->GetFurnitureDBsForSlotCategory(slotCategory)) {
-    const int index = row->index;
-    const int cost = manager.GetAvailableFurnitureCount(index) > 0 ? 0 : row->starCost;
-    const bool buyable = cost == 0 ? manager.GetAvailableFurnitureCount(index) > 0
-                                   : row->starCost > 0 && manager.shopManager.CheckFurnitureUnlocked(index) &&
-                                         manager.shopManager.GetFurnitureRemainingStock(index) > 0;
-    if (!buyable || cost > Stars() || (best && cost >= bestCost)) continue;
-    best = index;
-    bestCost = cost;
-  }
-  return best;
-}
-
 // An empty slot of the room, offered now, that the stars can fill: mandatory ones first.
 std::optional<int> SlotToFill() {
   const auto room = G::homeDecorManager->currentRoomManager;
@@ -59,7 +42,7 @@ std::optional<int> SlotToFill() {
   std::optional<int> extra;
   for (int index = 0; index < room->SlotCount(); ++index) {
     const auto slot = room->SlotAt(index);
-    if (!slot->Owner()->ActiveInHierarchy() || slot->IsOccupied() || !CheapestFor(slot->slotCategory)) continue;
+    if (!slot->Owner()->ActiveInHierarchy() || slot->IsOccupied() || !CheapestPieceFor(slot->slotCategory)) continue;
     if (room->slotDB[index].isMandatory) return index;
     if (!extra) extra = index;
   }
@@ -73,7 +56,7 @@ bool WantsHome() {
   if (!G::homeDecorManager->IsRoomAvailable(latest)) return false;
   for (const auto& slot : G::dbService->GetRoomProgressionDBList(latest.houseIndex, latest.roomIndex)) {
     if (slot.isMandatory && !G::homeDecorManager->GetAppliedDecorationInSlot(latest, slot.slotIndex) &&
-        CheapestFor(slot.slotCategory)) {
+        CheapestPieceFor(slot.slotCategory)) {
       return true;
     }
   }
@@ -93,7 +76,7 @@ std::vector<BotMove> RoomMoves() {
   if (panel->Owner()->ActiveInHierarchy()) {
     const auto& previewed = panel->previewedFurnitureViewData;
     const auto wanted =
-        CheapestFor(G::homeDecorManager->currentRoomManager->slotDB[panel->selectedSlotIndex].slotCategory);
+        CheapestPieceFor(G::homeDecorManager->currentRoomManager->slotDB[panel->selectedSlotIndex].slotCategory);
     if (previewed && wanted && previewed->furnitureIndex == *wanted && !previewed->currentlyUsed) {
       Add(moves, panel->btnConfirm->Owner());
     }

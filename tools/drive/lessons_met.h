@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "drive/start_at.h"
+
 // Where a lesson is told: over the window before a level, with its upgrades or without, or the spa pass's, or in the
 // lobby itself.
 enum class LessonPlace { Lobby, LevelWindow, UpgradeScreen, SpaPass };
@@ -25,7 +27,19 @@ struct LessonMet {
   bool chestToClaim = false;
   // Told by the flow of that chest's claim, as the window in which the player claims the spa that its keys earn closes.
   bool byTheChestsFlow = false;
+  // Told as the stars reach the home's price, before the home is opened.
+  bool homeToOpen = false;
+  // Told as the stars finish a room of the home, before the next is entered.
+  bool roomToEnter = false;
 };
+
+// The made-up save that a row's lesson is told on, holding what a player's road holds there.
+constexpr MadeUpSave SaveOf(const LessonMet& met) {
+  return {.chestToClaim = met.chestToClaim,
+          .asOnTheRoad = true,
+          .homeToOpen = met.homeToOpen,
+          .roomToEnter = met.roomToEnter};
+}
 
 // A player's way out of a level to the lobby: past its intro, through the pause menu, and the warning that it is lost.
 inline constexpr const char* kLeaveTheLevel =
@@ -76,14 +90,24 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     // 3-2 already, whom the replay's lesson skips; a new player's road tells them over that level's window.
     {"key_intro", 6, LessonPlace::Lobby},
     {"key_intro_state_remove_keys", 6, LessonPlace::Lobby, true},
-    {"home_decor_unlock", 20, LessonPlace::Lobby},
+    // For a player whose stars, with those that the events pay beside the levels, reach the home's price here. Its
+    // door then stands at the foot beside the book, and the adverts' badges at the top, crowding the wide screens.
+    {.tutorial = "home_decor_unlock",
+     .level = 20,
+     .place = LessonPlace::Lobby,
+     .crowdedWhenWide = true,
+     .homeToOpen = true},
     // As the lobby comes back from level 29 with the stars in sight of the home: the game begins it under the loading
     // cover, where the map moves on to the level reached, and the player first sees her line as the cover fades, over
     // the map at rest.
     {"home_decor_teaser", 30, LessonPlace::Lobby},
     // Once the first room of the home is done, as the stars of the levels won pay for it. Level 54's shows every badge
     // of its time on both sides, the bubbles over the pins and the spa's.
-    {"home_decor_new_room", 54, LessonPlace::Lobby, false, true},
+    {.tutorial = "home_decor_new_room",
+     .level = 54,
+     .place = LessonPlace::Lobby,
+     .crowdedWhenWide = true,
+     .roomToEnter = true},
     {"collection_book_vip_intro", 23, LessonPlace::Lobby},
     // Once the first VIP's cards are all collected, before the book that it points into opens. Here, before level 26
     // and before level 18, the time left without adverts and the badge that sells their removal, which a new player's

@@ -4,19 +4,31 @@
 
 #include "app/g.h"
 #include "app/parameter.h"
+#include "commerce/currency/currency_type.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
+#include "data/db/db_service.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/save_unit.h"
 #include "data/save/user_data.h"
 #include "drive/driven_game.h"
+#include "drive/home_pieces.h"
 #include "events/daily_calendar/daily_calendar_service.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
+#include "meta/home_decor/home_decor_lobby_hud.h"
+#include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/upgrade_service.h"
 #include "simulation/level/location_sequence_data.h"
+#include "simulation/level/win_condition.h"
+#include "simulation/tutorials/interface_events.h"
+#include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_address.h"
+#include "simulation/tutorials/tutorial_service.h"
+#include "ui/lobby/lobby_ui.h"
 #include "ui/lobby/popup_auto_surface_manager.h"
 
 namespace {
@@ -42,6 +54,31 @@ void WinLevelsBefore(int levelIndex) {
   progress.LifeAtStake = false;
 }
 
+// The road tells the replay's lesson in the lobby before this level, and the player replays at its finger the sub-level
+// that it points at, winning its star: a player past that lobby has replayed it.
+constexpr int kReplaysLessonBeforeLevel = 6;
+
+// The sub-levels won again where the replay's lesson pointed: how many.
+int ReplayWhereItsLessonPointed(int level) {
+  if (level <= kReplaysLessonBeforeLevel || G::gameConfig->abTestConfig.removeSubLevels) return 0;
+  const auto& all = G::dbService->tutorialActions;
+  const auto record = std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "replay_level"; });
+  if (record == all.end()) return 0;
+  std::string pointedAt;
+  for (const auto& step : (*record)->events) {
+    const auto highlight = step.As<IHighlightObjectEvent>();
+    if (highlight && highlight->Address().starts_with(TutorialAddress::kMapLevel)) pointedAt = highlight->Address();
+  }
+  if (pointedAt.empty()) return 0;
+  SagaMapService& saga = *G::sagaMapService;
+  const LevelInfoData replayed = TutorialService::GetLevelInfoFromTutorialAddress(pointedAt);
+  const int index = saga.ConvertToLevelIndex(replayed);
+  const auto& levels = G::userData->Progress.Levels;
+  if (index < 0 || index >= std::ssize(levels) || levels[index] != replayed.SubLevel) return 0;
+  saga.CompleteLevel(replayed);
+  return 1;
+}
+
 void ClaimTheWayTo(LevelInfoData level) {
   SagaMapService& saga = *G::sagaMapService;
   Progress& progress = G::userData->Progress;
@@ -52,18 +89,134 @@ void ClaimTheWayTo(LevelInfoData level) {
   saga.SetSagaMapId(progress.SageUnlockedMapId);
 }
 
-// The recommended ones, in their order, until the level no longer finds the spa lacking.
+// The coins among some currencies.
+int64_t CoinsOf(const std::vector<PlayerCurrency>& price) {
+  int64_t coins = 0;
+  for (const PlayerCurrency& part : price) {
+    if (part.type == CurrencyType::Coins) coins += part.count;
+  }
+  return coins;
+}
+
+// The coins that winning the levels before the given one brought at the least: each level's goal where it is one of
+// coins, and its rewards, in the purse of the map that the level stands on.
+void EarnTheLevelsCoins(int levelIndex) {
+  SagaMapService& saga = *G::sagaMapService;
+  for (int index = 0; index < levelIndex; ++index) {
+    const LevelInfoData won = saga.ConvertToLevelInfoData(index);
+    const auto row = saga.GetLevelData(won);
+    if (!row) continue;
+    const bool goalOfCoins = row->winCondition.winType == WinType::Money;
+    const int64_t coins =
+        (goalOfCoins ? row->winCondition.goal : 0) + CoinsOf({row->reward}) + CoinsOf(row->extraRewards);
+    const int map = saga.GetSpaLocationMapId(won.Location);
+    saga.SetMapCash(map, saga.GetMapCash(map) + coins);
+  }
+}
+
+// The recommended ones, in their order, until the level no longer finds the spa lacking, paid out of the purse as far
+// as it goes.
 void BuyUpgradesFor(LevelInfoData level) {
   const UpgradeService& upgrades = *G::upgradeService;
   const int target = G::sagaMapService->GetLevelData(level)->upgradeTarget;
+  const int64_t earned = G::sagaMapService->GetCurrentMapCash();
+  UpgradeService::UpgradeList bought;
   G::sagaMapService->SetCurrentMapCash(kBottomlessPurse);
   for (const auto& step : upgrades.GetAffordableUpgradeList(level.Location, false)) {
     if (upgrades.GetUpgradeIndex(level.Location) >= target) break;
     GroupData* group = upgrades.GetStationGroupUpgrade(level.Location, step.Type, step.Task, step.GroupId, false);
-    if (group) group->Level = step.Level;
+    if (group) {
+      group->Level = step.Level;
+      bought.push_back(step);
+    }
     G::userData->Progress.UpgradedOnce = true;
   }
-  G::sagaMapService->SetCurrentMapCash(0);
+  const int64_t spent = upgrades.GetUpgradeListPriceCoinsTotal(bought, false);
+  G::sagaMapService->SetCurrentMapCash(std::max<int64_t>(earned - spent, 0));
+}
+
+// The newest room's first empty mandatory slot, in the order of its slots, and the piece that the player picks for it.
+struct SlotToFill {
+  int slot, piece;
+};
+std::optional<SlotToFill> NextSlotOf(const HouseInfoData& room) {
+  for (const HomeDecorRoomProgressionSetting& slot :
+       G::dbService->GetRoomProgressionDBList(room.houseIndex, room.roomIndex)) {
+    if (!slot.isMandatory || G::homeDecorManager->GetAppliedDecorationInSlot(room, slot.slotIndex)) continue;
+    const std::optional<int> piece = CheapestPieceFor(slot.slotCategory);
+    if (!piece) return std::nullopt;
+    return SlotToFill{slot.slotIndex, *piece};
+  }
+  return std::nullopt;
+}
+
+// How far a visit to the home goes: until the stars pay for no piece, or until a room is finished.
+enum class Furnish { AsFarAsTheStarsGo, UntilARoomIsFinished };
+
+// The newest room entered whenever the stars buy a piece for it, and each mandatory slot in turn filled with the
+// piece that the player picks, each room so finished paying its reward and leading to the next, until the stars pay
+// for no piece or no room is ready. The extra slots she fills at leisure; a made-up save leaves them empty. Whether a
+// room was finished.
+bool FurnishTheNewestRooms(Furnish howFar) {
+  HomeDecorManager& manager = *G::homeDecorManager;
+  HomeDecorData& home = HomeDecorManager::Data();
+  bool finished = false;
+  for (HouseInfoData room = home.lastUnlockedHouseInfo; manager.IsRoomAvailable(room) && NextSlotOf(room);
+       room = home.lastUnlockedHouseInfo) {
+    manager.currentOpenedRoom = room;
+    manager.UpdateRoomMandatoryProgress(room.houseIndex, room.roomIndex);
+    home.hasVisitRoomOnce = true;
+    for (std::optional<SlotToFill> next = NextSlotOf(room); next; next = NextSlotOf(room)) {
+      FurniturePurchaseResult bought = FurniturePurchaseResult::None;
+      if (manager.GetAvailableFurnitureCount(next->piece) <= 0 &&
+          !manager.shopManager.TryPurchaseFurniture(next->piece, next->slot, bought)) {
+        return finished;
+      }
+      manager.ApplyDecoration({room.houseIndex, room.roomIndex, next->slot, next->piece});
+    }
+    if (!manager.IsRoomMandatoryCompleted(room.houseIndex, room.roomIndex)) return finished;
+    finished = true;
+    if (howFar == Furnish::UntilARoomIsFinished) return finished;
+  }
+  return finished;
+}
+
+// The stars that the levels won paid, the replayed ones too, and the home as a player who spends them on it as they
+// come has it: opened once they reach its price, the stars of its first visit paid, and furnished as far as they go,
+// the rooms' selection having shown what was finished, as its lesson has been seen. A home still to open holds the
+// stars that open it, more than the levels paid for a player who meets its lesson sooner, and stays shut; one whose
+// room is still to enter was left as that room was finished, its lesson of the new room still to tell.
+void LiveInTheHome(int levelsWon, const MadeUpSave& save) {
+  const HomeDecorConfig& config = G::gameConfig->homeDecorConfig;
+  PlayerCurrencyService& purse = *G::playerCurrencyService;
+  const int64_t stars = int64_t{levelsWon} * config.starAmountFromLevel;
+  if (stars > 0) purse.TryDeposit(PlayerCurrency::Stars(stars), CurrencyOperationContext::LevelCompletedReward());
+  if (save.homeToOpen) {
+    const int64_t missing = config.minStarToUnlock - purse.GetCount(CurrencyType::Stars);
+    if (missing > 0) purse.TryDeposit(PlayerCurrency::Stars(missing), CurrencyOperationContext::LevelCompletedReward());
+    return;
+  }
+  if (!purse.TryWithdraw(CurrencyOperationContext::HouseBuy(), {PlayerCurrency::Stars(config.minStarToUnlock)})) {
+    if (save.roomToEnter) throw DriveError("the home is not open, so no room of it is finished");
+    return;
+  }
+  HomeDecorData& home = HomeDecorManager::Data();
+  home.unlocked = true;
+  home.freeStarsGiven = true;
+  purse.TryDeposit(PlayerCurrency::Stars(config.tutorialFreeStarsAmount),
+                   CurrencyOperationContext::HomeDecorTutorialFreeStars());
+  home.hasVisitHouseOnce = true;
+  const bool finished =
+      FurnishTheNewestRooms(save.roomToEnter ? Furnish::UntilARoomIsFinished : Furnish::AsFarAsTheStarsGo);
+  if (save.roomToEnter && !finished) throw DriveError("the stars finish no room of the home");
+  home.showRoomSelectionCompletedAnimation = home.showHouseSelectionCompletedAnimation = false;
+}
+
+// A player who has just finished a room comes back from it to the lobby, whose door no longer calls her in to spend
+// her stars: its mark is what a visit to the home clears, not what the save holds.
+void ComeBackFromTheFinishedRoom() {
+  G::homeDecorManager->shouldShowReminderNotifOnSagaHUD = false;
+  if (G::lobbyUI && G::lobbyUI->homeDecorHUD) G::lobbyUI->homeDecorHUD->RefreshNotification();
 }
 
 // The player's own records; what belongs to the device, as its downloads and settings, stays.
@@ -91,9 +244,13 @@ void FinishTutorials() {
   for (auto* entries : {&tutorials.Entries, &tutorials.EntriesPremiumManager}) {
     for (TutorialEntry& entry : *entries) entry.StateNow = TutorialEntry::State::Finished;
   }
-  // The home's teaser only runs once the stars of its unlock are in sight, which a made-up save has not gathered; as
-  // seen, it would have the lobby remind the player of the unlock at every visit.
-  tutorials.ResetTutorial(TutorialType::HomeDecorTeaser);
+  // The home's teaser only runs once the stars of its unlock are in sight; seen short of them, it would have the lobby
+  // show the home's door, which no player's lobby shows there.
+  const HomeDecorConfig& home = G::gameConfig->homeDecorConfig;
+  if (!HomeDecorManager::Data().unlocked &&
+      G::playerCurrencyService->GetCount(CurrencyType::Stars) < home.minStarToUnlock - home.minStarVisuallyToUnlock) {
+    tutorials.ResetTutorial(TutorialType::HomeDecorTeaser);
+  }
 }
 
 // A player past the dollar dash's teaser saw its teaser there, and one past its unlock met its first event there and
@@ -175,7 +332,12 @@ void StartAt(DrivenGame& game, int level, MadeUpSave save) {
     throw DriveError(fmt::format("no chest bars level {}", level));
   }
   ClaimTheWayTo(reached);
+  const bool asOnTheRoad = save.asOnTheRoad || save.homeToOpen || save.roomToEnter;
+  if (asOnTheRoad) EarnTheLevelsCoins(level - 1);
+  // After the coins, which are counted of the sub-levels first won.
+  const int replayed = asOnTheRoad ? ReplayWhereItsLessonPointed(level) : 0;
   BuyUpgradesFor(reached);
+  if (asOnTheRoad) LiveInTheHome(level - 1 + replayed, save);
   FinishTutorials();
   OfferSurfacingPopups();
   MeetTheFirstDollarDash();
@@ -186,4 +348,5 @@ void StartAt(DrivenGame& game, int level, MadeUpSave save) {
 
   game.Boot();
   game.WaitUntilReady();
+  if (save.roomToEnter) ComeBackFromTheFinishedRoom();
 }

@@ -1,15 +1,28 @@
 // Writes the save of a player who has won every level before the given one, bought the upgrades that it asks for and
 // seen every tutorial and every popup that the lobby brings by itself, in place of any save that the data folder held,
-// and boots the game on it.
+// and boots the game on it; and where asked, as a player's road holds it there, with the coins that the levels paid,
+// less what the upgrades cost, and the stars, and the home that they opened and furnished.
 #pragma once
 
 class DrivenGame;
 
-// What a made-up save may leave undone, as a player has left it at that level.
+// What a made-up save may leave undone, as a player has left it at that level, and what else it holds of her road.
 struct MadeUpSave {
   // The chest that the last level's keys filled still to claim, with the spa and the map that it opens: the lessons
   // of a full chest are told before its claim. Throws DriveError where the last level filled none.
   bool chestToClaim = false;
+  // What a player's road holds there beside the levels won: the coins that their goals and rewards paid at the least,
+  // less what the upgrades that it buys cost; the stars that they paid, the replay's too; and the home that the stars
+  // opened and furnished, a mandatory slot at a time with the cheapest piece, each room finished paying its reward.
+  // Without, no coins, no stars and a home never opened, as the tests of the rest of the game begin from. The two
+  // below hold them too.
+  bool asOnTheRoad = false;
+  // The home still shut, with the stars that open it: its lesson of the unlock is told as they reach its price, which
+  // a player of more stars than the levels paid, from the events that pay them, reaches at a lower level.
+  bool homeToOpen = false;
+  // The home's room that the stars have just finished still to enter, with the next room in it untouched: the lesson
+  // of the new room is told as the room is finished. Throws DriveError where the stars finish none.
+  bool roomToEnter = false;
 };
 
 void StartAt(DrivenGame& game, int level, MadeUpSave save = {});
