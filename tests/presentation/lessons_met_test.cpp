@@ -501,6 +501,23 @@ TEST_F(LessonsMetTest, EachLobbyRowsSaveIsOneOnWhichItsLessonWouldBegin) {
   }
 }
 
+// The keys' lobby rows stand for a player who has replayed level 3-2 already, whom the replay's lesson skips: her save
+// holds the replay won, with its star and the second of level 3's stars on its pin under her line, where a save on
+// which the replay's lesson would still begin is the road's before the replay, whose keys' lesson is told over 3-2's
+// window.
+TEST_F(LessonsMetTest, TheKeysLobbyRowsSaveIsOneThatTheReplaysLessonSkips) {
+  int rows = 0;
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    if (!std::string_view(met.tutorial).starts_with("key_intro")) continue;
+    ++rows;
+    StartAt(game, met.level, SaveOf(met));
+    EXPECT_FALSE(G::tutorialService->CanStartTutorial("replay_level", RecordOf("replay_level"), true))
+        << met.tutorial << "'s lobby row before level " << met.level << " tells it on a save that has not replayed "
+        << "level 3-2";
+  }
+  EXPECT_GT(rows, 0);
+}
+
 // What her words keep clear of, the control that her finger points at next, and whether the player sees it there.
 std::string WhatSheWillPointAt() {
   const Ref<SceneObject> target = G::dialogUiFactory ? G::dialogUiFactory->KeepClearOf : nullptr;

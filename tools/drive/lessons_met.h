@@ -27,6 +27,8 @@ struct LessonMet {
   bool chestToClaim = false;
   // Told by the flow of that chest's claim, as the window in which the player claims the spa that its keys earn closes.
   bool byTheChestsFlow = false;
+  // Told to a player who has replayed the level that the replay's lesson points at, whom that lesson skips.
+  bool replayed = false;
   // Told as the stars reach the home's price, before the home is opened.
   bool homeToOpen = false;
   // Told as the stars finish a room of the home, before the next is entered.
@@ -37,6 +39,7 @@ struct LessonMet {
 constexpr MadeUpSave SaveOf(const LessonMet& met) {
   return {.chestToClaim = met.chestToClaim,
           .asOnTheRoad = true,
+          .replayed = met.replayed,
           .homeToOpen = met.homeToOpen,
           .roomToEnter = met.roomToEnter};
 }
@@ -88,8 +91,12 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     {"purchase_premium_manager", 30, LessonPlace::Lobby},
     // The keys' lessons, with keys on the map and without, as the lobby tells them to a player who has replayed level
     // 3-2 already, whom the replay's lesson skips; a new player's road tells them over that level's window.
-    {"key_intro", 6, LessonPlace::Lobby},
-    {"key_intro_state_remove_keys", 6, LessonPlace::Lobby, true},
+    {.tutorial = "key_intro", .level = 6, .place = LessonPlace::Lobby, .replayed = true},
+    {.tutorial = "key_intro_state_remove_keys",
+     .level = 6,
+     .place = LessonPlace::Lobby,
+     .keyless = true,
+     .replayed = true},
     // For a player whose stars, with those that the events pay beside the levels, reach the home's price here. Its
     // door then stands at the foot beside the book, and the adverts' badges at the top, crowding the wide screens.
     {.tutorial = "home_decor_unlock",

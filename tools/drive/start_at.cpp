@@ -59,8 +59,8 @@ void WinLevelsBefore(int levelIndex) {
 constexpr int kReplaysLessonBeforeLevel = 6;
 
 // The sub-levels won again where the replay's lesson pointed: how many.
-int ReplayWhereItsLessonPointed(int level) {
-  if (level <= kReplaysLessonBeforeLevel || G::gameConfig->abTestConfig.removeSubLevels) return 0;
+int ReplayWhereItsLessonPointed(int level, bool replayedAlready) {
+  if ((level <= kReplaysLessonBeforeLevel && !replayedAlready) || G::gameConfig->abTestConfig.removeSubLevels) return 0;
   const auto& all = G::dbService->tutorialActions;
   const auto record = std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "replay_level"; });
   if (record == all.end()) return 0;
@@ -335,7 +335,7 @@ void StartAt(DrivenGame& game, int level, MadeUpSave save) {
   const bool asOnTheRoad = save.asOnTheRoad || save.homeToOpen || save.roomToEnter;
   if (asOnTheRoad) EarnTheLevelsCoins(level - 1);
   // After the coins, which are counted of the sub-levels first won.
-  const int replayed = asOnTheRoad ? ReplayWhereItsLessonPointed(level) : 0;
+  const int replayed = asOnTheRoad ? ReplayWhereItsLessonPointed(level, save.replayed) : 0;
   BuyUpgradesFor(reached);
   if (asOnTheRoad) LiveInTheHome(level - 1 + replayed, save);
   FinishTutorials();

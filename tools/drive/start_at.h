@@ -17,6 +17,9 @@ struct MadeUpSave {
   // Without, no coins, no stars and a home never opened, as the tests of the rest of the game begin from. The two
   // below hold them too.
   bool asOnTheRoad = false;
+  // With them, the level that the replay's lesson points at replayed already, as a player has who replayed it of her
+  // own before the lobby that tells that lesson, which then skips it.
+  bool replayed = false;
   // The home still shut, with the stars that open it: its lesson of the unlock is told as they reach its price, which
   // a player of more stars than the levels paid, from the events that pay them, reaches at a lower level.
   bool homeToOpen = false;
