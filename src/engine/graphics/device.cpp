@@ -470,15 +470,17 @@ void Device::MakeDetailsAhead(const std::vector<Ref<Mesh>>& meshes, std::span<co
   Make(wanted.pairs);
 }
 
-int Device::MakeDetailsAhead(std::span<const DrawRehearsal::Model> models, float leastStretch, int most) {
+int Device::MakeDetailsAhead(std::span<const DrawRehearsal::Model> models, float leastStretch, float mostStretch,
+                             int most) {
   if (!Exists()) return 0;
   Wanted wanted;
   for (const DrawRehearsal::Model& model : models) {
     if (!model.mesh) continue;
     // A frame on the way to rest draws it at a scale between the two, and so at a detail between theirs.
     const int least = DetailLevel(*model.mesh, model.transform, model.view, std::min(leastStretch, 1.0f));
-    const int resting = DetailLevel(*model.mesh, model.transform, model.view, std::max(model.restingStretch, 1.0f));
-    for (int detail = least; detail <= resting; ++detail) wanted.Add(*model.mesh, detail);
+    const int largest =
+        DetailLevel(*model.mesh, model.transform, model.view, std::max({model.restingStretch, mostStretch, 1.0f}));
+    for (int detail = least; detail <= largest; ++detail) wanted.Add(*model.mesh, detail);
   }
   if (std::ssize(wanted.pairs) > most) wanted.pairs.resize(most);
   Make(wanted.pairs);

@@ -23,10 +23,11 @@ class Device {
   // The same for meshes that are yet to be drawn, at each of those details that they lack, while the game rests: a
   // figure that a window or a lesson is about to show, whose first frame then only draws it. Nothing without a device.
   static void MakeDetailsAhead(const std::vector<Ref<Mesh>>& meshes, std::span<const int> details);
-  // The same for the models that a rehearsal noted, at each detail that a frame draws them at from the least of their
-  // size now that they are drawn at to where they rest, as a window that grows in draws them: up to `most` of the
-  // details that they lack, and how many.
-  static int MakeDetailsAhead(std::span<const DrawRehearsal::Model> models, float leastStretch, int most);
+  // The same for the models that a rehearsal noted, at each detail that a frame draws them at from the least to the
+  // most of their size now that they are drawn at, and where they rest, as a window that grows in draws them: up to
+  // `most` of the details that they lack, and how many.
+  static int MakeDetailsAhead(std::span<const DrawRehearsal::Model> models, float leastStretch, float mostStretch,
+                              int most);
   // Meshes are tessellated for scales of 2^kLeastDetail to 2^kMostDetail pixels a unit, at the nearest doubling.
   static constexpr int kLeastDetail = 5, kMostDetail = 9;
   // The details tessellated since it was last asked, in frames or ahead of them.

@@ -112,21 +112,25 @@ float Animator::LengthOf(std::string_view name) const {
   return 0;
 }
 
-float Animator::LeastScaleOf(std::string_view name) const {
-  float least = 1;
-  if (!controller) return least;
+std::pair<float, float> Animator::ScalesOf(std::string_view name) const {
+  // Often enough to find an ease's overshoot within a frame of its peak.
+  constexpr int kSamplesASecond = 240;
+  std::pair<float, float> scales{1, 1};
+  if (!controller) return scales;
   for (const AnimatorState& state : controller->states) {
     if (state.name != name || !state.clip) continue;
     for (const AnimationTrack& track : state.clip->tracks) {
-      if (!track.path.empty() || track.target != "scale") continue;
-      for (const AnimationTrack::Key& key : track.frames) {
+      if (!track.path.empty() || track.target != "scale" || track.frames.empty()) continue;
+      const int samples = std::max(1, static_cast<int>(track.frames.back().time * kSamplesASecond));
+      for (int sample = 0; sample <= samples; ++sample) {
+        const Vec4 value = track.Sample(track.frames.back().time * sample / samples);
         const float scale =
-            track.part >= 0 ? std::abs(key.value[track.part]) : std::min(std::abs(key.value.x), std::abs(key.value.y));
-        least = std::min(least, scale);
+            track.part >= 0 ? std::abs(value[track.part]) : std::min(std::abs(value.x), std::abs(value.y));
+        scales = {std::min(scales.first, scale), std::max(scales.second, scale)};
       }
     }
   }
-  return least;
+  return scales;
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {

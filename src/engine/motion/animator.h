@@ -52,9 +52,10 @@ class Animator final : public Component {
   bool IsInTransition() const;
   // Seconds of the state, or the clip, of that name; 0 when there is none.
   float LengthOf(std::string_view name) const;
-  // The least that the state of that name scales the animator's own object to, as a share of its size: where a window
-  // that grows in from a little smaller starts. 1 where the state does not scale it.
-  float LeastScaleOf(std::string_view name) const;
+  // The least and the most that the state of that name scales the animator's own object to, its eases' overshoot
+  // counted, as shares of its size: what a window that grows in from a little smaller is drawn at on its way to rest.
+  // Both 1 where the state does not scale it.
+  std::pair<float, float> ScalesOf(std::string_view name) const;
 
   // Jumps to a state; an unknown name is ignored.
   void Play(std::string_view state, float normalizedTime = 0);

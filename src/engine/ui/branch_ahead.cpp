@@ -71,7 +71,7 @@ bool BranchAhead::MakePictures() {
 
 // A window's models pop in with its panels, where its first frames tessellated each mesh and waited for it.
 bool BranchAhead::MakeDetails() {
-  return Device::MakeDetailsAhead(drawn_.models, opening_.leastStretch, kDetailsEachPiece) > 0;
+  return Device::MakeDetailsAhead(drawn_.models, opening_.leastStretch, opening_.mostStretch, kDetailsEachPiece) > 0;
 }
 
 // A label with glyphs left to make is asked again in the next call, for the rest.

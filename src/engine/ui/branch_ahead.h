@@ -13,12 +13,14 @@
 #include "engine/scene/scene_object.h"
 
 // How a branch comes into sight from the way it stands now: grown by `restingStretch` once it rests, and drawn at no
-// less than `leastStretch` of its size now on its way there, as a window grows in from a little smaller; with its parts
+// less than `leastStretch` and no more than `mostStretch` of its size now on its way there, as a window grows in from a
+// little smaller and its ease overshoots its rest a little; with its parts
 // `shownLater`, hidden now, shown, as panels that pop in once it shows, and its `figuresShownLater` shown with every
 // part of them, as a figure's moves show each of its faces in turn.
 struct BranchOpening {
   float restingStretch = 1;
   float leastStretch = 1;
+  float mostStretch = 1;
   std::vector<Ref<SceneObject>> shownLater, figuresShownLater;
 };
 

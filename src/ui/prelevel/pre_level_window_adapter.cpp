@@ -57,8 +57,8 @@ bool PreLevelWindowAdapter::FillingAhead() const { return preLevelUpgradePopup->
 BranchAhead::Opening PreLevelWindowAdapter::HowItOpens() const {
   const float scale = windowAnimation->Owner()->LocalScale().x;
   if (scale <= 0) return {};
-  BranchAhead::Opening opening{.restingStretch = 1 / scale,
-                               .leastStretch = windowAnimation->LeastScaleOf(WINDOW_OPEN) / scale};
+  const auto [least, most] = windowAnimation->ScalesOf(WINDOW_OPEN);
+  BranchAhead::Opening opening{.restingStretch = 1 / scale, .leastStretch = least / scale, .mostStretch = most / scale};
   if (preLevelWindow->Owner()->ActiveSelf()) {
     opening.shownLater = preLevelWindow->PanelsThatPopIn();
     opening.figuresShownLater = preLevelWindow->FiguresThatPopIn();

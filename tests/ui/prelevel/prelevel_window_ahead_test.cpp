@@ -379,6 +379,11 @@ TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeA
     Zoq::Copy()->ChangeLanguage(LangSupport::JA);
     Screen::Resize(2436, 1125);
   };
+  // Where the window's growing in overshoots its rest, its models are drawn a detail finer for a frame or two.
+  const auto inFrenchOnTheSquarestScreen = [] {
+    Zoq::Copy()->ChangeLanguage(LangSupport::FR);
+    Screen::Resize(1024, 768);
+  };
   const auto winTheLevelBefore = [] {
     G::sagaMapService->CompleteLevel(G::sagaMapService->GetMaxCompletedLevel());
     F::SagaMapUpdated(0, 0);
@@ -397,6 +402,8 @@ TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeA
       {"a second after the lobby settled in its look", kInvitationsLevel, inTheLook, kJustBegun, false},
       {"its look changed as the lobby's flows run", kInvitationsLevel, inTheLook, kFilledBefore, true},
       {"the level before won as the lobby's flows run", kInvitationsLevel - 1, winTheLevelBefore, kFilledBefore, true},
+      {"a second after the lobby settled in French on the squarest screen", kInvitationsLevel,
+       inFrenchOnTheSquarestScreen, kJustBegun, false},
   };
   for (const bool upgradeScreen : {false, true})
     for (const auto& row : rows) {
@@ -467,6 +474,8 @@ TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeA
       EXPECT_EQ(ahead.pictures, 0);
       EXPECT_EQ(ahead.details, 0);
       EXPECT_THAT(ahead.shown, testing::ContainerEq(opened(Found::NeverFilled).shown));
+      // The next row begins in the look that the rows before this one left.
+      inTheLook();
     }
 }
 
