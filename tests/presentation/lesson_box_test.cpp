@@ -321,8 +321,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonInTheFirstLobby, testing::ValuesIn(EachLoo
 // room at each, so she is drawn at each. Both leave in sight as well every control and badge of the lobby with its
 // caption, and what the map shows that takes a tap, as the pins of the levels won, the spas' Upgrade buttons, where
 // her head once hid one as she told of the Double Cash, and the pictures over the pins of what their levels bring.
-// Each is played in the lobby that a new player's game shows there. She always shows, where once in the crowded lobbies
-// of level 30 a box named after her spoke from nowhere, and at a size that reads as her. Her words stand beside her,
+// Each is played in the lobby that a new player's game shows there. She shows, where once in the crowded lobbies of
+// level 30 a box named after her spoke from nowhere, and at a size that reads as her; only where her every place would
+// hide some of what she must leave in sight does she step out of the way, and her words speak alone, where as the
+// endless spa opened she once stood over Bamboo Grove's Upgrade button. Her words stand beside her,
 // leaving her figure in sight, with their tail towards her, where once they hid her head or her legs, or spoke from
 // across the screen; neither she nor her words stand on the pins ahead or the gifts over them, where once she stood on
 // the next pins, and her words stood over pins 12 and 13 as she told of the upgrades. The hint to tap, where once it
@@ -332,13 +334,15 @@ struct LobbyLesson {
   int level;
   Look look;
   bool keyless = false;  // played where the map has no keys, as the lessons told only there are
-  // The lobby leaves her no place at a size that reads as her clear of every badge, with her words beside her: she
-  // may stand over one badge, and her words may stand off her level, clear of all else but the edge of one of the
-  // pictures over the pins, where the screen has no room for them clear of everything, as before level 50 at
-  // 1218 x 562.
+  // The lobby leaves her no place at a size that reads as her clear of every badge, with her words beside her: her
+  // words may stand off her level, or away from her, clear of all else but the edge of one of the pictures over the
+  // pins, where the screen has no room for them clear of everything, as before level 50 at 1218 x 562.
   bool crowded = false;
+  // The lobby leaves her no place at all that keeps clear of what she must leave in sight: she steps out of the way.
+  bool stepsOut = false;
   MadeUpSave save;
   bool byTheChestsFlow = false;  // told by the flow of the chest still to claim, as the player claims the spa it earns
+  DateTime day = DrivenGame::FirstDay();  // as the row's player meets it
 };
 
 class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInterface<LobbyLesson> {};
@@ -346,6 +350,7 @@ class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInter
 TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   const LobbyLesson lesson = GetParam();
   const Look look = lesson.look;
+  WallClock::UseVirtualTime(lesson.day);
   StartBefore(lesson.level, false, lesson.save);
   G::gameConfig->abTestConfig.removeKeys = lesson.keyless;
   if (lesson.keyless) {
@@ -381,7 +386,13 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
       << "the words leave the screen at " << RectText(*box) << ", " << at;
   std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
   const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
-  EXPECT_EQ(figures.size(), 1u) << "she stands beside her words, " << at;
+  if (lesson.stepsOut) {
+    EXPECT_TRUE(figures.empty()) << "she steps out of the way, " << at;
+    const std::string alone = LessonWords::SpeaksAlone(Speaking());
+    EXPECT_TRUE(alone.empty()) << alone << ", " << at;
+  } else {
+    EXPECT_EQ(figures.size(), 1u) << "she stands beside her words, " << at;
+  }
   // The way ahead: the pins of the levels to come, and the gifts over them.
   std::vector<std::pair<std::string, Rect>> ahead;
   for (const auto& pin : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapLevelView>()) {
@@ -482,10 +493,8 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   }
   // Her words, which may stand anywhere and be drawn smaller, leave every control and badge of the lobby in sight
   // too, with its caption, drawn no smaller than a text may be; and so do her figure and the hint.
-  int badgesUnderHer = 0;
   for (const auto& [what, shown] : LobbyControls()) {
     for (const auto& [who, rect] : seen) {
-      if (who == "her figure" && lesson.crowded && RectsMeet(rect, shown) && ++badgesUnderHer <= 1) continue;
       EXPECT_FALSE(RectsMeet(rect, shown))
           << who << " at " << RectText(rect) << " hide " << what << " at " << RectText(shown) << ", " << at;
     }
@@ -497,12 +506,20 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// The lessons whose lobby, on the screens twice as wide as tall, leaves her no place: as the endless spa opens, the
+// spa's Upgrade button, the badges and the pictures over the pins fill the map where she would stand.
+constexpr std::string_view kSheStepsOutWhenWide[] = {"endless_level_unlocked"};
+
 std::vector<LobbyLesson> LobbyLessons() {
   std::vector<LobbyLesson> lessons;
   for (const LessonMet& met : kLobbyLessonsMet) {
-    for (const Look& look : EachLook())
-      lessons.push_back({met.tutorial, met.level, look, met.keyless,
-                         met.crowdedWhenWide && look.width >= 2 * look.height, SaveOf(met), met.byTheChestsFlow});
+    for (const Look& look : EachLook()) {
+      const bool wide = look.width >= 2 * look.height;
+      lessons.push_back(
+          {met.tutorial, met.level, look, met.keyless, met.crowdedWhenWide && wide,
+           wide && std::ranges::find(kSheStepsOutWhenWide, met.tutorial) != std::end(kSheStepsOutWhenWide), SaveOf(met),
+           met.byTheChestsFlow, DayToMeet(met)});
+    }
   }
   return lessons;
 }

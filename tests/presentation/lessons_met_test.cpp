@@ -316,6 +316,22 @@ TEST_F(LessonsMetTest, EachKeylessLobbyRowStandsWhereANewPlayersGameWithoutKeysT
   HoldTheLobbyRowsAgainst(road.All(), 1, kKeylessRoadsEnd, true);
 }
 
+// The lobby rows past the first road's end, on a road through the first map's end and the next map's lesson, played
+// from the Thursday on which the endless level's event has begun, so that its lesson is met as the level that unlocks
+// it is reached. Rows once stood where no road tells their lesson: the new spa's at level 45, which is had at 16 and
+// never again, the new currency's and the home's teaser at 40, which no road tells, the endless level's at 40, before
+// its level, the home's new room at 50, told at 54, and the next map's at 60, told at the map's end, before 101.
+TEST_F(LessonsMetTest, EachLobbyRowPastTheFirstRoadStandsWhereANewPlayersGameTellsItsLessonInTheLobby) {
+  constexpr int kFarRoadsEnd = 102;
+  const auto endless = std::ranges::find_if(kLobbyLessonsMet, &LessonMet::whileTheEndlessLevelRuns);
+  ASSERT_NE(endless, std::end(kLobbyLessonsMet));
+  WallClock::UseVirtualTime(DayToMeet(*endless));
+  StartAt(game, 1);
+  const LessonsTold road(game);
+  Play(fmt::format("play-to {}", kFarRoadsEnd));
+  HoldTheLobbyRowsAgainst(road.All(), kRoadsEnd, kFarRoadsEnd);
+}
+
 // The lobby rows' tests tell each line over the lobby at rest: on the road the map must rest under that line too, in
 // the frames that the player sees. After the first chest's claim the map scrolls back to the level reached and then
 // opens its window, all under the upgrades' first line, so that her words stand over pins that slide beneath them: a

@@ -537,7 +537,7 @@ void MeasureLessonLines(const std::string& only, const std::string& through) {
     if (!only.empty() && through.empty() && only != told.tutorial) continue;
     const bool lobby = told.place == LessonPlace::Lobby;
     for (const Look& look : kLooks) {
-      DrivenGame::MakeRepeatable(1);
+      DrivenGame::MakeRepeatable(1, DayToMeet(told));
       const Line line = LongestFrameAsItShows(told, look, lines.floor, lines.floors);
       (lobby ? inLobby : overWindows).Add(line.longest.ms);
       lines.Add(line, fmt::format("{} {} at {}x{} in language {}", lobby ? "lobby" : "window", told.tutorial,

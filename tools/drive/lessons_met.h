@@ -33,6 +33,8 @@ struct LessonMet {
   bool homeToOpen = false;
   // Told as the stars finish a room of the home, before the next is entered.
   bool roomToEnter = false;
+  // Told while the endless level's event runs, from Thursday to Sunday, where the game's first day is a Monday.
+  bool whileTheEndlessLevelRuns = false;
 };
 
 // The made-up save that a row's lesson is told on, holding what a player's road holds there.
@@ -85,8 +87,15 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
      .byTheChestsFlow = true},
     // The first booster's lesson that the lobby tells, at level 14.
     {"booster_premium_services", 14, LessonPlace::Lobby},
-    {"next_map", 60, LessonPlace::Lobby},
-    {"next_map_state_remove_keys", 60, LessonPlace::Lobby, true},
+    // At the first map's end, its last chest full, before the map after it: the chest, the next map's button and the
+    // badges on both sides leave her words no room beside her on the wide screens.
+    {.tutorial = "next_map", .level = 101, .place = LessonPlace::Lobby, .crowdedWhenWide = true, .chestToClaim = true},
+    {.tutorial = "next_map_state_remove_keys",
+     .level = 101,
+     .place = LessonPlace::Lobby,
+     .keyless = true,
+     .crowdedWhenWide = true,
+     .chestToClaim = true},
     // Level 30's shows the managers' offers and the piggy bank beside the collection book and the spa's pins.
     {"purchase_premium_manager", 30, LessonPlace::Lobby},
     // The keys' lessons, with keys on the map and without, as the lobby tells them to a player who has replayed level
@@ -122,7 +131,8 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     {"collection_book_vip_invite", 24, LessonPlace::Lobby, false, true},
     // In the lobby after the first VIP came to the spa, before the rating's window opens.
     {"spa_rank", 26, LessonPlace::Lobby, false, true},
-    {"endless_level_unlocked", 40, LessonPlace::Lobby},
+    // As the level that unlocks the endless level is reached, while its event runs.
+    {.tutorial = "endless_level_unlocked", .level = 41, .place = LessonPlace::Lobby, .whileTheEndlessLevelRuns = true},
     // Told in the lobby, before the window that it points into opens.
     {"booster_double_cash", 18, LessonPlace::Lobby, false, true},
 };

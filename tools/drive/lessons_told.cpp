@@ -76,6 +76,11 @@ void AsThePlayerOfItsVariant(const LessonMet& met) {
   if (met.place == LessonPlace::UpgradeScreen) G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
 }
 
+DateTime DayToMeet(const LessonMet& met) {
+  constexpr int kMondayToThursday = 3;
+  return met.whileTheEndlessLevelRuns ? DrivenGame::FirstDay().AddDays(kMondayToThursday) : DrivenGame::FirstDay();
+}
+
 void AsBeforeTheFirstChest() {
   G::userData->Progress.SagaChestClaimedId = 0;
   const auto& progress = G::userData->Progress;

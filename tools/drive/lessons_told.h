@@ -11,6 +11,7 @@
 
 #include "drive/driven_game.h"
 #include "drive/lessons_met.h"
+#include "engine/core/date_time.h"
 #include "engine/core/task.h"
 
 class TutorialActions;
@@ -42,6 +43,10 @@ class QuickTaps {
 // The game of the row's player, set so before the lobby rests, as a player's game has it from the start: the upgrades
 // fill the window before a level for the upgrade screen's row.
 void AsThePlayerOfItsVariant(const LessonMet& met);
+
+// The day on which a player meets the row's lesson, at the hour of the game's first: that day, a Monday, or the
+// Thursday after it, on which the endless level's event has begun, for a lesson told while it runs.
+DateTime DayToMeet(const LessonMet& met);
 
 // The first chest still to claim, as a player's is as the lesson of the map's chests is told: a made-up save before
 // the level after it has claimed it, as that level asks. Throws DriveError where it cannot be claimed then.

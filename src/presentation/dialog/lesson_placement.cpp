@@ -39,7 +39,8 @@ KeptClear KeptClearByWords(const KeptClear& kept, const std::optional<Rect>& fig
   for (const Rect& control : kept.controls) byWords.must.push_back({control, kControl});
   for (const Rect& shown : kept.shown) byWords.must.push_back({shown, kShown});
   // The pins of the levels won, which her figure may stand over, stay in reach beside her words; and in the lobby,
-  // where she never steps out of their way, she stays in sight beside them as firmly as the pins ahead.
+  // where she steps out of the way only of what she would hide herself, never of her words, she stays in sight beside
+  // them as firmly as the pins ahead.
   for (const Rect& won : kept.spare) byWords.must.push_back({won, kMark});
   if (figure && !kept.window) byWords.must.push_back({*figure, kMark});
   if (figure && kept.window) byWords.should.push_back(*figure);
@@ -1026,9 +1027,10 @@ std::optional<WordsCandidate> BestWordsPlaceAt(const WordsQuestion& question, co
         // Over steps in order, the runs hold just the heights that fit.
         if (!inGrid && !Fits(there, question.room)) continue;
         const Covered covered = covers ? covers->At(index, must, summedTo, summed) : CoveredBy(there, kept);
-        // In the lobby, where she never steps out of their way, her words stand over her only where every other
-        // place covers more of what must stay in sight: before level 24 they once stood over her legs, their tail
-        // turned away from her, where a place beside her head touched one picture's corner.
+        // In the lobby, where she never steps out of their way, but only of what she would hide herself, her words
+        // stand over her only where every other place covers more of what must stay in sight: before level 24 they
+        // once stood over her legs, their tail turned away from her, where a place beside her head touched one
+        // picture's corner.
         const bool overHer = !question.room.paper && question.speaker && Meet(there, *question.speaker);
         if (best &&
             std::tuple(best->covered.must, best->overHer, best->covered) < std::tuple(covered.must, overHer, covered))

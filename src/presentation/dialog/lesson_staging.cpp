@@ -220,13 +220,13 @@ float TailReach(const Ref<SceneObject>& box) {
 }
 
 // How wide her words may be wrapped, against the template's width: narrower, and so taller, to fit where their own
-// shape finds no room that leaves the window's texts and pictures in sight.
+// shape finds no room that leaves the window's texts and pictures in sight, or, in the lobby, what must stay in sight.
 constexpr float kWidths[] = {1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
 
 // Her words in each of those shapes, as they stand from their pivot, measured once for each line and size of the
-// screen, and the shape that the box has now. Only over a window may they be wrapped narrower, and each narrower shape
-// is laid out only as a search first asks for it, which spares a line's first frame the layouts of its text at the
-// widths that its place does not need: in the lobby all five.
+// screen, and the shape that the box has now. Each narrower shape is laid out only as a search first asks for it,
+// which spares a line's first frame the layouts of its text at the widths that its place does not need: in most
+// lobbies all five, as her words look for a narrower place there only alone, where their own finds none.
 struct WordsShapes {
   std::string texts;
   Vec2 screen{0};
@@ -304,11 +304,15 @@ WordsQuestion WordsAt(const Ref<SceneObject>& box, const WordsShapes& shapes, Ve
   return question;
 }
 
-// Her words' place, from where the box stands beside her after her steps aside.
+// Her words' place, from where the box stands beside her after her steps aside. Alone they may be wrapped narrower in
+// the lobby too, where their own shape finds no place that leaves what must stay in sight: at the first map's end on
+// the wide screens they once stood over its last chest.
 WordsPlace PlaceWords(const Ref<SceneObject>& box, const WordsShapes& shapes, float aside, const KeptClear& kept,
                       const Room& room, const std::optional<Rect>& speaker, LessonPlacement::WordsMemo& memo) {
   const Vec2 beside{aside, 0};
-  const WordsPlace place = LessonPlacement::PlaceWords(WordsAt(box, shapes, beside, room, kept, speaker), memo);
+  WordsQuestion question = WordsAt(box, shapes, beside, room, kept, speaker);
+  question.narrower = shapes.narrower.About(question.pivot);
+  const WordsPlace place = LessonPlacement::PlaceWords(std::move(question), memo);
   return {beside + place.by, place.scale, place.shape};
 }
 
@@ -340,18 +344,17 @@ void LessonStaging::LayOutEveryShape(const Ref<SceneObject>& box) {
 // clear of, or the screen's edge cuts her: in a level as in the lobby, her legs once ran below the screen's foot where
 // the template stood her. Then her figure may step to either side, rise and be drawn smaller, down to a size that still
 // reads as her, as little as leaves the most in sight and her whole on the screen, and her words step with her; only
-// where her every place would hide what the lesson points at, or, over a window, any of what she must leave in sight,
-// its texts and pictures among them, does her figure step out of the way and her words speak alone, and over a window
-// too where the one room that it leaves her words clear of its texts and pictures is where she stands. Her words then
-// take the place, anywhere on the screen and whole on it, and over a window within its paper or clear of it, that
-// leaves the most in sight, also of her and of the lobby's controls, and turn their tail to her. Over a window they
-// cover none of its texts and pictures where any place leaves them all in sight: level with her first, else above or
-// below her, wrapped narrower where their own shape finds no such place, and away from her only where nothing near her
-// is clear. The hint to tap, last, leaves all of that in sight. What is kept clear is looked at anew each frame, as the
-// map scrolls and badges come and go.
-// Put back exactly where it was, unless something else placed it since: that place is then its own. Undone by
-// arithmetic, a place drifts by a rounding each frame, and what is worked out from it with it. A place read back may
-// differ from the one set by a rounding, which is still the one set.
+// where her every place would hide any of what she must leave in sight, over a window its texts and pictures among
+// them, does her figure step out of the way and her words speak alone, and over a window too where the one room that
+// it leaves her words clear of its texts and pictures is where she stands. Her words then take the place, anywhere on
+// the screen and whole on it, and over a window within its paper or clear of it, that leaves the most in sight, also of
+// her and of the lobby's controls, and turn their tail to her. Over a window they cover none of its texts and pictures
+// where any place leaves them all in sight: level with her first, else above or below her, wrapped narrower where their
+// own shape finds no such place, and away from her only where nothing near her is clear. The hint to tap, last, leaves
+// all of that in sight. What is kept clear is looked at anew each frame, as the map scrolls and badges come and go. Put
+// back exactly where it was, unless something else placed it since: that place is then its own. Undone by arithmetic, a
+// place drifts by a rounding each frame, and what is worked out from it with it. A place read back may differ from the
+// one set by a rounding, which is still the one set.
 void LessonStaging::PutBack() {
   const auto same = [](Vec3 a, Vec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(kSamePlace))); };
   const std::vector<Moved> moved = std::exchange(moved_, {});
@@ -417,14 +420,14 @@ void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const 
       if (words)
         wordsQuestion =
             WordsAt(box, shapes, {0, 0}, WordsRoom(kept, screen), KeptClearByWords(kept, std::nullopt), std::nullopt);
-      // She always shows beside her words, where she covers least; only where her every place would hide what the
-      // lesson points at or the way into the level to play does she step out of the way, and over a window, where
-      // her every place would hide any of what she must leave in sight, its texts and pictures among them.
-      const int stepsOutAt = kept.window ? 1 : kPlay;
+      // She shows beside her words, where she covers least; only where her every place would hide some of what she
+      // must leave in sight does she step out of the way: over a window its texts and pictures among them, and in the
+      // lobby a chest or a spa's Upgrade button too, where at the first map's end her figure once stood over its last
+      // chest, and as the endless spa opened over Bamboo Grove's Upgrade button, while her words spoke beside her.
       const FigureQuestion question{*drawn, ScreenSpace::RectOf(portrait), bool(frame),
                                     screen, KeptClearByFigure(kept),       wordsQuestion};
       const std::optional<FigurePlace> best = PlaceFigure(question, memo_->figures[slotIndex]);
-      if (best && best->covered.must >= stepsOutAt && frame) {
+      if (best && best->covered.must > 0 && frame) {
         stepOut();
       } else if (best) {
         MoveForThisFrame(portrait, {best->aside, best->lift}, Vec3(best->scale));
