@@ -322,9 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LessonInTheFirstLobby, testing::ValuesIn(EachLoo
 // caption, and what the map shows that takes a tap, as the pins of the levels won, the spas' Upgrade buttons, where
 // her head once hid one as she told of the Double Cash, and the pictures over the pins of what their levels bring.
 // Each is played in the lobby that a new player's game shows there. She shows, where once in the crowded lobbies of
-// level 30 a box named after her spoke from nowhere, and at a size that reads as her; only where her every place would
-// hide some of what she must leave in sight does she step out of the way, and her words speak alone, where as the
-// endless spa opened she once stood over Bamboo Grove's Upgrade button. Her words stand beside her,
+// level 30 a box named after her spoke from nowhere, and at a size that reads as her. Her words stand beside her,
 // leaving her figure in sight, with their tail towards her, where once they hid her head or her legs, or spoke from
 // across the screen; neither she nor her words stand on the pins ahead or the gifts over them, where once she stood on
 // the next pins, and her words stood over pins 12 and 13 as she told of the upgrades. The hint to tap, where once it
@@ -338,8 +336,6 @@ struct LobbyLesson {
   // words may stand off her level, or away from her, clear of all else but the edge of one of the pictures over the
   // pins, where the screen has no room for them clear of everything, as before level 50 at 1218 x 562.
   bool crowded = false;
-  // The lobby leaves her no place at all that keeps clear of what she must leave in sight: she steps out of the way.
-  bool stepsOut = false;
   MadeUpSave save;
   bool byTheChestsFlow = false;  // told by the flow of the chest still to claim, as the player claims the spa it earns
   DateTime day = DrivenGame::FirstDay();  // as the row's player meets it
@@ -386,13 +382,7 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
       << "the words leave the screen at " << RectText(*box) << ", " << at;
   std::vector<std::pair<std::string, Rect>> seen{{"her words", *box}};
   const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
-  if (lesson.stepsOut) {
-    EXPECT_TRUE(figures.empty()) << "she steps out of the way, " << at;
-    const std::string alone = LessonWords::SpeaksAlone(Speaking());
-    EXPECT_TRUE(alone.empty()) << alone << ", " << at;
-  } else {
-    EXPECT_EQ(figures.size(), 1u) << "she stands beside her words, " << at;
-  }
+  EXPECT_EQ(figures.size(), 1u) << "she stands beside her words, " << at;
   // The way ahead: the pins of the levels to come, and the gifts over them.
   std::vector<std::pair<std::string, Rect>> ahead;
   for (const auto& pin : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapLevelView>()) {
@@ -506,19 +496,13 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
-// The lessons whose lobby, on the screens twice as wide as tall, leaves her no place: as the endless spa opens, the
-// spa's Upgrade button, the badges and the pictures over the pins fill the map where she would stand.
-constexpr std::string_view kSheStepsOutWhenWide[] = {"endless_level_unlocked"};
-
 std::vector<LobbyLesson> LobbyLessons() {
   std::vector<LobbyLesson> lessons;
   for (const LessonMet& met : kLobbyLessonsMet) {
     for (const Look& look : EachLook()) {
       const bool wide = look.width >= 2 * look.height;
-      lessons.push_back(
-          {met.tutorial, met.level, look, met.keyless, met.crowdedWhenWide && wide,
-           wide && std::ranges::find(kSheStepsOutWhenWide, met.tutorial) != std::end(kSheStepsOutWhenWide), SaveOf(met),
-           met.byTheChestsFlow, DayToMeet(met)});
+      lessons.push_back({met.tutorial, met.level, look, met.keyless, met.crowdedWhenWide && wide, SaveOf(met),
+                         met.byTheChestsFlow, DayToMeet(met)});
     }
   }
   return lessons;

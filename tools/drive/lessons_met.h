@@ -132,7 +132,11 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     // In the lobby after the first VIP came to the spa, before the rating's window opens.
     {"spa_rank", 26, LessonPlace::Lobby, false, true},
     // As the level that unlocks the endless level is reached, while its event runs.
-    {.tutorial = "endless_level_unlocked", .level = 41, .place = LessonPlace::Lobby, .whileTheEndlessLevelRuns = true},
+    {.tutorial = "endless_level_unlocked",
+     .level = 41,
+     .place = LessonPlace::Lobby,
+     .chestToClaim = true,
+     .whileTheEndlessLevelRuns = true},
     // Told in the lobby, before the window that it points into opens.
     {"booster_double_cash", 18, LessonPlace::Lobby, false, true},
 };
