@@ -19,7 +19,6 @@
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "data/config/game_config.h"
-#include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "drive/bot.h"
 #include "drive/lessons_met.h"
@@ -470,18 +469,10 @@ constexpr OffTheRoad kRulesNotHeld[] = {
     {"endless_level_unlocked", "told while the endless level's event runs, on the days of the week that it runs"},
 };
 
-const Ref<TutorialActions>& RecordOf(std::string_view lesson) {
-  const auto& all = G::dbService->tutorialActions;
-  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson; });
-  EXPECT_NE(record, all.end()) << "no lesson is called " << lesson;
-  static const Ref<TutorialActions> none;
-  return record == all.end() ? none : *record;
-}
-
 // Whether the pass would begin the row's lesson where its row tells it, as it begins it for the player whom the game
 // tells it.
 void ExpectItWouldBegin(const LessonMet& met, std::string_view where) {
-  const Ref<TutorialActions>& record = RecordOf(met.tutorial);
+  const Ref<TutorialActions>& record = LessonRecord(met.tutorial);
   if (!record) return;
   EXPECT_TRUE(G::tutorialService->CanStartTutorial(met.tutorial, record, true))
       << met.tutorial << "'s " << where << " row before level " << met.level
@@ -527,7 +518,7 @@ TEST_F(LessonsMetTest, TheKeysLobbyRowsSaveIsOneThatTheReplaysLessonSkips) {
     if (!std::string_view(met.tutorial).starts_with("key_intro")) continue;
     ++rows;
     StartAt(game, met.level, SaveOf(met));
-    EXPECT_FALSE(G::tutorialService->CanStartTutorial("replay_level", RecordOf("replay_level"), true))
+    EXPECT_FALSE(G::tutorialService->CanStartTutorial("replay_level", LessonRecord("replay_level"), true))
         << met.tutorial << "'s lobby row before level " << met.level << " tells it on a save that has not replayed "
         << "level 3-2";
   }
@@ -568,7 +559,7 @@ std::map<std::string, ShownUnderHerLine> ShownAsEachLessonIsToldInTheLobby(Drive
 std::string LessonsMetTest::ShownUnderTheRowsLine(const LessonMet& met, const std::function<std::string()>& shown) {
   StartAt(game, met.level, SaveOf(met));
   Play("until playButton\nwait 3");
-  const Task<> told = G::tutorialService->PlayAsActive(RecordOf(met.tutorial));
+  const Task<> told = G::tutorialService->PlayAsActive(LessonRecord(met.tutorial));
   Play("until Dialog\nuntil tapToContinue");
   return shown();
 }

@@ -17,7 +17,6 @@
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
-#include "data/db/db_service.h"
 #include "data/save/user_data.h"
 #include "drive/driven_game.h"
 #include "drive/lessons_met.h"
@@ -322,13 +321,6 @@ void TapTheWayTo(const std::string& lesson, std::string_view way, const std::fun
   }
 }
 
-const Ref<TutorialActions>& RecordOf(const std::string& lesson) {
-  const auto& all = G::dbService->tutorialActions;
-  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson; });
-  if (record == all.end()) throw DriveError(fmt::format("no lesson is called {}", lesson));
-  return *record;
-}
-
 // The floor is drawn a few times after each line, so that the lines and the floor meet the same moments of a busy
 // machine.
 void DrawTheFloor(std::optional<FloorPicture>& floor, Series& floors) {
@@ -351,7 +343,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   AsThePlayerOfItsVariant(told);
   if (told.afterLeavingItsLevel) Play(game, kLeaveTheLevel);
   Play(game, "until playButton\nwait 3");
-  const Ref<TutorialActions>& record = RecordOf(told.tutorial);
+  const Ref<TutorialActions>& record = LessonRecord(told.tutorial);
   // Over a window, from her line on: the steps before it open or wait for the window that stands open already; but
   // a lesson whose steps wait for their window is told from its first step, in the lobby, and the window comes as
   // the game brings it, unrested.
@@ -366,7 +358,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   const bool inTheLobby = told.place == LessonPlace::Lobby;
   if (!bringsItsWindow && !after && !inTheLobby) OpenTheWindow(game, told);
   const size_t from = inTheLobby || bringsItsWindow || after ? 0 : lineStep;
-  if (after) AsNotYetHad(*RecordOf(std::string(after->before)));
+  if (after) AsNotYetHad(*LessonRecord(after->before));
   AsNotYetHad(*record);
   if (after && after->before == "map_chest") AsBeforeTheFirstChest();
   if (byItsWindow) AsAfterALoss();
@@ -389,7 +381,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     // frames until the pass begins the timed one are the window's and that lesson's, and stay untimed here. The rules
     // of the two are not asked: the made-up save holds none of the coins that a player has earned by then.
     Post([&] {
-      inTurn = TellInTurn(RecordOf(std::string(after->before)), record);
+      inTurn = TellInTurn(LessonRecord(after->before), record);
       if (after->byPlay) BringTheWindow(told);
     });
     QuickTaps taps(after->before);
@@ -484,7 +476,7 @@ Line QuickLineAsItShows(const QuickLessonsMet& told, bool second, const Look& lo
     if (++frames % kFramesPerPictureBefore == 0) DrawOffscreen();
   });
   StartAt(game, told.level);
-  for (const char* each : {told.first, told.second}) AsNotYetHad(*RecordOf(each));
+  for (const char* each : {told.first, told.second}) AsNotYetHad(*LessonRecord(each));
   Zoq::Copy()->ChangeLanguage(look.language);
   Screen::Resize(look.width, look.height);
   Play(game, fmt::format("play-to {}", told.level + 1));

@@ -15,11 +15,11 @@
 #include "bench/window_openings.h"
 #include "commerce/currency/player_currency_container.h"
 #include "commerce/shop/shop_opening.h"
-#include "data/db/db_service.h"
 #include "data/db/saga_rows.h"
 #include "data/db/spawn_rows.h"
 #include "data/save/user_data.h"
 #include "drive/bot.h"
+#include "drive/lessons_told.h"
 #include "drive/on_screen.h"
 #include "drive/script.h"
 #include "drive/start_at.h"
@@ -496,10 +496,7 @@ void MeasureLobby(int level, int frames, const std::string& lesson) {
   Session session(level);
   std::optional<Task<int>> told;
   if (!lesson.empty()) {
-    const auto& all = G::dbService->tutorialActions;
-    const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson; });
-    if (record == all.end()) throw DriveError("no lesson is called " + lesson);
-    told = G::tutorialService->ShowTutorial(*record);
+    told = G::tutorialService->ShowTutorial(LessonRecord(lesson));
     if (!session.game.WaitUntil([] {
           const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
           return dialog && ScreenSpace::IsVisible(dialog);

@@ -61,16 +61,12 @@ void QuickTaps::Tap() {
   TapSoon(claimFor_, ShownAt("MapChestClaim/claimButton"));
 }
 
-namespace {
-
-Ref<TutorialActions> RecordNamed(std::string_view lesson) {
+Ref<TutorialActions> LessonRecord(std::string_view lesson) {
   const auto& all = G::dbService->tutorialActions;
   const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson; });
-  if (record == all.end()) throw DriveError(fmt::format("there is no lesson {}", lesson));
+  if (record == all.end()) throw DriveError(fmt::format("no lesson is called {}", lesson));
   return *record;
 }
-
-}  // namespace
 
 void AsThePlayerOfItsVariant(const LessonMet& met) {
   if (met.place == LessonPlace::UpgradeScreen) G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
@@ -96,7 +92,7 @@ std::optional<Task<>> TellOverTheWindowThatTheLessonBeforeOpens(DrivenGame& game
   if (const auto row = std::ranges::find(kWindowLessonsMet, lesson, &LessonMet::tutorial);
       row != std::end(kWindowLessonsMet))
     AsThePlayerOfItsVariant(*row);
-  Task<> told = TellInTurn(RecordNamed(after->before), RecordNamed(lesson));
+  Task<> told = TellInTurn(LessonRecord(after->before), LessonRecord(lesson));
   // The window that the finger of the lesson before waits for, as the player taps Play for it.
   const bool byPlay = after->byPlay;
   TapTheWayFromTheLessonBefore(game, lesson, [byPlay] {

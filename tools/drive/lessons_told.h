@@ -22,6 +22,9 @@ inline constexpr int kQuickTapFrames = 18;
 // Where a lesson's finger points, once its cut-out shows.
 std::optional<Vec2> PointedAt();
 
+// The content's record of the lesson of that name. Throws DriveError where the content has none.
+Ref<TutorialActions> LessonRecord(std::string_view lesson);
+
 // The pass's turn at the lesson before and then at the next, which it begins in the frame that ends the first, each
 // the active lesson while it is told, as the pass plays them.
 Task<> TellInTurn(Ref<TutorialActions> before, Ref<TutorialActions> lesson);
