@@ -64,7 +64,7 @@ class SagaMapHandler final : public IOpenUiAgent {
   bool isShowingSpaLocationClaimFlow = false;
 
  private:
-  // The spa whose claim the chest's flow brings, from the flow's start until it has told the spa's lesson; 0 for none.
+  // The spa whose claim the chest's flow brings, from the flow's start to its end; 0 for none.
   int spaClaimOfChestFlow = 0;
 
   Task<> FocusAndTap(std::optional<LevelInfoData> level);
