@@ -166,8 +166,9 @@ void ParticleSystem::RunEmitter(float seconds) {
   }
 }
 
+// A rehearsal notes the one raster that its particles will draw before any is emitted, and draws none.
 void ParticleSystem::Draw(DrawList& list) {
-  if (particles_.empty()) return;
+  if (particles_.empty() && !list.rehearsal) return;
   list.style.additive = additive;
   list.style.behindSolids = list.inWorld;
   const Ref<Texture> texture = SharedMaterial() ? SharedMaterial()->mainTexture : nullptr;
@@ -183,6 +184,7 @@ void ParticleSystem::Draw(DrawList& list) {
   // One raster, made for the largest, serves every particle at every age.
   place(Owner()->Position(), 0, startSize.y);
   const TextureRegion region = texture || !sprite ? TextureRegion{texture} : list.RegionFor(*sprite, half * 2.0f);
+  if (list.rehearsal) return;
   for (const Particle& particle : particles_) {
     if (particle.remainingLifetime <= 0) continue;
     const float age = 1 - particle.remainingLifetime / particle.startLifetime;

@@ -1,7 +1,8 @@
 // The claim window of the spa whose claim the lobby brings next, filled in ahead while the lobby rests (see
 // WindowsAhead). A new spa's lesson begins in the lobby, and the claim's window comes under her line: its first frame
-// laid out its 6 texts and rasterised 11 to 13 glyphs, and now finds them made. It is filled in again for another
-// spa, or once the spa's gifts change.
+// laid out its 6 texts and rasterised 11 to 13 glyphs, and now finds them made. The flights of its gifts, which its
+// button starts as it closes, are copied and made ahead after it. It is filled in again for another spa, or once the
+// spa's gifts change.
 #pragma once
 
 class WindowAhead;

@@ -307,7 +307,7 @@ int UIAnimationView::TemplateId(const Ref<SceneObject>& prefab) {
 }
 
 int UIAnimationView::FirstFreeId(int base) const {
-  while (std::ranges::find(AnimationPool, base, &DirectedCurrencyParticleHost::ID) != AnimationPool.end()) ++base;
+  while (InTheAir(base)) ++base;
   return base;
 }
 
@@ -319,6 +319,35 @@ Ref<SceneObject> UIAnimationView::TakeFromPool(int id, const Ref<SceneObject>& p
     pooled = {prefab, Clone(prefab, Owner())};
   }
   return pooled.object;
+}
+
+bool UIAnimationView::InTheAir(int id) const {
+  return std::ranges::find(AnimationPool, id, &DirectedCurrencyParticleHost::ID) != AnimationPool.end();
+}
+
+// A copy of a template plays as it is made: it is hidden at once, as a flight is once it has landed.
+std::vector<Ref<SceneObject>> UIAnimationView::FlightsAhead(std::span<const CurrencyType> types) {
+  std::vector<Ref<SceneObject>> flights;
+  for (const CurrencyType type : types) {
+    const int id = ToInt(type);
+    const Ref<SceneObject> prefab = RouteOf(type, nullptr, kDefaultSpeed, 0).prefab;
+    if (!prefab || InTheAir(id)) continue;
+    const Ref<SceneObject> flight = TakeFromPool(id, prefab);
+    TrySetActive(flight, false);
+    for (const auto& system : flight->GetComponentsInChildren<ParticleSystem>(true)) Dress(*system, type);
+    flights.push_back(flight);
+  }
+  return flights;
+}
+
+void UIAnimationView::Dress(ParticleSystem& system, CurrencyType type) const {
+  for (const CurrencyMaterial& entry : currencyMaterials) {
+    if (entry.Type == type) system.SetMaterial(entry.Material);
+  }
+  // The event's coin is drawn in its theme's bundle, which the flight's template cannot name.
+  if (type == CurrencyType::CoinsTLS) {
+    if (auto coin = G::asset->GetCoinsSprite(0, kEventCoinVersion, true)) system.sprite = coin;
+  }
 }
 
 void UIAnimationView::Spawn(Flight flight) {
@@ -338,13 +367,7 @@ void UIAnimationView::Spawn(Flight flight) {
   for (const auto& system : host->PooledObject->GetComponentsInChildren<ParticleSystem>(true)) {
     system->maxParticles = flight.particleAmount > 0 ? flight.particleAmount : system->burst;
     system->sortingOrder = flight.sortingOrder;
-    for (const CurrencyMaterial& entry : currencyMaterials) {
-      if (entry.Type == flight.currencyType) system->SetMaterial(entry.Material);
-    }
-    // The event's coin is drawn in its theme's bundle, which the flight's template cannot name.
-    if (flight.currencyType == CurrencyType::CoinsTLS) {
-      if (auto coin = G::asset->GetCoinsSprite(0, kEventCoinVersion, true)) system->sprite = coin;
-    }
+    Dress(*system, flight.currencyType);
     host->ParticleSystems = {system};
   }
   host->Play();

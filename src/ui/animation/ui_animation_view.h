@@ -3,6 +3,8 @@
 #pragma once
 
 #include <map>
+#include <span>
+#include <vector>
 
 #include "commerce/currency/player_currency.h"
 #include "engine/motion/tween.h"
@@ -44,6 +46,11 @@ class UIAnimationView : public Component {
   Task<bool> SpawnComboMilestoneParticle(ComboMilestoneRewardType rewardType, Ref<CustomerUI> customerUI,
                                          float speed = -1, bool isFlipped = false, int amount = 1,
                                          Action callback = {});
+
+  // The flights of these currencies to their counters, as the pool keeps them between flights: copied where they are
+  // not yet, hidden, and dressed as they will fly, so that what they draw can be made ahead from them. One in the air
+  // is left to fly.
+  std::vector<Ref<SceneObject>> FlightsAhead(std::span<const CurrencyType> types);
 
   // Whether any coin, gem or other reward is still on its way to its counter, or waits for the lobby to take off.
   bool HasFlightsInTheAir() const { return !AnimationPool.empty() || flightsAboutToLeave_ > 0; }
@@ -94,6 +101,8 @@ class UIAnimationView : public Component {
   // A flight whose id is still in the air only adds a burst to that one.
   void Spawn(Flight flight);
   Ref<SceneObject> TakeFromPool(int id, const Ref<SceneObject>& prefab);
+  void Dress(ParticleSystem& system, CurrencyType type) const;
+  bool InTheAir(int id) const;
   int TemplateId(const Ref<SceneObject>& prefab);
   int FirstFreeId(int base) const;
   void ReleaseAll();

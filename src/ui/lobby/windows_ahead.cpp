@@ -36,7 +36,7 @@ struct Round {
   Grounds grounds;
   std::vector<WindowAhead*> windows;
   std::vector<Ref<SceneObject>> branches;
-  size_t next = 0;
+  size_t next = 0, besides = 0;
   bool filled = false, begun = false;
   BranchAhead branch;
 };
@@ -53,6 +53,14 @@ bool BeginOnceFilled(const WindowAhead& window) {
   } else {
     ahead.branch.BeginAfter(branch, window.HowItOpens());
   }
+  return true;
+}
+
+// What shows beside the window is made after it, a branch at a time.
+bool BeginBeside(WindowAhead& window) {
+  const std::vector<Ref<SceneObject>> beside = window.Beside();
+  if (ahead.besides >= beside.size()) return false;
+  ahead.branch.BeginAfter(beside[ahead.besides++]);
   return true;
 }
 
@@ -78,10 +86,10 @@ bool WindowsAhead::PrepareOne(std::span<WindowAhead* const> inTheOrderTheyCome) 
     ahead.grounds = now.grounds;
     ahead.windows = std::move(now.windows);
     ahead.branches = std::move(now.branches);
-    ahead.next = 0;
+    ahead.next = ahead.besides = 0;
     ahead.filled = ahead.begun = false;
   }
-  for (; ahead.next < ahead.windows.size(); ++ahead.next, ahead.filled = ahead.begun = false) {
+  for (; ahead.next < ahead.windows.size(); ++ahead.next, ahead.besides = 0, ahead.filled = ahead.begun = false) {
     WindowAhead& window = *ahead.windows[ahead.next];
     if (!ahead.filled) {
       ahead.filled = true;
@@ -90,7 +98,7 @@ bool WindowsAhead::PrepareOne(std::span<WindowAhead* const> inTheOrderTheyCome) 
       return true;
     }
     if (!ahead.begun) return BeginOnceFilled(window);
-    if (ahead.branch.MakeOne()) return true;
+    if (ahead.branch.MakeOne() || BeginBeside(window)) return true;
   }
   return false;
 }

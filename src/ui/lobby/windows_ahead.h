@@ -10,6 +10,7 @@
 
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "app/g.h"
 #include "engine/scene/scene_object.h"
@@ -38,6 +39,9 @@ class WindowAhead {
   virtual bool FillsStill() const { return false; }
   // How it comes into sight from the way it stands now: what it draws on its way to rest is made ahead too.
   virtual BranchAhead::Opening HowItOpens() const { return {}; }
+  // What shows beside it as it goes, as the gifts that fly from it as it closes, hidden as it is: made ahead after it,
+  // one after the other. Asked once it is made.
+  virtual std::vector<Ref<SceneObject>> Beside() { return {}; }
 
  protected:
   ~WindowAhead() = default;

@@ -12,11 +12,13 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "drive/lessons_told.h"
 #include "drive/start_at.h"
 #include "engine/core/json.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
+#include "engine/motion/particle_system.h"
 #include "engine/ui/glyph_cache.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_shaper.h"
@@ -32,6 +34,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "support/parts_shown.h"
+#include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/lobby/window_templates_ahead.h"
@@ -112,20 +115,21 @@ class SpaClaimWindowAheadTest : public GameTest {
     G::sagaMapWindow->Owner()->SetActive(true);
     return Made::SoFar() - before;
   }
-  // The lobby has rested before the claim on the largest screen, in Japanese, with what it showed drawn as a player's
+  // The lobby has rested before the claim in that language on that screen, with what it showed drawn as a player's
   // game draws it.
-  int RestBeforeTheClaimInJapaneseOnTheLargestScreen() {
+  int RestBeforeTheClaim(LangSupport language, Vec2 screen) {
     const Connection drawing = DrawEveryEighthFrame();
     StartAt(game, kSecondSpasFirstLevel);
     Play("until playButton\nwait 3");
     const int spa = AsBeforeItsClaim();
-    Zoq::Copy()->ChangeLanguage(LangSupport::JA);
-    Screen::Resize(2436, 1125);
+    Zoq::Copy()->ChangeLanguage(language);
+    Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     Play("wait 2");
     DrawOffscreen();
     drawing.Disconnect();
     return spa;
   }
+  int RestBeforeTheClaimInJapaneseOnTheLargestScreen() { return RestBeforeTheClaim(LangSupport::JA, {2436, 1125}); }
 
  private:
   int framesDrawnAtRest_ = 0;
@@ -358,6 +362,50 @@ TEST_F(SpaClaimWindowAheadTest, TheClaimsGiftsGrowInOnWhatWasMadeAhead) {
   const int spa = RestBeforeTheClaimInJapaneseOnTheLargestScreen();
   ASSERT_EQ(SpaAhead(), NameOf(spa)) << "the lobby's rest filled nothing in";
   EXPECT_EQ(MadeAsTheClaimOpens(spa, kFramesUntilAtRest).Said(), Made{}.Said());
+}
+
+// The spa's gifts fly to their counters from the claim's button as the claim closes, under her line on the new spa.
+// Their flights' copies, hidden, and what they draw are made ahead after the claim: from the tap until they have flown
+// a while, before any lands on its counter, their frames rasterise no picture, where they rasterised the flight's
+// coin, gem and heart; and until the tap they are never seen.
+TEST_F(SpaClaimWindowAheadTest, TheSpasGiftsTakeOffOnPicturesMadeAhead) {
+  const struct {
+    LangSupport language;
+    Vec2 screen;
+  } looks[] = {{LangSupport::EN, {1218, 562}}, {LangSupport::JA, {2436, 1125}}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(fmt::format("at {}x{} in language {}", look.screen.x, look.screen.y, static_cast<int>(look.language)));
+    RestBeforeTheClaim(look.language, look.screen);
+    const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
+    const auto particlesShown = [&] {
+      int shown = 0;
+      for (const auto& system : flights->Owner()->GetComponentsInChildren<ParticleSystem>())
+        shown += system->ParticleCount();
+      return shown;
+    };
+    // Made ahead, they are never seen: hidden, as between two flights.
+    EXPECT_EQ(particlesShown(), 0);
+    EXPECT_EQ(flights->Owner()->GetComponentsInChildren<ParticleSystem>().size(), 0u);
+    EXPECT_FALSE(flights->HasFlightsInTheAir());
+    ClaimsTheNewSpa player;
+    Made before;
+    constexpr int kFramesToTheClaim = 1200;
+    for (int frame = 0; frame < kFramesToTheClaim && !flights->HasFlightsInTheAir(); ++frame) {
+      player.Tap();
+      before = Made::SoFar();
+      game.Step();
+      DrawOffscreen();
+    }
+    ASSERT_TRUE(flights->HasFlightsInTheAir()) << "the claim never flew its gifts";
+    constexpr int kFramesOfFlight = 12, kMostFrames = 120;
+    for (int frame = 0, flown = 0; frame < kMostFrames && flown < kFramesOfFlight; ++frame) {
+      game.Step();
+      DrawOffscreen();
+      if (flown > 0 || particlesShown() > 0) ++flown;
+    }
+    ASSERT_GT(particlesShown(), 0) << "the gifts never showed in flight";
+    EXPECT_EQ((Made::SoFar() - before).pictures, 0) << (Made::SoFar() - before).Said();
+  }
 }
 
 }  // namespace
