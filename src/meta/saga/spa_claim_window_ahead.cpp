@@ -1,6 +1,5 @@
 #include "meta/saga/spa_claim_window_ahead.h"
 
-#include <optional>
 #include <vector>
 
 #include "app/g.h"
@@ -20,14 +19,10 @@ struct Shows {
   bool operator==(const Shows&) const = default;
 };
 
-class Ahead final : public WindowInSlotAhead<SagaMapSpaLocationClaim, Shows> {
+class Ahead final : public WindowInSlotAhead<SagaMapSpaLocationClaim, Shows, int> {
  public:
-  Ahead() : WindowInSlotAhead(&UIRoot::SpaLocationClaim) {}
+  Ahead() : WindowInSlotAhead(&UIRoot::SpaLocationClaim, &LobbyUI::SpaWhoseClaimComesNext) {}
 
-  bool Comes() override {
-    spa_ = G::lobbyUI ? G::lobbyUI->SpaWhoseClaimComesNext() : std::nullopt;
-    return spa_.has_value();
-  }
   bool CopyAhead() override {
     Slot().CloneAhead();
     return bool(Copy());
@@ -47,10 +42,8 @@ class Ahead final : public WindowInSlotAhead<SagaMapSpaLocationClaim, Shows> {
 
  private:
   Shows ShowsNow(const Ref<SagaMapSpaLocationClaim>& window) const override {
-    return {window, SagaMapHandler::SpaClaimViewOf(*spa_)};
+    return {window, SagaMapHandler::SpaClaimViewOf(ComesFor())};
   }
-
-  std::optional<int> spa_;
 };
 Ahead ahead;
 const ResetHook kReset([] { ahead = {}; });

@@ -8,6 +8,7 @@
 // turn, since what was made for the others is let go with it.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -47,14 +48,23 @@ class WindowAhead {
   ~WindowAhead() = default;
 };
 
+class LobbyUI;
+
 // A window that one slot of the interface's root (UIRoot, which the kind's file includes) holds, as most that the
-// lobby brings are. What it shows is read as a `Shows`, a record that compares and holds the window that it was read
-// from; each kind says when it comes, how it reads what it would show, and how it fills that in.
-template <class T, class Shows>
+// lobby brings are, for what the lobby says comes next (the level whose window Play brings, the spa whose claim comes),
+// asked of it by one of its questions (LobbyUI, which the kind's file includes too). What it shows is read as a
+// `Shows`, a record that compares and holds the window that it was read from; each kind says how it reads what it would
+// show, and how it fills that in.
+template <class T, class Shows, class For>
 class WindowInSlotAhead : public WindowAhead {
  public:
-  explicit WindowInSlotAhead(AddressableUI<T> UIRoot::* slot) : slot_(slot) {}
+  using ComesNext = std::optional<For> (LobbyUI::*)() const;
+  WindowInSlotAhead(AddressableUI<T> UIRoot::* slot, ComesNext comesNext) : slot_(slot), comesNext_(comesNext) {}
 
+  bool Comes() override {
+    for_ = G::lobbyUI ? ((*G::lobbyUI).*comesNext_)() : std::nullopt;
+    return for_.has_value();
+  }
   Ref<SceneObject> Copy() const override {
     const Ref<T> window = Slot().IfLoaded();
     return window ? window->Owner() : nullptr;
@@ -74,9 +84,13 @@ class WindowInSlotAhead : public WindowAhead {
   // The window as it was read last, and what it was to show then.
   const Ref<T>& Window() const { return window_; }
   const Shows& Shown() const { return shown_; }
+  // What it comes for, as the lobby said last. Asked only where it comes.
+  const For& ComesFor() const { return *for_; }
 
  private:
   AddressableUI<T> UIRoot::* slot_;
+  ComesNext comesNext_;
+  std::optional<For> for_;
   Ref<T> window_;
   Shows shown_;
 };

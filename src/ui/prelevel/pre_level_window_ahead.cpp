@@ -94,27 +94,21 @@ bool CountersCount() {
       kCounted, [](CurrencyType type) { return G::currencyTweens->GetOrCreateDisplayValue(type).AnimatedNow.Value(); });
 }
 
-class Ahead final : public WindowInSlotAhead<PreLevelWindowAdapter, Shows> {
+class Ahead final : public WindowInSlotAhead<PreLevelWindowAdapter, Shows, LevelInfoData> {
  public:
-  Ahead() : WindowInSlotAhead(&UIRoot::PreLevelAdapterUI) {}
+  Ahead() : WindowInSlotAhead(&UIRoot::PreLevelAdapterUI, &LobbyUI::LevelWhoseWindowComesNext) {}
 
-  bool Comes() override {
-    level_ = G::lobbyUI ? G::lobbyUI->LevelWhoseWindowComesNext() : std::nullopt;
-    return level_.has_value();
-  }
   bool Holds() const override { return WindowInSlotAhead::Holds() || CountersCount(); }
   // The lobby's builds copy it once its template is built, among their first pieces, and its opening where it was
   // let go.
   bool CopyAhead() override { return false; }
-  bool Fill() override { return Window()->FillAhead({*level_, Boost::None}); }
+  bool Fill() override { return Window()->FillAhead({ComesFor(), Boost::None}); }
   // The upgrade list's cards are drawn in frames of their own; what they draw is made once they are.
   bool FillsStill() const override { return Window()->FillingAhead(); }
   BranchAhead::Opening HowItOpens() const override { return Window()->HowItOpens(); }
 
  private:
-  Shows ShowsNow(const Ref<PreLevelWindowAdapter>& window) const override { return Shows::Now(window, *level_); }
-
-  std::optional<LevelInfoData> level_;
+  Shows ShowsNow(const Ref<PreLevelWindowAdapter>& window) const override { return Shows::Now(window, ComesFor()); }
 };
 Ahead ahead;
 const ResetHook kReset([] { ahead = {}; });
