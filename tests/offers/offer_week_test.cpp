@@ -24,6 +24,7 @@
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/lobby/window_templates_ahead.h"
 #include "ui/results/level_finished_window_factory.h"
 
 namespace {
@@ -31,6 +32,8 @@ namespace {
 using enum CurrencyType;
 
 constexpr int kSecondsPerDay = 86400;
+// Each a wait of two seconds, or a window closed.
+constexpr int kRoundsBeforeTheLobbyRests = 30;
 
 class OfferWeekTest : public GameTest {
  protected:
@@ -72,17 +75,23 @@ class OfferWeekTest : public GameTest {
     return top->name + "/" + way->name;
   }
 
-  // Closes what the lobby opens by itself, and lists what it was.
+  // Closes what the lobby opens by itself, and lists what it was, until the lobby rests: its queue of claims, flights
+  // and windows run out, and nothing open or on its way. A bare lobby between two of its flows is not yet at rest: a
+  // star's flight or a claim's animation may take longer than any wait, and the window after it would open under the
+  // test's next taps.
   void CloseWhatOpens(std::vector<std::string>* seen = nullptr) {
     std::vector<std::string> ways;
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < kRoundsBeforeTheLobbyRests; ++round) {
       Play("wait 2");
-      if (G::popupHandler->OpenPopups().empty()) return;
+      if (G::popupHandler->OpenPopups().empty()) {
+        if (WindowTemplatesAhead::LobbyRests()) return;
+        continue;
+      }
       if (seen) seen->push_back(TopWindow());
       ways.push_back(CloseTop());
       if (HasFailure()) return;
     }
-    FAIL() << "the lobby kept opening windows: " << fmt::format("{}", fmt::join(ways, ", "));
+    FAIL() << "the lobby did not come to rest; closed: " << fmt::format("{}", fmt::join(ways, ", "));
   }
 
   // Buys what the window on top sells through its button and the store's sheet, and closes the thanks.
