@@ -11,13 +11,17 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <array>
 #include <cctype>
 #include <limits>
 #include <map>
 #include <set>
+#include <span>
+#include <tuple>
 
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
+#include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/bot.h"
@@ -315,17 +319,25 @@ TEST_F(LessonsMetTest, EachKeylessLobbyRowStandsWhereANewPlayersGameWithoutKeysT
   HoldTheLobbyRowsAgainst(road.All(), 1, kKeylessRoadsEnd, true);
 }
 
+// The last level to play on the road past the first map's end: past the next map's lesson, told at that end.
+constexpr int kFarRoadsEnd = 102;
+
+// A new player's game begun on the Thursday on which the endless level's event has begun, so that its lesson is met
+// as the level that unlocks it is reached.
+void StartOnTheEndlessLevelsDay(DrivenGame& game) {
+  const auto endless = std::ranges::find_if(kLobbyLessonsMet, &LessonMet::whileTheEndlessLevelRuns);
+  ASSERT_NE(endless, std::end(kLobbyLessonsMet));
+  WallClock::UseVirtualTime(DayToMeet(*endless));
+  StartAt(game, 1);
+}
+
 // The lobby rows past the first road's end, on a road through the first map's end and the next map's lesson, played
 // from the Thursday on which the endless level's event has begun, so that its lesson is met as the level that unlocks
 // it is reached. Rows once stood where no road tells their lesson: the new spa's at level 45, which is had at 16 and
 // never again, the new currency's and the home's teaser at 40, which no road tells, the endless level's at 40, before
 // its level, the home's new room at 50, told at 54, and the next map's at 60, told at the map's end, before 101.
 TEST_F(LessonsMetTest, EachLobbyRowPastTheFirstRoadStandsWhereANewPlayersGameTellsItsLessonInTheLobby) {
-  constexpr int kFarRoadsEnd = 102;
-  const auto endless = std::ranges::find_if(kLobbyLessonsMet, &LessonMet::whileTheEndlessLevelRuns);
-  ASSERT_NE(endless, std::end(kLobbyLessonsMet));
-  WallClock::UseVirtualTime(DayToMeet(*endless));
-  StartAt(game, 1);
+  StartOnTheEndlessLevelsDay(game);
   const LessonsTold road(game);
   Play(fmt::format("play-to {}", kFarRoadsEnd));
   HoldTheLobbyRowsAgainst(road.All(), kRoadsEnd, kFarRoadsEnd);
@@ -583,6 +595,35 @@ TEST_F(LessonsMetTest, EachLobbyRowShowsWhatHerFingerPointsAtAsTheRoadsLobbyDoes
   }
 }
 
+// The chest and the spa that the map has claimed last, as the lobby shows them: a full chest still to claim shows
+// on the map where it stands, a claimed spa brings its pins and its Upgrade button in.
+std::string TheMapsClaims() {
+  const auto& progress = G::userData->Progress;
+  return fmt::format("chest {} and spa {} claimed", progress.SagaChestClaimedId, progress.SageLocationClaimedId);
+}
+
+// The lobby rows past the first road's end tell her line over the claims that the road's lobby holds under it, on
+// the road through the first map's end from the Thursday on which the endless level's event has begun: the endless
+// level's row once claimed the first map's last chest and Bamboo Grove ahead, and she stepped out of the way of the
+// spa's Upgrade button there, where the road's lobby, the chest still full, has no Upgrade button and leaves her room;
+// and the new room's at level 54 claimed the chest that level 53's keys filled, which the road's lobby under her line
+// has still to claim.
+TEST_F(LessonsMetTest, EachLobbyRowPastTheFirstRoadHoldsTheClaimsOfTheRoadsLobby) {
+  StartOnTheEndlessLevelsDay(game);
+  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, kFarRoadsEnd, TheMapsClaims);
+  int rows = 0;
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    const auto road = onTheRoad.find(met.tutorial);
+    if (met.keyless || met.level <= kRoadsEnd || road == onTheRoad.end() || road->second.level != met.level) continue;
+    ++rows;
+    WallClock::UseVirtualTime(DayToMeet(met));
+    EXPECT_EQ(ShownUnderTheRowsLine(met, TheMapsClaims), road->second.shown)
+        << met.tutorial << "'s lobby row before level " << met.level << " holds those claims, and the road's lobby "
+        << "under her line holds these";
+  }
+  EXPECT_GT(rows, 0);
+}
+
 // The home's door in the lobby as a player sees it: hidden, or what it reads, the stars held or the teaser's way to
 // the unlock, and whether its mark calls her in to spend them.
 std::string TheHomesDoor() {
@@ -607,6 +648,75 @@ TEST_F(LessonsMetTest, EachLobbyRowShowsTheHomesDoorAsTheRoadsLobbyDoes) {
     EXPECT_EQ(ShownUnderTheRowsLine(met, TheHomesDoor), road->second.shown)
         << met.tutorial << "'s lobby row before level " << met.level << " shows the home so, and the road's lobby "
         << "under her line shows it so";
+  }
+  EXPECT_GT(rows, 0);
+}
+
+// What a player holds that the lobby's counters show under her line: the coins of the purse that the next level's spa
+// pays from, and the gems.
+struct Counted {
+  std::string_view what;
+  int64_t (*held)();
+};
+constexpr Counted kCounted[] = {
+    {"coins", [] { return G::sagaMapService->GetCurrentMapCash(); }},
+    {"gems", [] { return G::playerCurrencyService->GetCount(CurrencyType::Gems); }},
+};
+using CountsHeld = std::array<int64_t, std::size(kCounted)>;
+CountsHeld CountsNow() {
+  CountsHeld counts{};
+  std::ranges::transform(kCounted, counts.begin(), [](const Counted& counted) { return counted.held(); });
+  return counts;
+}
+
+// How far a player has come, as the lobby holds it: the level to play next, the chests claimed and the sub-levels won,
+// the replays among them. The lobby before a level holds it before the chest that the last level filled is claimed,
+// and after, and, where she replays a level there, after the replay.
+using HowFar = std::tuple<int, int, int>;
+HowFar HowFarNow() {
+  const SagaMapService& saga = *G::sagaMapService;
+  return {saga.GetMaxTotalUnlockedLevel(), G::userData->Progress.SagaChestClaimedId,
+          saga.GetMaxTotalUnlockedLevelWithSublevel()};
+}
+
+// Each row's made-up save holds coins and gems where the road's lobby holds some as far on, and no more than it: what
+// the levels and the claims on the way paid at the least, less the upgrades that she bought. A purse that those coins
+// leave empty holds upgrades that they could not have paid for, which no player's save holds, and the lobby and the
+// windows under her line show an empty counter where a player's shows thousands; one that holds more than the road's
+// holds coins that no player has there, the first spa's upgrades never bought. The road's are read in the lobby's
+// first frame as far on as the row: the rows told after the first chest's claim hold its gems, and the keys' rows, for
+// a player who replayed level 3-2 of her own, the replay's. The road never stops in the lobby of a row told after
+// leaving its level, each of the first levels leading straight on to the next.
+TEST_F(LessonsMetTest, EachRowsSaveHoldsCoinsAndGemsAtTheLeastThatTheRoadHoldsThere) {
+  StartAt(game, 1);
+  std::map<HowFar, CountsHeld> onTheRoad;
+  const Connection watching = game.afterFrame.Add([&] {
+    if (G::sceneLoader->StageType == StageType::Lobby) onTheRoad.try_emplace(HowFarNow(), CountsNow());
+  });
+  PlayTo(game, kRoadsEnd);
+  watching.Disconnect();
+  int rows = 0;
+  const std::span<const LessonMet> lists[] = {kWindowLessonsMet, kLobbyLessonsMet};
+  for (const auto& list : lists) {
+    for (const LessonMet& met : list) {
+      if (met.keyless || met.afterLeavingItsLevel || met.level >= kRoadsEnd) continue;
+      StartAt(game, met.level, SaveOf(met));
+      const auto road = onTheRoad.find(HowFarNow());
+      const auto [level, chests, won] = HowFarNow();
+      if (road == onTheRoad.end()) {
+        ADD_FAILURE() << met.tutorial << "'s row before level " << met.level << " holds " << chests
+                      << " chests claimed and " << won << " sub-levels won, and the road's lobby never did there";
+        continue;
+      }
+      ++rows;
+      const CountsHeld made = CountsNow();
+      for (size_t i = 0; i < std::size(kCounted); ++i) {
+        const std::string row = fmt::format("{}'s row before level {} holds {} {}, and the road {}", met.tutorial,
+                                            met.level, made[i], kCounted[i].what, road->second[i]);
+        if (road->second[i] > 0) EXPECT_GT(made[i], 0) << row;
+        EXPECT_LE(made[i], road->second[i]) << row;
+      }
+    }
   }
   EXPECT_GT(rows, 0);
 }

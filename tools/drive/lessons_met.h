@@ -117,12 +117,14 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
     // cover, where the map moves on to the level reached, and the player first sees her line as the cover fades, over
     // the map at rest.
     {"home_decor_teaser", 30, LessonPlace::Lobby},
-    // Once the first room of the home is done, as the stars of the levels won pay for it. Level 54's shows every badge
-    // of its time on both sides, the bubbles over the pins and the spa's.
+    // Once the first room of the home is done, as the stars of the levels won pay for it, before the claim of the chest
+    // that level 53's keys filled. Level 54's shows every badge of its time on both sides, the bubbles over the pins
+    // and the spa's.
     {.tutorial = "home_decor_new_room",
      .level = 54,
      .place = LessonPlace::Lobby,
      .crowdedWhenWide = true,
+     .chestToClaim = true,
      .roomToEnter = true},
     {"collection_book_vip_intro", 23, LessonPlace::Lobby},
     // Once the first VIP's cards are all collected, before the book that it points into opens. Here, before level 26

@@ -8,11 +8,13 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
+#include "data/db/saga_rows.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/save_unit.h"
 #include "data/save/user_data.h"
 #include "drive/driven_game.h"
 #include "drive/home_pieces.h"
+#include "drive/lessons_told.h"
 #include "events/daily_calendar/daily_calendar_service.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
@@ -35,14 +37,161 @@ namespace {
 
 constexpr int64_t kBottomlessPurse = 1'000'000'000;
 
-void WinLevelsBefore(int levelIndex) {
+// The road tells the replay's lesson in the lobby before this level, and the player replays at its finger the sub-level
+// that it points at, winning its star: a player past that lobby has replayed it.
+constexpr int kReplaysLessonBeforeLevel = 6;
+
+// The sub-level that the replay's lesson points at, where it is still to win again there.
+std::optional<LevelInfoData> WhereTheReplaysLessonPoints() {
+  if (G::gameConfig->abTestConfig.removeSubLevels) return std::nullopt;
+  const Ref<TutorialActions> record = LessonRecord("replay_level");
+  if (!record) return std::nullopt;
+  std::string pointedAt;
+  for (const auto& step : record->events) {
+    const auto highlight = step.As<IHighlightObjectEvent>();
+    if (highlight && highlight->Address().starts_with(TutorialAddress::kMapLevel)) pointedAt = highlight->Address();
+  }
+  if (pointedAt.empty()) return std::nullopt;
+  const LevelInfoData replayed = TutorialService::GetLevelInfoFromTutorialAddress(pointedAt);
+  const int index = G::sagaMapService->ConvertToLevelIndex(replayed);
+  const auto& levels = G::userData->Progress.Levels;
+  if (index < 0 || index >= std::ssize(levels) || levels[index] != replayed.SubLevel) return std::nullopt;
+  return replayed;
+}
+
+// The coins that winning a sub-level brought at the least by its goal: one of coins, or of tips, which are coins too,
+// is met by earning it; one worked out from the bills of its customers, by earning what it comes to at the spa's prices
+// then, no lower than its prices with no upgrade bought. A goal of customers or of likes names no coins.
+int64_t CoinsItsGoalPaidAtTheLeast(LevelInfoData won, const WinCondition& goal) {
+  switch (goal.winType) {
+    case WinType::Money:
+    case WinType::Tips: return goal.goal;
+    case WinType::DynamicMoney: return G::upgradeService->DynamicTargetOf(won);
+    default: return 0;
+  }
+}
+
+std::vector<PlayerCurrency> ItemsOf(const std::vector<PlayerCurrencyContainer>& rewards) {
+  std::vector<PlayerCurrency> items;
+  for (const PlayerCurrencyContainer& container : rewards) {
+    items.insert(items.end(), container.Items.begin(), container.Items.end());
+  }
+  return items;
+}
+
+// What a claim or a win pays into the counters that the lobby shows: coins into the purse of the map that pays them,
+// gems into the wallet. Its boosters, lives and pieces a made-up save leaves out.
+void PayTheCounters(const std::vector<PlayerCurrency>& paid, int map, const CurrencyOperationContext& why) {
+  SagaMapService& saga = *G::sagaMapService;
+  for (const PlayerCurrency& part : paid) {
+    if (part.type == CurrencyType::Coins) saga.SetMapCash(map, saga.GetMapCash(map) + part.count);
+    if (part.type == CurrencyType::Gems) G::playerCurrencyService->TryDeposit(PlayerCurrency::Gems(part.count), why);
+  }
+}
+
+// A player's road to a level beside the levels won, as she walked it. Each level won pays what its goal and rewards
+// paid at the least, and its gift box; in the lobby after it she claims the chests that its keys opened for the next
+// level and the spa that the next stands in, each paying in turn; at each level's window she spends her coins on its
+// spa's upgrades as far as they go, the first on offer first, as a player who has the coins does; and in the lobby
+// before level 6 she replays where the replay's lesson points, once she has met it. What a level pays above its goal,
+// and what the events pay, are left out: her purse holds no more than a player's there.
+class TheRoad {
+ public:
+  // To the level, with its claims up to those of the last level that they reach, and the replay won already where
+  // asked, as for a player who replayed it of her own before its lesson.
+  TheRoad(int level, LevelInfoData reached, bool replayedAlready)
+      : level_(level),
+        chests_(std::min<int>(G::sagaMapService->GetLevelRequiredChest(reached.Location + 1, reached.Level + 1),
+                              std::ssize(G::dbService->GetSagaChestRewardDBs()))),
+        spas_(reached.Location + 1),
+        replayedAlready_(replayedAlready) {}
+
+  void InTheLobbyBefore(int levelNumber) {
+    SagaMapService& saga = *G::sagaMapService;
+    Progress& progress = G::userData->Progress;
+    const LevelInfoData next = saga.ConvertToLevelInfoData(levelNumber - 1);
+    const int needed = std::min(saga.GetLevelRequiredChest(next.Location + 1, next.Level + 1), chests_);
+    while (progress.SagaChestClaimedId < needed) {
+      const int chest = ++progress.SagaChestClaimedId;
+      PayTheCounters(ItemsOf(saga.GetSagaMapChestRewards(chest)), saga.sagaMapId,
+                     CurrencyOperationContext::SagaMapClaim(chest));
+    }
+    while (progress.SageLocationClaimedId < std::min(next.Location + 1, spas_)) {
+      const int spa = ++progress.SageLocationClaimedId;
+      PayTheCounters(ItemsOf(saga.GetMapSpaLocationRewards(spa)), saga.GetMapId(spa),
+                     CurrencyOperationContext::SagaMapClaim(spa));
+    }
+    if (levelNumber == kReplaysLessonBeforeLevel && (levelNumber < level_ || replayedAlready_)) ReplayItsPointedLevel();
+  }
+
+  void AtTheWindowOf(LevelInfoData next) {
+    SagaMapService& saga = *G::sagaMapService;
+    saga.SetSagaMapId(saga.GetSpaLocationMapId(next.Location));
+    if (!saga.IsUpgradesUnlocked()) return;
+    UpgradeService& upgrades = *G::upgradeService;
+    // Where they are first on offer, their lesson has her buy the one that it points at, and Play takes her on.
+    const bool firstOnOffer = !G::userData->Progress.UpgradedOnce;
+    for (auto onOffer = upgrades.GetAffordableUpgradeList(next.Location, false); !onOffer.empty();
+         onOffer = upgrades.GetAffordableUpgradeList(next.Location, false)) {
+      const StationUpgradeAddress& step = onOffer.front();
+      GroupData* group = upgrades.GetStationGroupUpgrade(next.Location, step.Type, step.Task, step.GroupId, false);
+      const int64_t price = upgrades.GetUpgradeListPriceCoinsTotal({step}, false);
+      if (!group || price > saga.GetCurrentMapCash()) return;
+      saga.SetCurrentMapCash(saga.GetCurrentMapCash() - price);
+      group->Level = step.Level;
+      G::userData->Progress.UpgradedOnce = true;
+      if (firstOnOffer) return;
+    }
+  }
+
+  void OnceWon(LevelInfoData won) {
+    SagaMapService& saga = *G::sagaMapService;
+    const int map = saga.GetSpaLocationMapId(won.Location);
+    PayTheSubLevel(won);
+    const auto box = G::dbService->GetSagaLevelBoxFrom(saga.ConvertToLevelIndex(won) + 1);
+    if (box && saga.IsBoxClaimed(box->id)) {
+      PayTheCounters(ItemsOf(box->rewards), map, CurrencyOperationContext::ChapterReward());
+    }
+  }
+
+  // The sub-levels won again where the replay's lesson pointed: how many.
+  int Replays() const { return replays_; }
+
+ private:
+  static void PayTheSubLevel(LevelInfoData won) {
+    const auto row = G::sagaMapService->GetLevelData(won);
+    if (!row) return;
+    std::vector<PlayerCurrency> paid{row->reward,
+                                     PlayerCurrency::Coins(CoinsItsGoalPaidAtTheLeast(won, row->winCondition))};
+    paid.insert(paid.end(), row->extraRewards.begin(), row->extraRewards.end());
+    PayTheCounters(paid, G::sagaMapService->GetSpaLocationMapId(won.Location),
+                   CurrencyOperationContext::LevelCompletedReward());
+  }
+
+  void ReplayItsPointedLevel() {
+    const std::optional<LevelInfoData> replayed = WhereTheReplaysLessonPoints();
+    if (!replayed) return;
+    PayTheSubLevel(*replayed);
+    G::sagaMapService->CompleteLevel(*replayed);
+    ++replays_;
+  }
+
+  int level_, chests_, spas_;
+  bool replayedAlready_;
+  int replays_ = 0;
+};
+
+void WinLevelsBefore(int levelIndex, TheRoad* road = nullptr) {
   SagaMapService& saga = *G::sagaMapService;
   Progress& progress = G::userData->Progress;
   for (int index = 0; index < levelIndex; ++index) {
     const LevelInfoData won = saga.ConvertToLevelInfoData(index);
+    if (road) road->InTheLobbyBefore(index + 1), road->AtTheWindowOf(won);
     saga.CompleteLevel(won);
     while (saga.IsLevelWithUnclaimedBox(won)) ++progress.SagaBoxClaimedId;
+    if (road) road->OnceWon(won);
   }
+  if (road) road->InTheLobbyBefore(levelIndex + 1);
   progress.MaxUnlockedLevel = levelIndex + 1;
   progress.LatestLevelTutorialCompleted = levelIndex;  // Its own lesson too, as every tutorial has been seen.
   // The player's details for support name the last level won, as after a real win.
@@ -54,31 +203,6 @@ void WinLevelsBefore(int levelIndex) {
   progress.LifeAtStake = false;
 }
 
-// The road tells the replay's lesson in the lobby before this level, and the player replays at its finger the sub-level
-// that it points at, winning its star: a player past that lobby has replayed it.
-constexpr int kReplaysLessonBeforeLevel = 6;
-
-// The sub-levels won again where the replay's lesson pointed: how many.
-int ReplayWhereItsLessonPointed(int level, bool replayedAlready) {
-  if ((level <= kReplaysLessonBeforeLevel && !replayedAlready) || G::gameConfig->abTestConfig.removeSubLevels) return 0;
-  const auto& all = G::dbService->tutorialActions;
-  const auto record = std::ranges::find_if(all, [](const auto& r) { return r && r->tutorial == "replay_level"; });
-  if (record == all.end()) return 0;
-  std::string pointedAt;
-  for (const auto& step : (*record)->events) {
-    const auto highlight = step.As<IHighlightObjectEvent>();
-    if (highlight && highlight->Address().starts_with(TutorialAddress::kMapLevel)) pointedAt = highlight->Address();
-  }
-  if (pointedAt.empty()) return 0;
-  SagaMapService& saga = *G::sagaMapService;
-  const LevelInfoData replayed = TutorialService::GetLevelInfoFromTutorialAddress(pointedAt);
-  const int index = saga.ConvertToLevelIndex(replayed);
-  const auto& levels = G::userData->Progress.Levels;
-  if (index < 0 || index >= std::ssize(levels) || levels[index] != replayed.SubLevel) return 0;
-  saga.CompleteLevel(replayed);
-  return 1;
-}
-
 void ClaimTheWayTo(LevelInfoData level) {
   SagaMapService& saga = *G::sagaMapService;
   Progress& progress = G::userData->Progress;
@@ -87,31 +211,6 @@ void ClaimTheWayTo(LevelInfoData level) {
   progress.SageUnlockedMapId = saga.GetSpaLocationMapId(level.Location);
   progress.SagaChestClaimedId = saga.GetLevelRequiredChest(level.Location + 1, level.Level + 1);
   saga.SetSagaMapId(progress.SageUnlockedMapId);
-}
-
-// The coins among some currencies.
-int64_t CoinsOf(const std::vector<PlayerCurrency>& price) {
-  int64_t coins = 0;
-  for (const PlayerCurrency& part : price) {
-    if (part.type == CurrencyType::Coins) coins += part.count;
-  }
-  return coins;
-}
-
-// The coins that winning the levels before the given one brought at the least: each level's goal where it is one of
-// coins, and its rewards, in the purse of the map that the level stands on.
-void EarnTheLevelsCoins(int levelIndex) {
-  SagaMapService& saga = *G::sagaMapService;
-  for (int index = 0; index < levelIndex; ++index) {
-    const LevelInfoData won = saga.ConvertToLevelInfoData(index);
-    const auto row = saga.GetLevelData(won);
-    if (!row) continue;
-    const bool goalOfCoins = row->winCondition.winType == WinType::Money;
-    const int64_t coins =
-        (goalOfCoins ? row->winCondition.goal : 0) + CoinsOf({row->reward}) + CoinsOf(row->extraRewards);
-    const int map = saga.GetSpaLocationMapId(won.Location);
-    saga.SetMapCash(map, saga.GetMapCash(map) + coins);
-  }
 }
 
 // The recommended ones, in their order, until the level no longer finds the spa lacking, paid out of the purse as far
@@ -322,22 +421,24 @@ void StartAt(DrivenGame& game, int level, MadeUpSave save) {
   if (level < 1 || level > G::locationSequenceData->GetMaxLevelAmount()) throw DriveError("there is no such level");
   if (level == 1) return;
 
-  WinLevelsBefore(level - 1);
   const SagaMapService& saga = *G::sagaMapService;
   const LevelInfoData next = saga.ConvertToLevelInfoData(level - 1);
   // Before its chest's claim the player stands where the last level won left her.
-  const LevelInfoData reached = save.chestToClaim ? saga.ConvertToLevelInfoData(level - 2) : next;
-  if (save.chestToClaim && saga.GetLevelRequiredChest(reached.Location + 1, reached.Level + 1) ==
+  const int reachedIndex = save.chestToClaim ? level - 2 : level - 1;
+  const LevelInfoData toReach = saga.ConvertToLevelInfoData(reachedIndex);
+  if (save.chestToClaim && saga.GetLevelRequiredChest(toReach.Location + 1, toReach.Level + 1) ==
                                saga.GetLevelRequiredChest(next.Location + 1, next.Level + 1)) {
     throw DriveError(fmt::format("no chest bars level {}", level));
   }
-  ClaimTheWayTo(reached);
   const bool asOnTheRoad = save.asOnTheRoad || save.homeToOpen || save.roomToEnter;
-  if (asOnTheRoad) EarnTheLevelsCoins(level - 1);
-  // After the coins, which are counted of the sub-levels first won.
-  const int replayed = asOnTheRoad ? ReplayWhereItsLessonPointed(level, save.replayed) : 0;
-  BuyUpgradesFor(reached);
-  if (asOnTheRoad) LiveInTheHome(level - 1 + replayed, save);
+  std::optional<TheRoad> road;
+  if (asOnTheRoad) road.emplace(level, toReach, save.replayed);
+  WinLevelsBefore(level - 1, road ? &*road : nullptr);
+  const LevelInfoData reached = saga.ConvertToLevelInfoData(reachedIndex);
+  ClaimTheWayTo(reached);
+  // The road's upgrades are those that she bought at the windows on the way.
+  if (!road) BuyUpgradesFor(reached);
+  if (road) LiveInTheHome(level - 1 + road->Replays(), save);
   FinishTutorials();
   OfferSurfacingPopups();
   MeetTheFirstDollarDash();

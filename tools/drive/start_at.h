@@ -1,7 +1,8 @@
 // Writes the save of a player who has won every level before the given one, bought the upgrades that it asks for and
 // seen every tutorial and every popup that the lobby brings by itself, in place of any save that the data folder held,
-// and boots the game on it; and where asked, as a player's road holds it there, with the coins that the levels paid,
-// less what the upgrades cost, and the stars, and the home that they opened and furnished.
+// and boots the game on it; and where asked, as a player's road holds it there, with the coins and gems that the levels
+// and the claims on the way paid, less the upgrades that she bought with them, and the stars, and the home that they
+// opened and furnished.
 #pragma once
 
 class DrivenGame;
@@ -11,9 +12,11 @@ struct MadeUpSave {
   // The chest that the last level's keys filled still to claim, with the spa and the map that it opens: the lessons
   // of a full chest are told before its claim. Throws DriveError where the last level filled none.
   bool chestToClaim = false;
-  // What a player's road holds there beside the levels won: the coins that their goals and rewards paid at the least,
-  // less what the upgrades that it buys cost; the stars that they paid, the replay's too; and the home that the stars
-  // opened and furnished, a mandatory slot at a time with the cheapest piece, each room finished paying its reward.
+  // What a player's road holds there beside the levels won: the coins and gems that their goals and rewards, their
+  // gift boxes and the chests and spas claimed on the way paid at the least, less the upgrades that she bought at each
+  // level's window as far as her coins went; the stars that the levels paid, the replay's too; and the home that the
+  // stars opened and furnished, a mandatory slot at a time with the cheapest piece, each room finished paying its
+  // reward.
   // Without, no coins, no stars and a home never opened, as the tests of the rest of the game begin from. The two
   // below hold them too.
   bool asOnTheRoad = false;
