@@ -122,20 +122,13 @@ bool RectsMeet(const Rect& a, const Rect& b) {
 // A lesson of the lobby told on a device of one look: its screen and its language.
 class LobbyLessonTest : public GameTest {
  protected:
-  // The lobby before that level as a new player's game shows it. A start there leaves the adverts unwatched, while a
-  // player who played that far has watched one from the level at which they start and been offered their removal:
-  // the lobby then tells that adverts are on and sells "No ads" beside the map, where her words once stood over the
-  // picture above pin 18 and, in Japanese, her figure over the wheel's caption.
+  // The lobby before that level as a new player's game shows it: a player who played that far has watched an advert
+  // and been offered their removal, where a start there left them unwatched and her words once stood over the picture
+  // above pin 18 and, in Japanese, her figure over the wheel's caption.
   void StartBefore(int level, bool afterLeavingTheLevel = false, MadeUpSave save = {}) {
+    save.advertsWatched = true;
     StartAt(game, level, save);
     if (afterLeavingTheLevel) Play(kLeaveTheLevel);
-    if (level >= G::gameConfig->adsConfig.interstitial().unlockLevel) {
-      AdData& ads = G::userData->AdData;
-      ads.InterstitialUnlocked = ads.AdsOfferSeen = ads.hasShownUnlockNoAdsHUDAnimation = true;
-      ads.InterstitialAdsTotal = std::max(ads.InterstitialAdsTotal, 1);
-      G::Save(false);
-      Play("restart");
-    }
     Play("until playButton\nwait 3");
   }
   void TakeTheLook(const Look& look) {

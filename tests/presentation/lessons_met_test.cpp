@@ -652,6 +652,55 @@ TEST_F(LessonsMetTest, EachLobbyRowShowsTheHomesDoorAsTheRoadsLobbyDoes) {
   EXPECT_GT(rows, 0);
 }
 
+// The lobby's objects in sight whose name begins so, by name.
+std::string InSightNamed(std::string_view prefix) {
+  std::vector<std::string> names;
+  const std::function<void(const Ref<SceneObject>&)> look = [&](const Ref<SceneObject>& object) {
+    if (object->name.starts_with(prefix) && ScreenSpace::IsVisible(object) && OnScreen::RectOf(object)) {
+      names.push_back(object->name);
+    }
+    for (const Ref<SceneObject>& child : object->Children()) look(child);
+  };
+  if (G::lobbyUI) look(G::lobbyUI->Owner());
+  return names.empty() ? "none" : fmt::format("{}", names);
+}
+
+// What the lobby's bars and badges show a player under her line, beside what her finger points at: each depends on
+// what the save holds of her road, the events and the adverts that it met.
+struct InTheLobby {
+  std::string_view what;
+  std::string (*shown)();
+};
+constexpr InTheLobby kInTheLobby[] = {
+    {"the adverts' pill", [] { return InSightNamed("temporaryNoAdsPill"); }},
+    {"the adverts' badge", [] { return InSightNamed("adsOfferBadge"); }},
+};
+
+std::string AllThatTheLobbyShows() {
+  std::vector<std::string> shown;
+  for (const InTheLobby& each : kInTheLobby) shown.push_back(fmt::format("{}: {}", each.what, each.shown()));
+  return fmt::format("{}", fmt::join(shown, "; "));
+}
+
+// And each lobby row's lobby shows its bars and badges as the road's lobby shows them under that line: the adverts'
+// pill and the badge that sells their removal show from level 13, where the rows' lobbies once showed neither and her
+// words stood elsewhere.
+TEST_F(LessonsMetTest, EachLobbyRowShowsTheLobbysBarsAndBadgesAsTheRoadsLobbyDoes) {
+  StartAt(game, 1);
+  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, kHomesRoadsEnd, AllThatTheLobbyShows);
+  int rows = 0;
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    const auto road = onTheRoad.find(met.tutorial);
+    if (met.keyless || road == onTheRoad.end() || road->second.level != met.level) continue;
+    ++rows;
+    const std::string row = ShownUnderTheRowsLine(met, AllThatTheLobbyShows);
+    EXPECT_EQ(row, road->second.shown) << met.tutorial << "'s lobby row before level " << met.level
+                                       << " shows the lobby's bars and badges so, and the road's lobby under her "
+                                       << "line shows them so";
+  }
+  EXPECT_GT(rows, 0);
+}
+
 // What a player holds that the lobby's counters show under her line: the coins of the purse that the next level's spa
 // pays from, and the gems.
 struct Counted {

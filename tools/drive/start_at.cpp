@@ -6,6 +6,7 @@
 #include "app/parameter.h"
 #include "commerce/currency/currency_type.h"
 #include "commerce/currency/player_currency_service.h"
+#include "data/config/ads_config.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/db/saga_rows.h"
@@ -372,6 +373,14 @@ void MeetTheFirstDollarDash() {
   G::popupAutoSurfaceManager->SetPopupAsShown(AutoSurfacingPopupType::CashFrenzyPreset);
 }
 
+// A player past the level from which adverts run between levels has watched one and been offered their removal.
+void WatchTheFirstAdverts() {
+  if (G::sagaMapService->GetMaxTotalUnlockedLevel() < G::gameConfig->adsConfig.interstitial().unlockLevel) return;
+  AdData& ads = G::userData->AdData;
+  ads.InterstitialUnlocked = ads.AdsOfferSeen = ads.hasShownUnlockNoAdsHUDAnimation = true;
+  ads.InterstitialAdsTotal = std::max(ads.InterstitialAdsTotal, 1);
+}
+
 // A player past the event spa's teaser level saw its announcement surface in the lobby, at its teaser or its unlock,
 // after which the lobby shows the event's badge whenever an event runs. The record outlives each event.
 void MeetTheEventSpa() {
@@ -443,6 +452,7 @@ void StartAt(DrivenGame& game, int level, MadeUpSave save) {
   OfferSurfacingPopups();
   MeetTheFirstDollarDash();
   MeetTheEventSpa();
+  if (asOnTheRoad || save.advertsWatched) WatchTheFirstAdverts();
   AskForARating();
   HaveTodaysCalendarDay();
   G::Save(false);

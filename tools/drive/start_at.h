@@ -20,6 +20,9 @@ struct MadeUpSave {
   // Without, no coins, no stars and a home never opened, as the tests of the rest of the game begin from. The two
   // below hold them too.
   bool asOnTheRoad = false;
+  // A player who has played this far has watched an advert from the level at which they start and been offered their
+  // removal: the lobby then tells that adverts are on and sells "No ads" beside the map. The road's holds it too.
+  bool advertsWatched = false;
   // With them, the level that the replay's lesson points at replayed already, as a player has who replayed it of her
   // own before the lobby that tells that lesson, which then skips it.
   bool replayed = false;
