@@ -1,6 +1,7 @@
 #include "ui/lobby/windows_ahead.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/g.h"
@@ -31,14 +32,23 @@ struct Grounds {
 };
 
 // The windows that come, in their order, and how far their work has gone: the one at `next` is filled in once
-// `filled`, and made ahead piece by piece once `begun`, as soon as its fill is done.
+// `filled`, and made ahead piece by piece once `begun`, as soon as its fill is done, and then what shows beside it, as
+// it said once it was made, up to `besides`.
 struct Round {
   Grounds grounds;
   std::vector<WindowAhead*> windows;
   std::vector<Ref<SceneObject>> branches;
+  std::optional<std::vector<Ref<SceneObject>>> beside;
   size_t next = 0, besides = 0;
   bool filled = false, begun = false;
   BranchAhead branch;
+
+  // The window at `next` is to be filled in again, or the one after it.
+  void RestartWindow() {
+    beside.reset();
+    besides = 0;
+    filled = begun = false;
+  }
 };
 Round ahead;
 const ResetHook kReset([] { ahead = {}; });
@@ -56,11 +66,12 @@ bool BeginOnceFilled(const WindowAhead& window) {
   return true;
 }
 
-// What shows beside the window is made after it, a branch at a time.
+// What shows beside the window is made after it, a branch at a time. It is asked once: asked again, it may have
+// changed meanwhile, as a gift whose flight takes off is no longer beside, and the one after it would be passed over.
 bool BeginBeside(WindowAhead& window) {
-  const std::vector<Ref<SceneObject>> beside = window.Beside();
-  if (ahead.besides >= beside.size()) return false;
-  ahead.branch.BeginAfter(beside[ahead.besides++]);
+  if (!ahead.beside) ahead.beside = window.Beside();
+  if (ahead.besides >= ahead.beside->size()) return false;
+  ahead.branch.BeginAfter((*ahead.beside)[ahead.besides++]);
   return true;
 }
 
@@ -86,10 +97,10 @@ bool WindowsAhead::PrepareOne(std::span<WindowAhead* const> inTheOrderTheyCome) 
     ahead.grounds = now.grounds;
     ahead.windows = std::move(now.windows);
     ahead.branches = std::move(now.branches);
-    ahead.next = ahead.besides = 0;
-    ahead.filled = ahead.begun = false;
+    ahead.next = 0;
+    ahead.RestartWindow();
   }
-  for (; ahead.next < ahead.windows.size(); ++ahead.next, ahead.besides = 0, ahead.filled = ahead.begun = false) {
+  for (; ahead.next < ahead.windows.size(); ++ahead.next, ahead.RestartWindow()) {
     WindowAhead& window = *ahead.windows[ahead.next];
     if (!ahead.filled) {
       ahead.filled = true;

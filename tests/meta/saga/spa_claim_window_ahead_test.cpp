@@ -408,4 +408,47 @@ TEST_F(SpaClaimWindowAheadTest, TheSpasGiftsTakeOffOnPicturesMadeAhead) {
   }
 }
 
+// The flights of the spa's gifts are made ahead one after another, in rests of their own: one of them taking off
+// meanwhile, as a gift of a chest flies to the same counter, passes over none of the others, whose take-off then
+// rasterises no picture, where the gift after the one in the air was passed over for the round and its flight
+// rasterised its picture as it took off.
+TEST_F(SpaClaimWindowAheadTest, EachGiftsFlightIsMadeAheadThoughAnotherTakesOffMeanwhile) {
+  StartAt(game, kSecondSpasFirstLevel);
+  // The lobby does not rest under its settings: the pieces are made here, one by one.
+  Play("until playButton\ntap settingsButton\nuntil Settings\nwait 1");
+  const int spa = AsBeforeItsClaim();
+  DrawOffscreen();
+  const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
+  const auto counterOf = [&](CurrencyType type) -> Ref<SceneObject> {
+    if (type == CurrencyType::Coins) return flights->coinsTargetTransform;
+    if (type == CurrencyType::Gems) return flights->gemsTargetTransform;
+    if (type == CurrencyType::Energy || type == CurrencyType::InfiniteEnergy) return flights->heartTargetTransform;
+    return nullptr;
+  };
+  std::vector<CurrencyType> gifts;
+  for (const CurrencyDisplayData& gift : SagaMapHandler::SpaClaimViewOf(spa).Currencies) {
+    if (counterOf(gift.Currency.type)) gifts.push_back(gift.Currency.type);
+  }
+  ASSERT_GE(gifts.size(), 3u) << "the spa gives too few gifts that fly to a counter";
+  constexpr int kMostPieces = 400;
+  for (int piece = 0; piece < kMostPieces && flights->Owner()->GetComponentsInChildren<ParticleSystem>(true).empty();
+       ++piece) {
+    ASSERT_TRUE(WindowTemplatesAhead::FillWindowsAhead()) << "the flights were never copied ahead";
+  }
+  // The first gift's flight is being made ahead as a flight of the same gift takes off.
+  Detach(flights->SpawnParticles(gifts[0], nullptr, counterOf(gifts[0])));
+  ASSERT_TRUE(flights->HasFlightsInTheAir());
+  FillAheadNow();
+  DrawOffscreen();
+  const Made before = Made::SoFar();
+  for (size_t gift = 1; gift < gifts.size(); ++gift)
+    Detach(flights->SpawnParticles(gifts[gift], nullptr, counterOf(gifts[gift])));
+  constexpr int kFramesOfFlight = 12;
+  for (int frame = 0; frame < kFramesOfFlight; ++frame) {
+    game.Step();
+    DrawOffscreen();
+  }
+  EXPECT_EQ((Made::SoFar() - before).pictures, 0) << (Made::SoFar() - before).Said();
+}
+
 }  // namespace
