@@ -636,10 +636,12 @@ std::string TheHomesDoor() {
 // And each lobby row that the road tells at the same level shows the home's door as the road's lobby shows it under
 // that line: the stars of every level won, the replay of 3-2 that the replay's lesson has a new player play among
 // them, open the teaser's door at 30 stars; and under the new room's lesson the first room has just been finished,
-// the second not yet entered, with the stars that its last piece left.
+// the second not yet entered, with the stars that its last piece left; and at the first map's end, under the next
+// map's lesson, the stars that a player has who visits her home where a full chest waits, filling the slots that her
+// stars pay for, with the mark of the pieces that the levels won since unlocked.
 TEST_F(LessonsMetTest, EachLobbyRowShowsTheHomesDoorAsTheRoadsLobbyDoes) {
   StartAt(game, 1);
-  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, kHomesRoadsEnd, TheHomesDoor);
+  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, kFarRoadsEnd, TheHomesDoor);
   int rows = 0;
   for (const LessonMet& met : kLobbyLessonsMet) {
     const auto road = onTheRoad.find(met.tutorial);

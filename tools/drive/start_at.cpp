@@ -90,28 +90,116 @@ void PayTheCounters(const std::vector<PlayerCurrency>& paid, int map, const Curr
   }
 }
 
+// The newest room's first empty mandatory slot that the player picks, and the piece that she picks for it: as the
+// bot does, the first in the order of the slots that the room shows, the slots that it requires filled, and that the
+// stars pay a piece for.
+struct SlotToFill {
+  int slot, piece;
+};
+std::optional<SlotToFill> NextSlotOf(const HouseInfoData& room) {
+  const HomeDecorManager& manager = *G::homeDecorManager;
+  const auto filled = [&](int slot) { return manager.GetAppliedDecorationInSlot(room, slot).has_value(); };
+  for (const HomeDecorRoomProgressionSetting& slot :
+       G::dbService->GetRoomProgressionDBList(room.houseIndex, room.roomIndex)) {
+    if (!slot.isMandatory || filled(slot.slotIndex) || !std::ranges::all_of(slot.requirements, filled)) continue;
+    if (const std::optional<int> piece = CheapestPieceFor(slot.slotCategory)) return SlotToFill{slot.slotIndex, *piece};
+  }
+  return std::nullopt;
+}
+
+// The shop's panel of a slot lists the pieces of its kind that are owned or sold, and they are no longer new.
+void SeeThePiecesFor(std::string_view slotCategory) {
+  const HomeDecorShopManager& shop = G::homeDecorManager->shopManager;
+  std::erase_if(HomeDecorManager::Data().recentlyUnlockedFurnitureIndexes, [&](int index) {
+    const auto row = G::dbService->GetFurnitureDB(index);
+    return row && row->slotCategory == slotCategory && (row->stock > 0 || shop.GetFurnitureOwnedCount(index) > 0);
+  });
+}
+
+// How far a visit to the home goes: until the stars pay for no piece, or until a room is finished.
+enum class Furnish { AsFarAsTheStarsGo, UntilARoomIsFinished };
+
+// The newest room entered whenever the stars buy a piece for it, and each mandatory slot that the player picks filled
+// with the piece that she picks, its shop's panel seen, each room so finished paying its reward and leading to the
+// next, until the stars pay for no piece or no room is ready. The extra slots she fills at leisure; a made-up save
+// leaves them empty. Whether a room was finished.
+bool FurnishTheNewestRooms(Furnish howFar) {
+  HomeDecorManager& manager = *G::homeDecorManager;
+  HomeDecorData& home = HomeDecorManager::Data();
+  bool finished = false;
+  for (HouseInfoData room = home.lastUnlockedHouseInfo; manager.IsRoomAvailable(room) && NextSlotOf(room);
+       room = home.lastUnlockedHouseInfo) {
+    manager.currentOpenedRoom = room;
+    manager.UpdateRoomMandatoryProgress(room.houseIndex, room.roomIndex);
+    home.hasVisitRoomOnce = true;
+    for (std::optional<SlotToFill> next = NextSlotOf(room); next; next = NextSlotOf(room)) {
+      if (const auto row = G::dbService->GetFurnitureDB(next->piece)) SeeThePiecesFor(row->slotCategory);
+      FurniturePurchaseResult bought = FurniturePurchaseResult::None;
+      if (manager.GetAvailableFurnitureCount(next->piece) <= 0 &&
+          !manager.shopManager.TryPurchaseFurniture(next->piece, next->slot, bought)) {
+        return finished;
+      }
+      manager.ApplyDecoration({room.houseIndex, room.roomIndex, next->slot, next->piece});
+    }
+    if (!manager.IsRoomMandatoryCompleted(room.houseIndex, room.roomIndex)) return finished;
+    finished = true;
+    if (howFar == Furnish::UntilARoomIsFinished) return finished;
+  }
+  return finished;
+}
+
+// A visit to the home of a player who spends her stars on it: opened once they reach its price, the stars of its
+// first visit paid, and furnished as far as they go, or until a room is finished, the rooms' selection having shown
+// what was finished. Whether a room was finished.
+bool VisitTheHome(Furnish howFar) {
+  const HomeDecorConfig& config = G::gameConfig->homeDecorConfig;
+  PlayerCurrencyService& purse = *G::playerCurrencyService;
+  HomeDecorData& home = HomeDecorManager::Data();
+  if (!home.unlocked) {
+    if (!purse.TryWithdraw(CurrencyOperationContext::HouseBuy(), {PlayerCurrency::Stars(config.minStarToUnlock)})) {
+      return false;
+    }
+    home.unlocked = home.freeStarsGiven = home.hasVisitHouseOnce = true;
+    purse.TryDeposit(PlayerCurrency::Stars(config.tutorialFreeStarsAmount),
+                     CurrencyOperationContext::HomeDecorTutorialFreeStars());
+  }
+  const bool finished = FurnishTheNewestRooms(howFar);
+  home.showRoomSelectionCompletedAnimation = home.showHouseSelectionCompletedAnimation = false;
+  return finished;
+}
+
+// A home still to open holds the stars that open it, more than the levels paid for a player who meets its lesson
+// sooner, the events paying her the rest.
+void HoldTheStarsThatOpenTheHome() {
+  PlayerCurrencyService& purse = *G::playerCurrencyService;
+  const int64_t missing = G::gameConfig->homeDecorConfig.minStarToUnlock - purse.GetCount(CurrencyType::Stars);
+  if (missing > 0) purse.TryDeposit(PlayerCurrency::Stars(missing), CurrencyOperationContext::LevelCompletedReward());
+}
+
 // A player's road to a level beside the levels won, as she walked it. Each level won pays what its goal and rewards
-// paid at the least, and its gift box; in the lobby after it she claims the chests that its keys opened for the next
-// level and the spa that the next stands in, each paying in turn; at each level's window she spends her coins on its
-// spa's upgrades as far as they go, the first on offer first, as a player who has the coins does; and in the lobby
+// paid at the least, and its gift box, and its star, and brings the home's pieces that it unlocks; in the lobby after
+// it she claims the chests that its keys opened for the next level and the spa that the next stands in, each paying in
+// turn, and goes home where her stars open it or a full chest waits; at each level's window she spends her coins on
+// its spa's upgrades as far as they go, the first on offer first, as a player who has the coins does; and in the lobby
 // before level 6 she replays where the replay's lesson points, once she has met it. What a level pays above its goal,
 // and what the events pay, are left out: her purse holds no more than a player's there.
 class TheRoad {
  public:
   // To the level, with its claims up to those of the last level that they reach, and the replay won already where
   // asked, as for a player who replayed it of her own before its lesson.
-  TheRoad(int level, LevelInfoData reached, bool replayedAlready)
+  TheRoad(int level, LevelInfoData reached, const MadeUpSave& save)
       : level_(level),
         chests_(std::min<int>(G::sagaMapService->GetLevelRequiredChest(reached.Location + 1, reached.Level + 1),
                               std::ssize(G::dbService->GetSagaChestRewardDBs()))),
         spas_(reached.Location + 1),
-        replayedAlready_(replayedAlready) {}
+        save_(save) {}
 
   void InTheLobbyBefore(int levelNumber) {
     SagaMapService& saga = *G::sagaMapService;
     Progress& progress = G::userData->Progress;
     const LevelInfoData next = saga.ConvertToLevelInfoData(levelNumber - 1);
     const int needed = std::min(saga.GetLevelRequiredChest(next.Location + 1, next.Level + 1), chests_);
+    GoHome(levelNumber, progress.SagaChestClaimedId < needed);
     while (progress.SagaChestClaimedId < needed) {
       const int chest = ++progress.SagaChestClaimedId;
       PayTheCounters(ItemsOf(saga.GetSagaMapChestRewards(chest)), saga.sagaMapId,
@@ -122,7 +210,7 @@ class TheRoad {
       PayTheCounters(ItemsOf(saga.GetMapSpaLocationRewards(spa)), saga.GetMapId(spa),
                      CurrencyOperationContext::SagaMapClaim(spa));
     }
-    if (levelNumber == kReplaysLessonBeforeLevel && (levelNumber < level_ || replayedAlready_)) ReplayItsPointedLevel();
+    if (levelNumber == kReplaysLessonBeforeLevel && (levelNumber < level_ || save_.replayed)) ReplayItsPointedLevel();
   }
 
   void AtTheWindowOf(LevelInfoData next) {
@@ -149,16 +237,27 @@ class TheRoad {
     SagaMapService& saga = *G::sagaMapService;
     const int map = saga.GetSpaLocationMapId(won.Location);
     PayTheSubLevel(won);
+    G::homeDecorManager->OnLevelCompleted(won, false);
     const auto box = G::dbService->GetSagaLevelBoxFrom(saga.ConvertToLevelIndex(won) + 1);
     if (box && saga.IsBoxClaimed(box->id)) {
       PayTheCounters(ItemsOf(box->rewards), map, CurrencyOperationContext::ChapterReward());
     }
   }
 
-  // The sub-levels won again where the replay's lesson pointed: how many.
-  int Replays() const { return replays_; }
-
  private:
+  // She opens the home as soon as her stars reach its price, and visits it in the lobbies where a full chest waits,
+  // before its claim; in the row's own lobby her line comes first, but for the lesson of the room that the visit
+  // finishes.
+  void GoHome(int levelNumber, bool chestWaits) const {
+    if (save_.homeToOpen) return;
+    if (levelNumber < level_) {
+      if (chestWaits || !HomeDecorManager::Data().unlocked) VisitTheHome(Furnish::AsFarAsTheStarsGo);
+      return;
+    }
+    if (!save_.roomToEnter) return;
+    if (!VisitTheHome(Furnish::UntilARoomIsFinished)) throw DriveError("the stars finish no room of the home");
+  }
+
   static void PayTheSubLevel(LevelInfoData won) {
     const auto row = G::sagaMapService->GetLevelData(won);
     if (!row) return;
@@ -174,12 +273,11 @@ class TheRoad {
     if (!replayed) return;
     PayTheSubLevel(*replayed);
     G::sagaMapService->CompleteLevel(*replayed);
-    ++replays_;
+    G::homeDecorManager->OnLevelCompleted(*replayed, false);
   }
 
   int level_, chests_, spas_;
-  bool replayedAlready_;
-  int replays_ = 0;
+  MadeUpSave save_;
 };
 
 void WinLevelsBefore(int levelIndex, TheRoad* road = nullptr) {
@@ -233,83 +331,6 @@ void BuyUpgradesFor(LevelInfoData level) {
   }
   const int64_t spent = upgrades.GetUpgradeListPriceCoinsTotal(bought, false);
   G::sagaMapService->SetCurrentMapCash(std::max<int64_t>(earned - spent, 0));
-}
-
-// The newest room's first empty mandatory slot, in the order of its slots, and the piece that the player picks for it.
-struct SlotToFill {
-  int slot, piece;
-};
-std::optional<SlotToFill> NextSlotOf(const HouseInfoData& room) {
-  for (const HomeDecorRoomProgressionSetting& slot :
-       G::dbService->GetRoomProgressionDBList(room.houseIndex, room.roomIndex)) {
-    if (!slot.isMandatory || G::homeDecorManager->GetAppliedDecorationInSlot(room, slot.slotIndex)) continue;
-    const std::optional<int> piece = CheapestPieceFor(slot.slotCategory);
-    if (!piece) return std::nullopt;
-    return SlotToFill{slot.slotIndex, *piece};
-  }
-  return std::nullopt;
-}
-
-// How far a visit to the home goes: until the stars pay for no piece, or until a room is finished.
-enum class Furnish { AsFarAsTheStarsGo, UntilARoomIsFinished };
-
-// The newest room entered whenever the stars buy a piece for it, and each mandatory slot in turn filled with the
-// piece that the player picks, each room so finished paying its reward and leading to the next, until the stars pay
-// for no piece or no room is ready. The extra slots she fills at leisure; a made-up save leaves them empty. Whether a
-// room was finished.
-bool FurnishTheNewestRooms(Furnish howFar) {
-  HomeDecorManager& manager = *G::homeDecorManager;
-  HomeDecorData& home = HomeDecorManager::Data();
-  bool finished = false;
-  for (HouseInfoData room = home.lastUnlockedHouseInfo; manager.IsRoomAvailable(room) && NextSlotOf(room);
-       room = home.lastUnlockedHouseInfo) {
-    manager.currentOpenedRoom = room;
-    manager.UpdateRoomMandatoryProgress(room.houseIndex, room.roomIndex);
-    home.hasVisitRoomOnce = true;
-    for (std::optional<SlotToFill> next = NextSlotOf(room); next; next = NextSlotOf(room)) {
-      FurniturePurchaseResult bought = FurniturePurchaseResult::None;
-      if (manager.GetAvailableFurnitureCount(next->piece) <= 0 &&
-          !manager.shopManager.TryPurchaseFurniture(next->piece, next->slot, bought)) {
-        return finished;
-      }
-      manager.ApplyDecoration({room.houseIndex, room.roomIndex, next->slot, next->piece});
-    }
-    if (!manager.IsRoomMandatoryCompleted(room.houseIndex, room.roomIndex)) return finished;
-    finished = true;
-    if (howFar == Furnish::UntilARoomIsFinished) return finished;
-  }
-  return finished;
-}
-
-// The stars that the levels won paid, the replayed ones too, and the home as a player who spends them on it as they
-// come has it: opened once they reach its price, the stars of its first visit paid, and furnished as far as they go,
-// the rooms' selection having shown what was finished, as its lesson has been seen. A home still to open holds the
-// stars that open it, more than the levels paid for a player who meets its lesson sooner, and stays shut; one whose
-// room is still to enter was left as that room was finished, its lesson of the new room still to tell.
-void LiveInTheHome(int levelsWon, const MadeUpSave& save) {
-  const HomeDecorConfig& config = G::gameConfig->homeDecorConfig;
-  PlayerCurrencyService& purse = *G::playerCurrencyService;
-  const int64_t stars = int64_t{levelsWon} * config.starAmountFromLevel;
-  if (stars > 0) purse.TryDeposit(PlayerCurrency::Stars(stars), CurrencyOperationContext::LevelCompletedReward());
-  if (save.homeToOpen) {
-    const int64_t missing = config.minStarToUnlock - purse.GetCount(CurrencyType::Stars);
-    if (missing > 0) purse.TryDeposit(PlayerCurrency::Stars(missing), CurrencyOperationContext::LevelCompletedReward());
-    return;
-  }
-  if (!purse.TryWithdraw(CurrencyOperationContext::HouseBuy(), {PlayerCurrency::Stars(config.minStarToUnlock)})) {
-    if (save.roomToEnter) throw DriveError("the home is not open, so no room of it is finished");
-    return;
-  }
-  HomeDecorData& home = HomeDecorManager::Data();
-  home.unlocked = true;
-  home.freeStarsGiven = true;
-  purse.TryDeposit(PlayerCurrency::Stars(config.tutorialFreeStarsAmount),
-                   CurrencyOperationContext::HomeDecorTutorialFreeStars());
-  home.hasVisitHouseOnce = true;
-  const bool finished =
-      FurnishTheNewestRooms(save.roomToEnter ? Furnish::UntilARoomIsFinished : Furnish::AsFarAsTheStarsGo);
-  if (save.roomToEnter && !finished) throw DriveError("the stars finish no room of the home");
-  home.showRoomSelectionCompletedAnimation = home.showHouseSelectionCompletedAnimation = false;
 }
 
 // A player who has just finished a room comes back from it to the lobby, whose door no longer calls her in to spend
@@ -441,13 +462,13 @@ void StartAt(DrivenGame& game, int level, MadeUpSave save) {
   }
   const bool asOnTheRoad = save.asOnTheRoad || save.homeToOpen || save.roomToEnter;
   std::optional<TheRoad> road;
-  if (asOnTheRoad) road.emplace(level, toReach, save.replayed);
+  if (asOnTheRoad) road.emplace(level, toReach, save);
   WinLevelsBefore(level - 1, road ? &*road : nullptr);
   const LevelInfoData reached = saga.ConvertToLevelInfoData(reachedIndex);
   ClaimTheWayTo(reached);
   // The road's upgrades are those that she bought at the windows on the way.
   if (!road) BuyUpgradesFor(reached);
-  if (road) LiveInTheHome(level - 1 + road->Replays(), save);
+  if (save.homeToOpen) HoldTheStarsThatOpenTheHome();
   FinishTutorials();
   OfferSurfacingPopups();
   MeetTheFirstDollarDash();

@@ -15,10 +15,11 @@ struct MadeUpSave {
   // What a player's road holds there beside the levels won: the coins and gems that their goals and rewards, their
   // gift boxes and the chests and spas claimed on the way paid at the least, less the upgrades that she bought at each
   // level's window as far as her coins went; the stars that the levels paid, the replay's too; and the home that the
-  // stars opened and furnished, a mandatory slot at a time with the cheapest piece, each room finished paying its
-  // reward.
-  // Without, no coins, no stars and a home never opened, as the tests of the rest of the game begin from. The two
-  // below hold them too.
+  // stars opened as they reached its price, furnished at each visit where a full chest waits, a mandatory slot that
+  // the stars pay for at a time with the cheapest piece, each room finished paying its reward, and marked for the
+  // pieces that the levels won since unlocked.
+  // Without, no coins, no stars and a home never opened, as the tests of the rest of the game begin from. The home's
+  // two below hold them too.
   bool asOnTheRoad = false;
   // A player who has played this far has watched an advert from the level at which they start and been offered their
   // removal: the lobby then tells that adverts are on and sells "No ads" beside the map. The road's holds it too.
