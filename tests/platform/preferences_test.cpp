@@ -1121,6 +1121,78 @@ TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
   }
 }
 
+// A fold brings the file up to the log's last write and leaves the log's frames until the next write, as a game
+// killed while it rests after a fold leaves them. Damage to one of those frames has SQLite read the frames before it
+// over the file's later pages, where later writes freed the pages of a table that the earlier ones had grown: the table
+// reads as broken, and the store is rebuilt from what reads. The writes past the damage are lost all the same, and
+// known to be, whatever page the damage falls on, so that the save of an earlier write is not taken for the last.
+TEST_F(DeviceStorage, ALogBrokenAfterAFoldIsKnownToHaveLostItsLaterWritesThoughItsTableReadsAsBroken) {
+  constexpr size_t kPage = 4096, kLogHeader = 32, kFrameHeader = 24, kFrame = kFrameHeader + kPage;
+  constexpr int kFillers = 40;
+  const fs::path folder = tempFolder / "folded", written = folder / "store.db", opened = folder / "opened.db";
+  fs::create_directories(folder);
+  const auto filler = [](int index) { return fmt::format("filler{}", index); };
+  {
+    KeyValueStore store(written);
+    ASSERT_TRUE(store.Set("save", "0"));
+    for (int index = 0; index < kFillers; ++index) ASSERT_TRUE(store.Set(filler(index), std::string(1000, 'f')));
+  }
+  std::string file, log;
+  {
+    KeyValueStore store(written);
+    // A row too long to join a leaf of the table, which takes a leaf of its own beside them.
+    ASSERT_TRUE(store.Set("long", std::string(3500, 'l')));
+    ASSERT_TRUE(store.Set("save", "2"));
+    for (int index = 0; index < kFillers; ++index) ASSERT_TRUE(store.Erase(filler(index)));
+    ASSERT_TRUE(store.Set("save", "3"));
+    Database(written).RunScript("PRAGMA wal_checkpoint(PASSIVE)");
+    std::ifstream fileIn(written, std::ios::binary), logIn(written.string() + "-wal", std::ios::binary);
+    file.assign(std::istreambuf_iterator<char>(fileIn), {});
+    log.assign(std::istreambuf_iterator<char>(logIn), {});
+  }
+  // The frame that ends each write.
+  std::vector<size_t> ends;
+  for (size_t at = kLogHeader; at + kFrame <= log.size() && log.compare(at + 8, 8, log, 16, 8) == 0; at += kFrame) {
+    if (log.compare(at + 4, 4, std::string(4, '\0')) != 0) ends.push_back(at);
+  }
+  ASSERT_EQ(ends.size(), size_t{kFillers + 3});
+  const auto open = [&](const std::string& damaged) {
+    for (const fs::path& path : {opened, fs::path(opened.string() + ".damaged")}) {
+      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
+    }
+    std::ofstream(opened, std::ios::binary) << file;
+    std::ofstream(opened.string() + "-wal", std::ios::binary) << damaged;
+  };
+  const auto garbageAt = [&](size_t frame) {
+    return std::string(log).replace(frame + kFrameHeader, kPage, std::string(kPage, '\xAB'));
+  };
+  open(log);
+  ASSERT_EQ(Database(opened).QueryOne("SELECT value FROM entries WHERE key = 'save'")->Text(0), "3")
+      << "the file and its log read as of the last write";
+
+  struct Case {
+    std::string_view name;
+    size_t frame;
+  };
+  const Case cases[] = {
+      {"the first frame of the first erasure", ends[1] + kFrame},
+      {"the last frame of the first erasure", ends[2]},
+      {"a frame of an erasure halfway", ends[kFillers / 2]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(garbageAt(c.frame));
+    // SQLite finds the table broken in what it reads.
+    const auto verdict = Database(opened).QueryOne("PRAGMA quick_check(1)");
+    ASSERT_NE(verdict->Text(0), "ok") << "the frames before the damage read whole over the file";
+    open(garbageAt(c.frame));
+    const KeyValueStore reopened(opened);
+    EXPECT_TRUE(reopened.Rebuilt());
+    EXPECT_TRUE(reopened.LostWrites());
+    EXPECT_EQ(KeyValueStore::Find(reopened.ValuesOfTheLostWrites(), "save"), std::optional<std::string>("3"));
+  }
+}
+
 // A write changes a row only by writing the page that holds it, so the writes that damage to a log hid, where every
 // page that they wrote is known, left a row on none of those pages as the file still gives it, as writes of other
 // keys do between two saves. Not where a page of theirs past the damage does not read as it was written, nor where

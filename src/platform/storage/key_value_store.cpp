@@ -39,6 +39,7 @@ std::string ContentOf(const fs::path& path) {
 }  // namespace
 
 KeyValueStore::KeyValueStore(const fs::path& file) : file_(file) {
+  NoteTheWritesThatTheLogLost();
   try {
     Open(file);
     ReadAll();
@@ -94,13 +95,21 @@ void KeyValueStore::ReadAll() {
   if (verdict && verdict->Text(0) != "ok") throw DamagedDatabaseError(verdict->Text(0));
 
   // Damage to the log makes SQLite read the file as of the writes before it, with no error: the later ones are lost,
-  // and the file is as damaged as one that lost a page. Before any write, which would take the log's place.
-  const std::string log = file_.empty() ? std::string() : ContentOf(file_.string() + "-wal");
-  if (TablePages::LostWrites(log, kPageSize)) {
-    lostWrites_ = true;
-    lostValues_ = TablePages::ValuesOfTheLostWrites(ContentOf(file_), log, kTableRoot, kPageSize);
-    throw DamagedDatabaseError("its log is damaged, and the writes past the damage are lost");
-  }
+  // and the file is as damaged as one that lost a page.
+  if (lostWrites_) throw DamagedDatabaseError("its log is damaged, and the writes past the damage are lost");
+}
+
+// Damage to the log hides the writes past it from SQLite. Looked at before SQLite opens the file, and so before any
+// write, which would take the log's place, and before any read, which may fail on what the damage left: after a fold,
+// which brings the file up to the log's last write but leaves its frames until the next write, the frames before the
+// damage give some pages as they were before, beside the file's later ones, and SQLite may find the table broken
+// there. The writes lost must be known all the same, or the save that the file then gives is taken for the last.
+void KeyValueStore::NoteTheWritesThatTheLogLost() {
+  if (file_.empty()) return;
+  const std::string log = ContentOf(file_.string() + "-wal");
+  if (!TablePages::LostWrites(log, kPageSize)) return;
+  lostWrites_ = true;
+  lostValues_ = TablePages::ValuesOfTheLostWrites(ContentOf(file_), log, kTableRoot, kPageSize);
 }
 
 // What the key's index no longer finds, the table may still hold. A file cut short still holds the rows on the pages

@@ -88,6 +88,7 @@ class KeyValueStore {
  private:
   void Open(const std::filesystem::path& file);
   void ReadAll();
+  void NoteTheWritesThatTheLogLost();
   void Recover(const std::filesystem::path& file);
   void RecoverPastTheFirstPage(const std::filesystem::path& file, std::string_view content);
   void ReadRowsOf(Database& database, std::string_view pages);
