@@ -38,6 +38,7 @@
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
+#include "meta/upgrades/upgrade_service.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -712,6 +713,16 @@ struct Counted {
 constexpr Counted kCounted[] = {
     {"coins", [] { return G::sagaMapService->GetCurrentMapCash(); }},
     {"gems", [] { return G::playerCurrencyService->GetCount(CurrencyType::Gems); }},
+    // And the upgrades that those coins bought, of every spa claimed, which the windows before a level and the upgrade
+    // screen show as bought.
+    {"upgrades",
+     [] {
+       int64_t bought = 0;
+       for (int spa = 0; spa < G::userData->Progress.SageLocationClaimedId; ++spa) {
+         bought += G::upgradeService->GetUpgradeIndex(spa);
+       }
+       return bought;
+     }},
 };
 using CountsHeld = std::array<int64_t, std::size(kCounted)>;
 CountsHeld CountsNow() {
@@ -767,6 +778,47 @@ TEST_F(LessonsMetTest, EachRowsSaveHoldsCoinsAndGemsAtTheLeastThatTheRoadHoldsTh
         if (road->second[i] > 0) EXPECT_GT(made[i], 0) << row;
         EXPECT_LE(made[i], road->second[i]) << row;
       }
+    }
+  }
+  EXPECT_GT(rows, 0);
+}
+
+// The claims that a player holds made: the last chest, spa and level's gift box claimed.
+std::tuple<int, int, int> ClaimsMade() {
+  const Progress& progress = G::userData->Progress;
+  return {progress.SagaChestClaimedId, progress.SageLocationClaimedId, progress.SagaBoxClaimedId};
+}
+
+// Each row's made-up save holds at the least the gems that the claims on the road's way had paid as far on: every
+// chest, spa and gift box that it holds claimed paid its gems as it was claimed, whatever the events paid beside them.
+// A save that marks a claim made and leaves its goods out holds fewer.
+TEST_F(LessonsMetTest, EachRowsSaveHoldsTheGemsThatTheClaimsOnTheWayPaid) {
+  StartAt(game, 1);
+  // The gems that came in the frames in which a claim was made, each claim paying all its goods at once.
+  std::map<HowFar, int64_t> onTheRoad;
+  auto claimed = ClaimsMade();
+  int64_t gems = G::playerCurrencyService->GetCount(CurrencyType::Gems), paid = 0;
+  const Connection watching = game.afterFrame.Add([&] {
+    const int64_t now = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+    if (ClaimsMade() != claimed) paid += now - gems;
+    claimed = ClaimsMade();
+    gems = now;
+    if (G::sceneLoader->StageType == StageType::Lobby) onTheRoad.try_emplace(HowFarNow(), paid);
+  });
+  PlayTo(game, kRoadsEnd);
+  watching.Disconnect();
+  int rows = 0;
+  const std::span<const LessonMet> lists[] = {kWindowLessonsMet, kLobbyLessonsMet};
+  for (const auto& list : lists) {
+    for (const LessonMet& met : list) {
+      if (met.keyless || met.afterLeavingItsLevel || met.level >= kRoadsEnd) continue;
+      StartAt(game, met.level, SaveOf(met));
+      const auto road = onTheRoad.find(HowFarNow());
+      if (road == onTheRoad.end()) continue;
+      ++rows;
+      const int64_t held = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+      EXPECT_GE(held, road->second) << met.tutorial << "'s row before level " << met.level << " holds " << held
+                                    << " gems, and the claims on the road's way there paid " << road->second;
     }
   }
   EXPECT_GT(rows, 0);
