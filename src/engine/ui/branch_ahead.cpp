@@ -1,5 +1,7 @@
 #include "engine/ui/branch_ahead.h"
 
+#include <algorithm>
+
 #include "engine/graphics/device.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/glyph_cache.h"
@@ -18,6 +20,7 @@ void BranchAhead::BeginAfter(Ref<SceneObject> branch, Opening opening) {
   opening_ = std::move(opening);
   step_ = branch_ ? Step::LayOut : Step::Done;
   drawn_ = {};
+  later_.clear();
   nextLabel_ = 0;
 }
 
@@ -27,7 +30,7 @@ bool BranchAhead::MakeOne() {
   if (!branch_ || !branch_->IsAlive()) return false;
   switch (step_) {
     case Step::LayOut:
-      LayOutAsItWillShow();
+      if (!opening_.readAsItStands) LayOutAsItWillShow();
       step_ = Step::Read;
       return true;
     case Step::Read:
@@ -38,6 +41,7 @@ bool BranchAhead::MakeOne() {
       for (const Ref<SceneObject>& figure : opening_.figuresShownLater) {
         if (figure && figure->IsAlive()) drawn_.Add(RehearsePaint(*figure, opening_.restingStretch, true));
       }
+      ReadTextsLater();
       step_ = Step::Make;
       return true;
     case Step::Make:
@@ -64,8 +68,10 @@ void BranchAhead::LayOutAsItWillShow() {
 // time on the workers, where one a rest left most of a window's thirty still to make a second after the screen grew.
 bool BranchAhead::MakePictures() {
   std::vector<Sprite::Wanted> wanted;
-  for (const DrawRehearsal::Picture& picture : drawn_.pictures)
+  for (const DrawRehearsal::Picture& picture : drawn_.pictures) {
     wanted.push_back({picture.sprite, picture.pixelsPerUnit});
+    for (const float swell : opening_.swelledBy) wanted.push_back({picture.sprite, picture.pixelsPerUnit * swell});
+  }
   return Sprite::MakeAheadTogether(wanted, kPicturesEachPiece) > 0;
 }
 
@@ -74,13 +80,30 @@ bool BranchAhead::MakeDetails() {
   return Device::MakeDetailsAhead(drawn_.models, opening_.leastStretch, opening_.mostStretch, kDetailsEachPiece) > 0;
 }
 
-// A label with glyphs left to make is asked again in the next call, for the rest.
+// A label that the branch does not draw is not to be drawn later either.
+void BranchAhead::ReadTextsLater() {
+  for (const TextLater& later : opening_.textsLater) {
+    const auto drawn = std::ranges::find(drawn_.labels, later.label, &DrawRehearsal::Label::text);
+    if (later.label && drawn != drawn_.labels.end()) later_.push_back({*drawn, later.text});
+  }
+}
+
+// A label with glyphs left to make is asked again in the next call, for the rest; the labels as they read now come
+// first, and then as they are to read later.
 bool BranchAhead::MakeGlyphs() {
   int made = 0;
-  while (nextLabel_ < drawn_.labels.size() && made < kGlyphsEachPiece) {
-    const DrawRehearsal::Label& label = drawn_.labels[nextLabel_];
-    if (label.text)
-      made += label.text->MakeGlyphsAhead(label.pixelsPerUnit, kGlyphsEachPiece - made, GlyphsAhead::Meanwhile);
+  while (nextLabel_ < drawn_.labels.size() + later_.size() && made < kGlyphsEachPiece) {
+    const int most = kGlyphsEachPiece - made;
+    if (nextLabel_ < drawn_.labels.size()) {
+      const DrawRehearsal::Label& label = drawn_.labels[nextLabel_];
+      if (label.text) made += label.text->MakeGlyphsAhead(label.pixelsPerUnit, most, GlyphsAhead::Meanwhile);
+    } else {
+      const LabelLater& later = later_[nextLabel_ - drawn_.labels.size()];
+      if (later.label.text && later.label.text->IsAlive()) {
+        made +=
+            later.label.text->MakeGlyphsAheadAs(later.text, later.label.pixelsPerUnit, most, GlyphsAhead::Meanwhile);
+      }
+    }
     if (made < kGlyphsEachPiece) ++nextLabel_;
   }
   return made > 0;

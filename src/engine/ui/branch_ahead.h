@@ -7,21 +7,40 @@
 // time is made ahead so, and a few in turn, where they come one after the other.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/scene_object.h"
 
+// A label that reads otherwise once its branch shows, and what it is to read then.
+struct TextLater {
+  Ref<Text> label;
+  std::string text;
+};
+
 // How a branch comes into sight from the way it stands now: grown by `restingStretch` once it rests, and drawn at no
 // less than `leastStretch` and no more than `mostStretch` of its size now on its way there, as a window grows in from a
 // little smaller and its ease overshoots its rest a little; with its parts
 // `shownLater`, hidden now, shown, as panels that pop in once it shows, and its `figuresShownLater` shown with every
-// part of them, as a figure's moves show each of its faces in turn.
+// part of them, as a figure's moves show each of its faces in turn; its labels reading their `textsLater`, each
+// drawn where it stands now; and its pictures drawn at rest `swelledBy` each of those too, as what stands on a counter
+// that bounces. A branch `readAsItStands` is not laid out ahead: a hidden part of what shows, whose first layout the
+// frames that show it make, as what else stands there is placed by it.
 struct BranchOpening {
   float restingStretch = 1;
   float leastStretch = 1;
   float mostStretch = 1;
   std::vector<Ref<SceneObject>> shownLater, figuresShownLater;
+  std::vector<TextLater> textsLater;
+  std::vector<float> swelledBy;
+  bool readAsItStands = false;
+};
+
+// A branch that comes into sight so, as what shows beside a window as it goes.
+struct BranchToCome {
+  Ref<SceneObject> branch;
+  BranchOpening opening;
 };
 
 class BranchAhead {
@@ -51,9 +70,17 @@ class BranchAhead {
   bool MakeGlyphs();
   bool MakeDetails();
 
+  // What a label is to read later, drawn at so many pixels to a unit as it stands now.
+  struct LabelLater {
+    DrawRehearsal::Label label;
+    std::string text;
+  };
+  void ReadTextsLater();
+
   Ref<SceneObject> branch_;
   Opening opening_;
   Step step_ = Step::Done;
   DrawRehearsal drawn_;
+  std::vector<LabelLater> later_;
   size_t nextLabel_ = 0;
 };

@@ -110,14 +110,19 @@ int Text::CharacterCount() const {
 
 // A box that grows with its lines has room for one more, which Japanese takes rather than break inside a word.
 std::shared_ptr<const TextBlock> Text::Shape(float widthInEms, bool breakWords, bool growsWithLines) const {
+  return ShapeOf(GetText(), widthInEms, breakWords, growsWithLines);
+}
+
+std::shared_ptr<const TextBlock> Text::ShapeOf(const std::string& words, float widthInEms, bool breakWords,
+                                               bool growsWithLines) const {
   const int spare = growsWithLines ? std::max(spareLines, 1) : spareLines;
-  return ShapeText({GetText(), richText, fontSize, widthInEms, breakWords, lineSpacing, copyLanguage, spare});
+  return ShapeText({words, richText, fontSize, widthInEms, breakWords, lineSpacing, copyLanguage, spare});
 }
 
 Vec2 Text::Setting::Size() const { return block->size * fontSize; }
 
-Text::Setting Text::SetIn(Vec2 room) const {
-  const auto unwrapped = Shape(kUnlimited);
+Text::Setting Text::SetIn(Vec2 room, const std::string& words) const {
+  const auto unwrapped = ShapeOf(words, kUnlimited, true, false);
   const float smallest = !autoSize ? fontSize : std::min(minFontSize > 0 ? minFontSize : fontSize / 2, fontSize);
   const auto largestSizeFor = [&](const TextBlock& block) {
     return std::min(room.x / std::max(block.size.x - kSlack, kSlack),
@@ -129,7 +134,7 @@ Text::Setting Text::SetIn(Vec2 room) const {
   for (float size = fontSize;; size = std::max(size * kShrinkStep, smallest)) {
     if (size <= onOneLine) return {unwrapped, size, room};
     const bool isLastResort = size <= smallest;
-    const auto wrapped = Shape(room.x / size, isLastResort, !std::isfinite(room.y));
+    const auto wrapped = ShapeOf(words, room.x / size, isLastResort, !std::isfinite(room.y));
     if (isLastResort || size <= largestSizeFor(*wrapped)) return {wrapped, size, room};
   }
 }
@@ -138,11 +143,16 @@ const Text::Setting& Text::CurrentSetting() const {
   GetText();
   const Vec2 size = Owner()->Size();
   if (!setting_.block || setting_.room != size) {
-    const Fit fitted = Layout::Resolve(fit, *Owner());
-    setting_ = SetIn({Layout::Fits(fitted, 0) ? kUnlimited : size.x, Layout::Fits(fitted, 1) ? kUnlimited : size.y});
+    setting_ = SetIn(RoomToDraw());
     setting_.room = size;
   }
   return setting_;
+}
+
+Vec2 Text::RoomToDraw() const {
+  const Vec2 size = Owner()->Size();
+  const Fit fitted = Layout::Resolve(fit, *Owner());
+  return {Layout::Fits(fitted, 0) ? kUnlimited : size.x, Layout::Fits(fitted, 1) ? kUnlimited : size.y};
 }
 
 void Text::Arrange(const LayoutLimits& limits) {
@@ -238,7 +248,15 @@ void Text::Paint(DrawList& list) {
 
 int Text::MakeGlyphsAhead(float pixelsPerUnit, int most, GlyphsAhead kind) const {
   if (!HasContent()) return 0;
-  const Setting& setting = CurrentSetting();
+  return MakeGlyphsAheadIn(CurrentSetting(), pixelsPerUnit, most, kind);
+}
+
+int Text::MakeGlyphsAheadAs(const std::string& later, float pixelsPerUnit, int most, GlyphsAhead kind) const {
+  if (later.empty()) return 0;
+  return MakeGlyphsAheadIn(SetIn(RoomToDraw(), later), pixelsPerUnit, most, kind);
+}
+
+int Text::MakeGlyphsAheadIn(const Setting& setting, float pixelsPerUnit, int most, GlyphsAhead kind) const {
   std::vector<GlyphDrawn> glyphs;
   for (const Pass pass : Passes()) {
     for (const TextBlock::Line& line : setting.block->lines) {

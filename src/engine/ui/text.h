@@ -70,6 +70,10 @@ class Text : public Graphic, public LayoutDriver {
   // characters shown, at that many pixels to a unit would make, kept off the atlas for the frame that first draws them
   // (see MakeGlyphsAhead in glyph_cache.h). How many it made: none once all are made or drawn.
   int MakeGlyphsAhead(float pixelsPerUnit, int most, GlyphsAhead kind = GlyphsAhead::ForTheWalk) const;
+  // The same for the label as it would read `later` in the room that it has now, as it is to read next: a countdown
+  // its next seconds, a note the words of what comes after. It is not set to read it.
+  int MakeGlyphsAheadAs(const std::string& later, float pixelsPerUnit, int most,
+                        GlyphsAhead kind = GlyphsAhead::ForTheWalk) const;
 
   void Paint(DrawList& list) override;
   bool HasContent() const override { return !GetText().empty(); }
@@ -95,8 +99,14 @@ class Text : public Graphic, public LayoutDriver {
   void Change(T& setting, T value);
   void DropWriter();
   std::shared_ptr<const TextBlock> Shape(float widthInEms, bool breakWords = true, bool growsWithLines = false) const;
-  Setting SetIn(Vec2 room) const;
+  std::shared_ptr<const TextBlock> ShapeOf(const std::string& words, float widthInEms, bool breakWords,
+                                           bool growsWithLines) const;
+  Setting SetIn(Vec2 room) const { return SetIn(room, GetText()); }
+  Setting SetIn(Vec2 room, const std::string& words) const;
+  // The room that it is set in as it is drawn: its size, but where it fits its words.
+  Vec2 RoomToDraw() const;
   const Setting& CurrentSetting() const;
+  int MakeGlyphsAheadIn(const Setting& setting, float pixelsPerUnit, int most, GlyphsAhead kind) const;
   // The passes that drawing the label makes, in their order.
   std::vector<Pass> Passes() const;
   // How much a glyph of that style is thickened in that pass, in ems.

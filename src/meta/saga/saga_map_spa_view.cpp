@@ -59,11 +59,22 @@ void SagaMapSpaView::SetUp() {
 
   TrySetText(sapLocationAmount, fmt::format("{}/{}", viewData.TotalKeys, viewData.TargetKeys));
   TrySetText(levelRequirementText, fmt::format("Lv.{}", viewData.RequiredLevel));
+  DressUpgradeButton(lastClaimed);
+  SetLocalizedText();
+  RefreshIconUpgradeAnimation();
+}
+
+void SagaMapSpaView::DressUpgradeButton(bool lastClaimed) {
   TrySetSprite(upgradeButtonBg, G::asset->GetSprite(lastClaimed ? "btn_upgrade_lobby" : "btn_upgrade_lobby_yellow"));
   TrySetSprite(upgradeButtonArrow,
                G::asset->GetSprite(lastClaimed ? "btn_upgrade_lobby_arrow" : "btn_upgrade_lobby_arrow_yellow"));
-  SetLocalizedText();
-  RefreshIconUpgradeAnimation();
+}
+
+// Hidden, it shows nothing of the dress; the set-up that shows it dresses it so again.
+Ref<SceneObject> SagaMapSpaView::UpgradesPanelAsClaimed() {
+  if (!unlockedPanel || unlockedPanel->ActiveSelf()) return nullptr;
+  DressUpgradeButton(/*lastClaimed=*/true);
+  return unlockedPanel;
 }
 
 void SagaMapSpaView::SetLocalizedText() {

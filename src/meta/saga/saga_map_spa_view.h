@@ -47,12 +47,18 @@ class SagaMapSpaView : public UIView {
   Task<> AnimateSpaUnlocked();
   void ShowUnlockSpaCharacter(bool flag);
   void ShowUnlockedSpaView();
+  // The panel that leads to the spa's upgrades, hidden while the spa is still to claim, dressed as it shows once the
+  // spa is the last claimed, so that what it draws can be made ahead of its claim. Null once it shows.
+  Ref<SceneObject> UpgradesPanelAsClaimed();
 
  protected:
   void OnCreated() override;
   void OnStart() override { SetUp(); }
 
  private:
+  // The last spa claimed leads to its upgrades in the plain button, the others in the yellow one.
+  void DressUpgradeButton(bool lastClaimed);
+
   FIELDS(spaId, panel, unlockedPanel, lockedPanel, amountPanel, levelRequirementPanel, spaLocationTitle,
          sapLocationAmount, levelRequirementText, spaUnlockAnim, button, upgradeButtonBg, upgradeButtonArrow, talvenia,
          talveniaSpots, talveniaLevelBreaks, lockedSpaView, unlockedSpaView, unlockSpaCharacter, upgradeIconAnim)

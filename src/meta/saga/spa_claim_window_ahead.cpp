@@ -3,9 +3,13 @@
 #include <vector>
 
 #include "app/g.h"
+#include "framework/time_manager.h"
 #include "meta/saga/saga_map_handler.h"
+#include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_spa_location_claim.h"
+#include "meta/saga/saga_map_spa_view.h"
 #include "ui/animation/ui_animation_view.h"
+#include "ui/energy/energy_service.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/lobby/windows_ahead.h"
@@ -31,13 +35,30 @@ class Ahead final : public WindowInSlotAhead<SagaMapSpaLocationClaim, Shows, int
     Window()->Fill(Shown().claim);
     return true;
   }
-  // Its button flies the spa's gifts to their counters as it closes, under her lesson's line on the new spa.
-  std::vector<Ref<SceneObject>> Beside() override {
+  // Its button flies the spa's gifts to their counters as it closes, under her line on the new spa, and they sparkle
+  // on the counters as they land.
+  std::vector<BranchToCome> Beside() override {
     const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
     if (!flights) return {};
     std::vector<CurrencyType> gifts;
     for (const CurrencyDisplayData& gift : Shown().claim.Currencies) gifts.push_back(gift.Currency.type);
-    return flights->FlightsAhead(gifts);
+    std::vector<BranchToCome> beside = flights->FlightsAhead(gifts);
+    std::ranges::move(flights->LandingsAhead(gifts), std::back_inserter(beside));
+    // Once it is claimed, the spa's pin leads to its upgrades, the lobby's note moves on to the spa after it, and the
+    // lives that it gives count down. Her place under her line keeps clear of the pin's panel as its first frames lay
+    // it out.
+    if (const Ref<SagaMapSpaView> pin = G::sagaMapService->GetSpaButton(ComesFor())) {
+      if (Ref<SceneObject> upgrades = pin->UpgradesPanelAsClaimed())
+        beside.push_back({std::move(upgrades), {.readAsItStands = true}});
+    }
+    if (std::optional<BranchToCome> note = G::lobbyUI->NextSpaNoteAsClaimed(ComesFor())) beside.push_back(*note);
+    for (const CurrencyDisplayData& gift : Shown().claim.Currencies) {
+      if (gift.Currency.type != CurrencyType::InfiniteEnergy) continue;
+      const DateTime now = G::time->NowDateTime();
+      const DateTime end = G::energyService->GetInfiniteEnergyTime().value_or(now).AddSeconds(gift.Currency.count);
+      if (std::optional<BranchToCome> lives = G::lobbyUI->LivesAsUnlimitedUntil(end)) beside.push_back(*lives);
+    }
+    return beside;
   }
 
  private:

@@ -37,6 +37,8 @@ struct UIAnimationView::CurrencyRoute {
   bool waitsForLobby = false;
   Ref<SceneObject> bounceTarget;  // The flight's target, unless set.
   bool single = false;
+
+  Ref<SceneObject> BouncedOn(const Ref<SceneObject>& target) const { return bounceTarget ? bounceTarget : target; }
 };
 
 struct UIAnimationView::SpecialRoute {
@@ -52,6 +54,9 @@ constexpr float kDefaultComboSpeed = 2500;
 constexpr float kLobbySettleSeconds = 0.1f;
 constexpr int32_t kEventCoinVersion = 2;  // The coin the event spa's counters show.
 constexpr float kBounceSeconds = 0.25f;
+// What stands on a counter is drawn as its bounce swells it from its rest to the top of the punch: at these sizes
+// beside its rest, a step of size apart at most, and so at each step that the bounce passes through.
+constexpr float kBounceSwells[] = {1 + Parameter::ICON_BOUNCE_SCALE / 2, 1 + Parameter::ICON_BOUNCE_SCALE};
 constexpr float kSparkleSeconds = 3;
 constexpr int kPointFlightAcceleration = 30;
 constexpr int kObjectFlightAcceleration = 50;
@@ -156,10 +161,11 @@ Task<bool> UIAnimationView::SpawnParticles(CurrencyType currencyType, Ref<SceneO
   if (!target || !route.prefab) co_return false;
 
   if (bounceOnFinish) {
-    const Ref<SceneObject> bounced = route.bounceTarget ? route.bounceTarget : target;
+    const Ref<SceneObject> bounced = route.BouncedOn(target);
     callback = [this, bounce = WithBounce(callback, bounced), bounced, currencyType] {
       bounce();
-      Detach(IsCoins(currencyType) ? PlaySparklingCoinsParticle(bounced) : PlaySparklingParticle(bounced));
+      const Sparkles sparkles = SparklesOf(currencyType);
+      Detach(PlaySparkle(sparkles.idle, sparkles.prefab, bounced));
     };
   }
   Spawn({.id = ToInt(currencyType),
@@ -326,8 +332,8 @@ bool UIAnimationView::InTheAir(int id) const {
 }
 
 // A copy of a template plays as it is made: it is hidden at once, as a flight is once it has landed.
-std::vector<Ref<SceneObject>> UIAnimationView::FlightsAhead(std::span<const CurrencyType> types) {
-  std::vector<Ref<SceneObject>> flights;
+std::vector<BranchToCome> UIAnimationView::FlightsAhead(std::span<const CurrencyType> types) {
+  std::vector<BranchToCome> flights;
   for (const CurrencyType type : types) {
     const int id = ToInt(type);
     const Ref<SceneObject> prefab = RouteOf(type, nullptr, kDefaultSpeed, 0).prefab;
@@ -335,9 +341,32 @@ std::vector<Ref<SceneObject>> UIAnimationView::FlightsAhead(std::span<const Curr
     const Ref<SceneObject> flight = TakeFromPool(id, prefab);
     TrySetActive(flight, false);
     for (const auto& system : flight->GetComponentsInChildren<ParticleSystem>(true)) Dress(*system, type);
-    flights.push_back(flight);
+    flights.push_back({flight});
   }
   return flights;
+}
+
+// Idle, a sparkle stands in this view; it plays on the counter, and swells with its bounce. Each particle that lands
+// plays one, and one of each kind is read for them all.
+std::vector<BranchToCome> UIAnimationView::LandingsAhead(std::span<const CurrencyType> types) {
+  std::vector<BranchToCome> landings;
+  for (const CurrencyType type : types) {
+    const CurrencyRoute route = RouteOf(type, nullptr, kDefaultSpeed, 0);
+    const Ref<SceneObject> bounced = route.BouncedOn(route.counter);
+    if (!route.prefab || !bounced || !AlwaysBounces(type)) continue;
+    const Sparkles sparkles = SparklesOf(type);
+    if (sparkles.idle->empty()) {
+      const Ref<ParticleSystem> copy = Clone(sparkles.prefab, Owner());
+      copy->Stop(/*clear=*/true);
+      TrySetActive(copy->Owner(), false);
+      sparkles.idle->push_back(copy);
+    }
+    const float onTheCounter = std::abs(bounced->WorldScale().y / Owner()->WorldScale().y);
+    landings.push_back(
+        {sparkles.idle->back()->Owner(),
+         {.restingStretch = onTheCounter, .swelledBy = {std::begin(kBounceSwells), std::end(kBounceSwells)}}});
+  }
+  return landings;
 }
 
 void UIAnimationView::Dress(ParticleSystem& system, CurrencyType type) const {
@@ -420,7 +449,13 @@ Task<> UIAnimationView::PlaySparklingCoinsParticle(Ref<SceneObject> target) {
   return PlaySparkle(&particleSparklingCoinsPool, prefabParticleSparklingBurstCoinsHUD, target);
 }
 
-// The pool holds the idle ones. A sparkle dies with the counter that it is on.
+UIAnimationView::Sparkles UIAnimationView::SparklesOf(CurrencyType type) {
+  if (IsCoins(type)) return {&particleSparklingCoinsPool, prefabParticleSparklingBurstCoinsHUD};
+  return {&particleSparklingPool, prefabParticleSparklingBurstHUD};
+}
+
+// The pool holds the idle ones; one copied ahead is hidden until it plays. A sparkle dies with the counter that it is
+// on.
 Task<> UIAnimationView::PlaySparkle(std::vector<Ref<ParticleSystem>>* pool, Ref<ParticleSystem> prefab,
                                     Ref<SceneObject> target) {
   if (!target) co_return;
@@ -429,6 +464,7 @@ Task<> UIAnimationView::PlaySparkle(std::vector<Ref<ParticleSystem>>* pool, Ref<
   pool->pop_back();
   sparkle->Owner()->SetParent(target, /*keepWorldPosition=*/false);
   sparkle->Owner()->SetLocalPosition(Vec3(0));
+  TrySetActive(sparkle->Owner(), true);
   sparkle->Play();
 
   co_await Delay(kSparkleSeconds);

@@ -9,6 +9,7 @@
 #include "commerce/currency/player_currency.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
+#include "engine/ui/branch_ahead.h"
 #include "ui/animation/special_particle_type.h"
 
 class CustomerUI;
@@ -50,7 +51,10 @@ class UIAnimationView : public Component {
   // The flights of these currencies to their counters, as the pool keeps them between flights: copied where they are
   // not yet, hidden, and dressed as they will fly, so that what they draw can be made ahead from them. One in the air
   // is left to fly.
-  std::vector<Ref<SceneObject>> FlightsAhead(std::span<const CurrencyType> types);
+  std::vector<BranchToCome> FlightsAhead(std::span<const CurrencyType> types);
+  // The sparkles that those flights play on their counters as they land, as the pool keeps them between landings:
+  // copied where the pool holds none, hidden, and to be read at each size that the counter's bounce draws them at.
+  std::vector<BranchToCome> LandingsAhead(std::span<const CurrencyType> types);
 
   // Whether any coin, gem or other reward is still on its way to its counter, or waits for the lobby to take off.
   bool HasFlightsInTheAir() const { return !AnimationPool.empty() || flightsAboutToLeave_ > 0; }
@@ -84,6 +88,11 @@ class UIAnimationView : public Component {
   };
   struct CurrencyRoute;
   struct SpecialRoute;
+  // A kind of sparkle that a landing plays on its counter, and the idle ones that the pool keeps of it.
+  struct Sparkles {
+    std::vector<Ref<ParticleSystem>>* idle;
+    Ref<ParticleSystem> prefab;
+  };
   struct Pooled {
     Ref<SceneObject> prefab;
     Ref<SceneObject> object;
@@ -108,6 +117,7 @@ class UIAnimationView : public Component {
   void ReleaseAll();
 
   Action WithBounce(Action callback, Ref<SceneObject> target);
+  Sparkles SparklesOf(CurrencyType type);
   Task<> PlaySparkle(std::vector<Ref<ParticleSystem>>* pool, Ref<ParticleSystem> prefab, Ref<SceneObject> target);
   void FreeSparklingParticle(const Ref<ParticleSystem>& sparkle) const;
 

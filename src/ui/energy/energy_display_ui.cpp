@@ -4,6 +4,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/branch_ahead.h"
 #include "engine/ui/text.h"
 #include "framework/time_manager.h"
 #include "framework/util/time_texts.h"
@@ -12,6 +13,8 @@
 REGISTER_CLASS(EnergyDisplayUI, Component);
 
 namespace {
+
+constexpr int kCountdownSecondsAhead = 10;
 
 void SetShown(const OptionalRef<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -44,6 +47,16 @@ void EnergyDisplayUI::SetUp(const Data& data) {
   SetShown(infiniteLook, state == EnergyState::Infinite);
   OnUpdate();
   Detach(SetInfiniteLookNextFrame());
+}
+
+BranchToCome EnergyDisplayUI::AsUnlimitedUntil(DateTime end) const {
+  BranchToCome widget{Owner()};
+  if (infiniteLook) widget.opening.shownLater.push_back(infiniteLook);
+  const TimeSpan remaining = end - G::time->NowDateTime();
+  for (int second = 0; timerText && second < kCountdownSecondsAhead; ++second) {
+    widget.opening.textsLater.push_back({timerText, ToPrettySimpleTime(remaining - TimeSpan::FromSeconds(second))});
+  }
+  return widget;
 }
 
 Task<> EnergyDisplayUI::SetInfiniteLookNextFrame() {

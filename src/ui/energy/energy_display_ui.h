@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 class Animator;
+struct BranchToCome;
 class Text;
 
 class EnergyDisplayUI : public Component {
@@ -21,6 +22,9 @@ class EnergyDisplayUI : public Component {
   // One of the triggers "Decrease", "Increase" and "InfiniteEnergy".
   void PlayAnimation(const std::string& trigger);
   EnergyState State() const { return state; }
+  // The widget as it shows unlimited lives that end then, for what it draws to be made ahead of them: their look, and
+  // its countdown over its first seconds, in which it reads every digit.
+  BranchToCome AsUnlimitedUntil(DateTime end) const;
 
   Ref<class CustomButton> infoButton;
 

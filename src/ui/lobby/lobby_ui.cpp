@@ -19,6 +19,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/branch_ahead.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
@@ -96,6 +97,8 @@ bool IsEarnedOnThisMap(const SagaMapService& saga, int spa) {
   return spa <= saga.GetMaxSpaId() && saga.IsSpaInCurrentMap(spa) &&
          saga.GetTotalChestKeysEarned() >= saga.GetSpaKeyTarget(spa);
 }
+
+bool AnotherSpaAfter(int claimed) { return G::locationSequenceData->GetLocationMax() >= claimed + 1; }
 
 }  // namespace
 
@@ -534,10 +537,20 @@ void LobbyUI::SetUpgradeButton() {
 // The widget that counts the keys to the next spa comes with the saga's map windows.
 void LobbyUI::SetUpNextSpaUnlockView() {
   if (G::gameConfig->abTestConfig.removeKeys) return SetShown(nextSpaUnlock, false);
-  const bool another = G::locationSequenceData->GetLocationMax() >= G::userData->Progress.SageLocationClaimedId + 1;
+  const bool another = AnotherSpaAfter(G::userData->Progress.SageLocationClaimedId);
   SetShown(nextSpaUnlock, another && currState == LobbyState::Normal);
   if (!another || !nextSpaUnlock) return;
   if (const auto view = nextSpaUnlock->GetComponent<NextSpaToUnlockView>()) view->UpdateView();
+}
+
+std::optional<BranchToCome> LobbyUI::NextSpaNoteAsClaimed(int claimed) const {
+  if (!nextSpaUnlock || !nextSpaUnlock->ActiveInHierarchy() || !AnotherSpaAfter(claimed)) return std::nullopt;
+  const auto view = nextSpaUnlock->GetComponent<NextSpaToUnlockView>();
+  return view ? std::optional(view->AsClaimed(claimed)) : std::nullopt;
+}
+
+std::optional<BranchToCome> LobbyUI::LivesAsUnlimitedUntil(DateTime end) const {
+  return energyDisplayUI ? std::optional(energyDisplayUI->AsUnlimitedUntil(end)) : std::nullopt;
 }
 
 Task<> LobbyUI::CollectionBookHudSetupOnFinishDownloadBundle() {

@@ -22,6 +22,7 @@ class CustomButton;
 class DownloadIndicator;
 class EndlessLevelHUD;
 class EnergyDisplayUI;
+struct BranchToCome;
 class HomeDecorLobbyHUD;
 class HUDView;
 class SightsOfMany;
@@ -115,6 +116,11 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   void RefreshUpgradeNotif();
   void SetUpgradeButton();
   void SetUpNextSpaUnlockView();
+  // The note of the spa that opens next, as it reads once so many spas are claimed, where it shows now and another spa
+  // comes after them.
+  std::optional<BranchToCome> NextSpaNoteAsClaimed(int claimed) const;
+  // The lives' widget as it shows unlimited lives that end then.
+  std::optional<BranchToCome> LivesAsUnlimitedUntil(DateTime end) const;
   Task<> CollectionBookHudSetupOnFinishDownloadBundle();
   void ShowTLSHomeDecorHUD(bool getFurniture);
   bool AreTeamsLocked() const;

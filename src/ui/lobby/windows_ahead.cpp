@@ -38,7 +38,7 @@ struct Round {
   Grounds grounds;
   std::vector<WindowAhead*> windows;
   std::vector<Ref<SceneObject>> branches;
-  std::optional<std::vector<Ref<SceneObject>>> beside;
+  std::optional<std::vector<BranchToCome>> beside;
   size_t next = 0, besides = 0;
   bool filled = false, begun = false;
   BranchAhead branch;
@@ -71,7 +71,8 @@ bool BeginOnceFilled(const WindowAhead& window) {
 bool BeginBeside(WindowAhead& window) {
   if (!ahead.beside) ahead.beside = window.Beside();
   if (ahead.besides >= ahead.beside->size()) return false;
-  ahead.branch.BeginAfter((*ahead.beside)[ahead.besides++]);
+  const BranchToCome& next = (*ahead.beside)[ahead.besides++];
+  ahead.branch.BeginAfter(next.branch, next.opening);
   return true;
 }
 

@@ -40,9 +40,9 @@ class WindowAhead {
   virtual bool FillsStill() const { return false; }
   // How it comes into sight from the way it stands now: what it draws on its way to rest is made ahead too.
   virtual BranchAhead::Opening HowItOpens() const { return {}; }
-  // What shows beside it as it goes, as the gifts that fly from it as it closes, hidden as it is: made ahead after it,
-  // one after the other. Asked once it is made.
-  virtual std::vector<Ref<SceneObject>> Beside() { return {}; }
+  // What shows beside it as it goes, as the gifts that fly from it as it closes and sparkle on their counters as they
+  // land, each as it will come into sight: made ahead after it, one after the other. Asked once it is made.
+  virtual std::vector<BranchToCome> Beside() { return {}; }
 
  protected:
   ~WindowAhead() = default;

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <regex>
 
 #include <fmt/ranges.h>
 
@@ -27,11 +28,13 @@
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_spa_location_claim.h"
+#include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "simulation/tutorials/tutorial_service.h"
+#include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "support/parts_shown.h"
 #include "ui/animation/ui_animation_view.h"
@@ -43,6 +46,18 @@ namespace {
 
 // The made-up saves at these levels have just claimed the second spa and the third.
 constexpr int kSecondSpasFirstLevel = 16, kThirdSpasFirstLevel = 41;
+
+// The looks in which what flies and lands as the claim closes is held to be made ahead: the smallest screen of the
+// wide ones in English, and the largest in Japanese, whose glyphs are the most to make.
+struct Look {
+  LangSupport language;
+  Vec2 screen;
+
+  std::string Said() const {
+    return fmt::format("at {}x{} in language {}", screen.x, screen.y, static_cast<int>(language));
+  }
+};
+constexpr Look kLooks[] = {{LangSupport::EN, {1218, 562}}, {LangSupport::JA, {2436, 1125}}};
 
 // What the frames of a window's opening made: texts laid out, glyphs and pictures rasterised.
 struct Made {
@@ -369,12 +384,8 @@ TEST_F(SpaClaimWindowAheadTest, TheClaimsGiftsGrowInOnWhatWasMadeAhead) {
 // a while, before any lands on its counter, their frames rasterise no picture, where they rasterised the flight's
 // coin, gem and heart; and until the tap they are never seen.
 TEST_F(SpaClaimWindowAheadTest, TheSpasGiftsTakeOffOnPicturesMadeAhead) {
-  const struct {
-    LangSupport language;
-    Vec2 screen;
-  } looks[] = {{LangSupport::EN, {1218, 562}}, {LangSupport::JA, {2436, 1125}}};
-  for (const auto& look : looks) {
-    SCOPED_TRACE(fmt::format("at {}x{} in language {}", look.screen.x, look.screen.y, static_cast<int>(look.language)));
+  for (const Look& look : kLooks) {
+    SCOPED_TRACE(look.Said());
     RestBeforeTheClaim(look.language, look.screen);
     const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
     const auto particlesShown = [&] {
@@ -449,6 +460,125 @@ TEST_F(SpaClaimWindowAheadTest, EachGiftsFlightIsMadeAheadThoughAnotherTakesOffM
     DrawOffscreen();
   }
   EXPECT_EQ((Made::SoFar() - before).pictures, 0) << (Made::SoFar() - before).Said();
+}
+
+// Her line on the new spa is told by the chest's flow as the player claims the spa and its window closes: under it the
+// spa's gifts fly to the counters and sparkle there as they land, the spa's pin comes to lead to its upgrades, the
+// lobby's note moves on to the spa after it, and the lives that the spa gives count down. What those draw is as much
+// her line's frames' as her words are, and is made ahead, as what a window that comes under a line draws is: from the
+// frame that begins the line until its hint has shown half a second, no frame rasterises a picture or a glyph, where
+// they rasterised the sparkles at two sizes of the counter's bounce, the pin's Upgrade button and its arrow, and the
+// glyphs of the note's words, of the pin's caption and of the lives' countdown.
+TEST_F(SpaClaimWindowAheadTest, HerLineAsTheClaimClosesFindsWhatFliesAndTheNoteUnderItMade) {
+  for (const Look& look : kLooks) {
+    SCOPED_TRACE(look.Said());
+    RestBeforeTheClaim(look.language, look.screen);
+    G::userData->Tutorial.ResetTutorial(TutorialType::NewSpaIntro);
+    // The player taps the full chest, and the spa's claim once it has opened and rested.
+    ClaimsTheNewSpa player;
+    Made before;
+    constexpr int kFramesToTheLine = 1200;
+    for (int frame = 0; frame < kFramesToTheLine && G::tutorialService->ActiveTutorial != "new_spa_intro"; ++frame) {
+      player.Tap();
+      before = Made::SoFar();
+      game.Step();
+      DrawOffscreen();
+    }
+    ASSERT_EQ(G::tutorialService->ActiveTutorial, "new_spa_intro") << "the chest's flow never told her lesson";
+    constexpr int kFramesOfTheHint = 30, kMostFrames = 600;
+    for (int frame = 0, hint = 0; frame < kMostFrames && hint < kFramesOfTheHint; ++frame) {
+      game.Step();
+      DrawOffscreen();
+      if (hint > 0 || Sees("tapToContinue")) ++hint;
+    }
+    ASSERT_TRUE(Sees("tapToContinue")) << "her hint never showed";
+    const Made made = Made::SoFar() - before;
+    EXPECT_EQ(made.pictures, 0) << made.Said();
+    EXPECT_EQ(made.glyphs, 0) << made.Said();
+  }
+}
+
+// Made ahead, what the claim leaves in the lobby as it closes shows as it would: the gifts sparkle on their counters as
+// they land, and no sparkle copied ahead stays hidden there; the spa's pin leads to its upgrades in the plain button,
+// the spa before it in the yellow one; the note names the spa after it, and the lives count down. Before the claim,
+// what the lobby's rest made ahead for it is not seen, and the pin's hidden panel stands as it stood.
+TEST_F(SpaClaimWindowAheadTest, WhatTheClaimLeavesInTheLobbyShowsAsItWouldThoughMadeAhead) {
+  const auto lobbyShows = [](int spa) {
+    std::vector<std::string> shown;
+    for (const int pin : {spa - 1, spa})
+      std::ranges::copy(PartsShown(G::sagaMapService->GetSpaButton(pin)->Owner()), std::back_inserter(shown));
+    for (const char* part : {"nextSpaUnlock", "energyDisplayUI"})
+      std::ranges::copy(PartsShown(G::lobbyUI->Owner()->FindDescendant(part)), std::back_inserter(shown));
+    return shown;
+  };
+  const auto shows = [](const std::vector<std::string>& shown, std::string_view part, std::string_view what) {
+    return std::ranges::any_of(shown, [&](const std::string& each) {
+      return each.find(part) != std::string::npos && each.find(" unseen ") == std::string::npos && each.ends_with(what);
+    });
+  };
+  // The pin's panel that leads to the spa's upgrades is hidden until the claim, and laid out by the frames that show
+  // it: she keeps clear of it as they do.
+  const auto panelAsItStands = [](int spa) {
+    std::vector<std::string> parts;
+    const std::function<void(const SceneObject&)> note = [&](const SceneObject& part) {
+      parts.push_back(fmt::format("{} {} {} {}", part.Path(), part.LocalPosition().x, part.Size().x, part.Size().y));
+      for (const Ref<SceneObject>& child : part.Children()) note(*child);
+    };
+    note(*G::sagaMapService->GetSpaButton(spa)->unlockedPanel);
+    return parts;
+  };
+  StartAt(game, kSecondSpasFirstLevel);
+  Play("until playButton\nwait 3");
+  const int spa = AsBeforeItsClaim();
+  // In another language, the hidden panel's caption is to be laid out anew.
+  Zoq::Copy()->ChangeLanguage(LangSupport::JA);
+  // The pins are laid out again in the frame after, before the lobby rests.
+  game.Step();
+  DrawOffscreen();
+  const std::vector<std::string> before = lobbyShows(spa), panelBefore = panelAsItStands(spa);
+  Play("wait 3");
+  DrawOffscreen();
+  ASSERT_EQ(SpaAhead(), NameOf(spa)) << "nothing was filled ahead";
+  EXPECT_THAT(lobbyShows(spa), testing::ContainerEq(before)) << "before the claim";
+  EXPECT_THAT(panelAsItStands(spa), testing::ContainerEq(panelBefore)) << "the hidden panel was laid out ahead";
+
+  G::userData->Tutorial.ResetTutorial(TutorialType::NewSpaIntro);
+  ClaimsTheNewSpa player;
+  int sparkled = 0, hiddenOnACounter = 0;
+  const auto landings = [&] {
+    for (const auto& system : G::lobbyUI->Owner()->GetComponentsInChildren<ParticleSystem>(true)) {
+      if (!system->Owner()->name.starts_with("arrival_sparkle")) continue;
+      if (!system->Owner()->ActiveInHierarchy()) ++hiddenOnACounter;
+      sparkled += system->ParticleCount();
+    }
+  };
+  constexpr int kFramesToTheLine = 1200, kFramesOfTheLine = 150;
+  for (int frame = 0; frame < kFramesToTheLine && G::tutorialService->ActiveTutorial != "new_spa_intro"; ++frame) {
+    player.Tap();
+    game.Step();
+    landings();
+  }
+  for (int frame = 0; frame < kFramesOfTheLine; ++frame) {
+    game.Step();
+    landings();
+  }
+  ASSERT_EQ(G::tutorialService->ActiveTutorial, "new_spa_intro") << "her line is not told";
+  EXPECT_GT(sparkled, 0) << "no gift sparkled on its counter";
+  EXPECT_EQ(hiddenOnACounter, 0) << "sparkles stood hidden on their counters";
+  DrawOffscreen();
+  const std::vector<std::string> after = lobbyShows(spa);
+  const auto dressed = [&](int pin, std::string_view sprite) {
+    return std::ranges::any_of(after, [&](const std::string& part) {
+      return part.find(fmt::format("/Spa{}/", pin)) != std::string::npos &&
+             part.find("/upgradeButtonBg ") != std::string::npos && part.ends_with(fmt::format(" {}", sprite));
+    });
+  };
+  EXPECT_TRUE(dressed(spa, "btn_upgrade_lobby")) << fmt::format("{}", after);
+  EXPECT_TRUE(dressed(spa - 1, "btn_upgrade_lobby_yellow")) << fmt::format("{}", after);
+  EXPECT_TRUE(shows(after, "/textNextSpaName ", NameOf(spa + 1))) << fmt::format("{}", after);
+  EXPECT_TRUE(std::ranges::any_of(after, [](const std::string& part) {
+    return part.find("/timerText ") != std::string::npos && std::regex_search(part, std::regex(R"( \d+\D+ \d+\D+$)"));
+  })) << fmt::format("{}", after);
 }
 
 }  // namespace
