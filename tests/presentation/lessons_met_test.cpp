@@ -133,6 +133,9 @@ class LessonsMetTest : public GameTest {
   // What `shown` reads in the first frame of a lobby row's line, told over the lobby of its made-up save at rest as
   // the lobby lessons' tests tell it.
   std::string ShownUnderTheRowsLine(const LessonMet& met, const std::function<std::string()>& shown);
+  // Each lobby row that a new player's road up to that level tells at its own level, its save made up as the benchmark
+  // makes it, shows `what` under her line as `shown` reads it in the road's lobby there.
+  void HoldEachLobbyRowAgainstTheRoad(int roadsEnd, const std::function<std::string()>& shown, std::string_view what);
   // A new player's road as the script plays it from the first level: for each lesson, what stood in front of her line
   // in the frames that it showed.
   std::map<std::string, std::set<std::string>> WhatHerLinesShowOver(const std::string& script) {
@@ -577,6 +580,22 @@ std::string LessonsMetTest::ShownUnderTheRowsLine(const LessonMet& met, const st
   return shown();
 }
 
+void LessonsMetTest::HoldEachLobbyRowAgainstTheRoad(int roadsEnd, const std::function<std::string()>& shown,
+                                                    std::string_view what) {
+  StartAt(game, 1);
+  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, roadsEnd, shown);
+  int rows = 0;
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    const auto road = onTheRoad.find(met.tutorial);
+    if (met.keyless || road == onTheRoad.end() || road->second.level != met.level) continue;
+    ++rows;
+    EXPECT_EQ(ShownUnderTheRowsLine(met, shown), road->second.shown)
+        << met.tutorial << "'s lobby row before level " << met.level << " shows " << what
+        << " so, and the road's lobby under her line shows it so";
+  }
+  EXPECT_GT(rows, 0);
+}
+
 // The last level to play on the road through the home: past the lesson of its second room.
 constexpr int kHomesRoadsEnd = 55;
 
@@ -641,18 +660,7 @@ std::string TheHomesDoor() {
 // map's lesson, the stars that a player has who visits her home where a full chest waits, filling the slots that her
 // stars pay for, with the mark of the pieces that the levels won since unlocked.
 TEST_F(LessonsMetTest, EachLobbyRowShowsTheHomesDoorAsTheRoadsLobbyDoes) {
-  StartAt(game, 1);
-  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, kFarRoadsEnd, TheHomesDoor);
-  int rows = 0;
-  for (const LessonMet& met : kLobbyLessonsMet) {
-    const auto road = onTheRoad.find(met.tutorial);
-    if (met.keyless || road == onTheRoad.end() || road->second.level != met.level) continue;
-    ++rows;
-    EXPECT_EQ(ShownUnderTheRowsLine(met, TheHomesDoor), road->second.shown)
-        << met.tutorial << "'s lobby row before level " << met.level << " shows the home so, and the road's lobby "
-        << "under her line shows it so";
-  }
-  EXPECT_GT(rows, 0);
+  HoldEachLobbyRowAgainstTheRoad(kFarRoadsEnd, TheHomesDoor, "the home");
 }
 
 // The lobby's objects in sight whose name begins so, by name.
@@ -689,19 +697,7 @@ std::string AllThatTheLobbyShows() {
 // pill and the badge that sells their removal show from level 13, where the rows' lobbies once showed neither and her
 // words stood elsewhere.
 TEST_F(LessonsMetTest, EachLobbyRowShowsTheLobbysBarsAndBadgesAsTheRoadsLobbyDoes) {
-  StartAt(game, 1);
-  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, kHomesRoadsEnd, AllThatTheLobbyShows);
-  int rows = 0;
-  for (const LessonMet& met : kLobbyLessonsMet) {
-    const auto road = onTheRoad.find(met.tutorial);
-    if (met.keyless || road == onTheRoad.end() || road->second.level != met.level) continue;
-    ++rows;
-    const std::string row = ShownUnderTheRowsLine(met, AllThatTheLobbyShows);
-    EXPECT_EQ(row, road->second.shown) << met.tutorial << "'s lobby row before level " << met.level
-                                       << " shows the lobby's bars and badges so, and the road's lobby under her "
-                                       << "line shows them so";
-  }
-  EXPECT_GT(rows, 0);
+  HoldEachLobbyRowAgainstTheRoad(kHomesRoadsEnd, AllThatTheLobbyShows, "the lobby's bars and badges");
 }
 
 // What a player holds that the lobby's counters show under her line: the coins of the purse that the next level's spa
@@ -741,6 +737,30 @@ HowFar HowFarNow() {
           saga.GetMaxTotalUnlockedLevelWithSublevel()};
 }
 
+// Each row below the road's end, started on its made-up save, held against what the road's lobby read as far on: the
+// rows told after leaving their level are left out, the road never stopping in their lobby, and the keyless ones.
+template <typename Read, typename Hold>
+void EachRowsSaveAsFarOnAs(DrivenGame& game, const std::map<HowFar, Read>& onTheRoad, const Hold& hold) {
+  int rows = 0;
+  const std::span<const LessonMet> lists[] = {kWindowLessonsMet, kLobbyLessonsMet};
+  for (const auto& list : lists) {
+    for (const LessonMet& met : list) {
+      if (met.keyless || met.afterLeavingItsLevel || met.level >= kRoadsEnd) continue;
+      StartAt(game, met.level, SaveOf(met));
+      const auto road = onTheRoad.find(HowFarNow());
+      const auto [level, chests, won] = HowFarNow();
+      if (road == onTheRoad.end()) {
+        ADD_FAILURE() << met.tutorial << "'s row before level " << met.level << " holds " << chests
+                      << " chests claimed and " << won << " sub-levels won, and the road's lobby never did there";
+        continue;
+      }
+      ++rows;
+      hold(met, road->second);
+    }
+  }
+  EXPECT_GT(rows, 0);
+}
+
 // Each row's made-up save holds coins and gems where the road's lobby holds some as far on, and no more than it: what
 // the levels and the claims on the way paid at the least, less the upgrades that she bought. A purse that those coins
 // leave empty holds upgrades that they could not have paid for, which no player's save holds, and the lobby and the
@@ -757,30 +777,15 @@ TEST_F(LessonsMetTest, EachRowsSaveHoldsCoinsAndGemsAtTheLeastThatTheRoadHoldsTh
   });
   PlayTo(game, kRoadsEnd);
   watching.Disconnect();
-  int rows = 0;
-  const std::span<const LessonMet> lists[] = {kWindowLessonsMet, kLobbyLessonsMet};
-  for (const auto& list : lists) {
-    for (const LessonMet& met : list) {
-      if (met.keyless || met.afterLeavingItsLevel || met.level >= kRoadsEnd) continue;
-      StartAt(game, met.level, SaveOf(met));
-      const auto road = onTheRoad.find(HowFarNow());
-      const auto [level, chests, won] = HowFarNow();
-      if (road == onTheRoad.end()) {
-        ADD_FAILURE() << met.tutorial << "'s row before level " << met.level << " holds " << chests
-                      << " chests claimed and " << won << " sub-levels won, and the road's lobby never did there";
-        continue;
-      }
-      ++rows;
-      const CountsHeld made = CountsNow();
-      for (size_t i = 0; i < std::size(kCounted); ++i) {
-        const std::string row = fmt::format("{}'s row before level {} holds {} {}, and the road {}", met.tutorial,
-                                            met.level, made[i], kCounted[i].what, road->second[i]);
-        if (road->second[i] > 0) EXPECT_GT(made[i], 0) << row;
-        EXPECT_LE(made[i], road->second[i]) << row;
-      }
+  EachRowsSaveAsFarOnAs(game, onTheRoad, [](const LessonMet& met, const CountsHeld& road) {
+    const CountsHeld made = CountsNow();
+    for (size_t i = 0; i < std::size(kCounted); ++i) {
+      const std::string row = fmt::format("{}'s row before level {} holds {} {}, and the road {}", met.tutorial,
+                                          met.level, made[i], kCounted[i].what, road[i]);
+      if (road[i] > 0) EXPECT_GT(made[i], 0) << row;
+      EXPECT_LE(made[i], road[i]) << row;
     }
-  }
-  EXPECT_GT(rows, 0);
+  });
 }
 
 // The claims that a player holds made: the last chest, spa and level's gift box claimed.
@@ -807,21 +812,11 @@ TEST_F(LessonsMetTest, EachRowsSaveHoldsTheGemsThatTheClaimsOnTheWayPaid) {
   });
   PlayTo(game, kRoadsEnd);
   watching.Disconnect();
-  int rows = 0;
-  const std::span<const LessonMet> lists[] = {kWindowLessonsMet, kLobbyLessonsMet};
-  for (const auto& list : lists) {
-    for (const LessonMet& met : list) {
-      if (met.keyless || met.afterLeavingItsLevel || met.level >= kRoadsEnd) continue;
-      StartAt(game, met.level, SaveOf(met));
-      const auto road = onTheRoad.find(HowFarNow());
-      if (road == onTheRoad.end()) continue;
-      ++rows;
-      const int64_t held = G::playerCurrencyService->GetCount(CurrencyType::Gems);
-      EXPECT_GE(held, road->second) << met.tutorial << "'s row before level " << met.level << " holds " << held
-                                    << " gems, and the claims on the road's way there paid " << road->second;
-    }
-  }
-  EXPECT_GT(rows, 0);
+  EachRowsSaveAsFarOnAs(game, onTheRoad, [](const LessonMet& met, int64_t road) {
+    const int64_t held = G::playerCurrencyService->GetCount(CurrencyType::Gems);
+    EXPECT_GE(held, road) << met.tutorial << "'s row before level " << met.level << " holds " << held
+                          << " gems, and the claims on the road's way there paid " << road;
+  });
 }
 
 }  // namespace
