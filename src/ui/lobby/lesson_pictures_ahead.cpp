@@ -39,6 +39,10 @@ constexpr int kRestingFrames = 8;
 // of size to a doubling: at these sizes a label meets every step between.
 constexpr float kGlyphScales[] = {1, 0.70710677f, 0.5f};
 constexpr int kGlyphsEachFrame = 24;
+// So many pictures are rasterised together on the workers in a frame of rest, as a window's are (see BranchAhead):
+// made one a frame, the 63 of her box on a screen that had just grown were not half made a second later, and her
+// next line's first frames rasterised what they lacked.
+constexpr int kPicturesEachPiece = 8;
 
 // Those of the dialog whose pictures are made ahead, for the screen they were made for. A new game makes its own.
 std::vector<Ref<Sprite>> madeAhead;
@@ -74,18 +78,14 @@ float PixelsPerUnitOf(const Text& label) {
 
 // What to make for a screen: each picture at each step, those of her box at its own size first, then smaller, then
 // larger, as the pictures that a line most often draws come first.
-struct Piece {
-  Ref<Sprite> sprite;
-  float pixelsPerUnit;
-};
-std::vector<Piece> PiecesFor(float dialogPixelsPerUnit, const std::vector<Ref<Sprite>>& pictures) {
+std::vector<Sprite::Wanted> PiecesFor(float dialogPixelsPerUnit, const std::vector<Ref<Sprite>>& pictures) {
   const auto step = [](float pixelsPerUnit) { return std::log2(pixelsPerUnit) * kStepsPerDoubling; };
   const int own = CeilToInt(step(dialogPixelsPerUnit)), least = FloorToInt(step(dialogPixelsPerUnit * kSmallestScale)),
             most = CeilToInt(step(dialogPixelsPerUnit * kLargestScale));
   std::vector<int> steps;
   for (int at = own; at >= least; --at) steps.push_back(at);
   for (int at = own + 1; at <= most; ++at) steps.push_back(at);
-  std::vector<Piece> pieces;
+  std::vector<Sprite::Wanted> pieces;
   for (const int at : steps) {
     for (const Ref<Sprite>& sprite : pictures) pieces.push_back({sprite, std::exp2(at / kStepsPerDoubling)});
   }
@@ -205,11 +205,11 @@ class LinesAhead {
 // Her line shows over the lobby or over a window open there, once a lesson's earlier steps have waited, so the box's
 // copy, its pictures and her lines are made in the frames at rest before it, one piece of work a frame: first the copy
 // that her box is taken from, which a lesson's line takes and the lobby's pass, telling one lesson after another, gives
-// no other rest to make again; then a picture, of which one that a frame has drawn already at that step is passed
-// over, her lines, and the staging of the lessons' first lines over the window in front, in turns.
+// no other rest to make again; then a few pictures, of which those that a frame has drawn already at that step are
+// passed over, her lines, and the staging of the lessons' first lines over the window in front, in turns.
 Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
-  std::vector<Piece> pieces;
-  size_t next = 0;
+  std::vector<Sprite::Wanted> pieces;
+  bool picturesMade = false;
   Rest rest;
   LinesAhead lines;
   size_t turn = 0;
@@ -227,18 +227,18 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
     // The lobby made anew, as for another language, keeps what was made for its screen.
     if (pixelsPerUnit > 0 && pieces.empty()) {
       pieces = PiecesFor(madeFor, madeAhead);
-      next = 0;
+      picturesMade = false;
     }
-    const auto makeAPicture = [&] {
-      while (next < pieces.size() && !pieces[next].sprite->MakeAhead(pieces[next].pixelsPerUnit)) ++next;
-      return next < pieces.size();
+    const auto makePictures = [&] {
+      picturesMade = picturesMade || Sprite::MakeAheadTogether(pieces, kPicturesEachPiece) == 0;
+      return !picturesMade;
     };
     // What the window in front shows, which her staging keeps clear of, read once while it rests.
     FrontWindowReading::Kept();
     // The pictures, the lines and the staging of the lessons' first lines over the window take turns, each passing its
     // turn to the next when it has nothing to make, so that none waits for all of the others.
     const std::function<bool()> turns[] = {
-        makeAPicture,
+        makePictures,
         [&] { return lines.MakeOne(pixelsPerUnit); },
         [&] { return pixelsPerUnit > 0 && FirstFramesAhead::StageOne(); },
     };

@@ -276,16 +276,24 @@ TEST_F(SpaClaimWindowAheadTest, AFillForWhatNoLongerHoldsIsRedoneAndItsOpeningSh
 
 // A turn of the screen or another language after the fill leaves what was made for it of no use to the claim's
 // window: the next rest fills it in again, so that it opens on what it draws made for the screen and the language
-// that it opens in, as it does after a rest that nothing changed since.
+// that it opens in, as it does after a rest that nothing changed since, within a second of the change.
 TEST_F(SpaClaimWindowAheadTest, ARestAfterTheScreenOrTheLanguageChangedMakesAheadWhatTheClaimDrawsNow) {
   const struct {
     const char* change;
     std::function<void()> make;
+    // How long the lobby rests after the change before the claim opens.
+    const char* after = "wait 3";
   } rows[] = {
       {"nothing changed", [] {}},
       {"the screen turned", [] { Screen::Resize(1024, 768); }},
       {"the screen grown", [] { Screen::Resize(2436, 1125); }},
       {"French chosen", [] { Zoq::Copy()->ChangeLanguage(LangSupport::FR); }},
+      {"Japanese chosen and the screen grown a second before",
+       [] {
+         Zoq::Copy()->ChangeLanguage(LangSupport::JA);
+         Screen::Resize(2436, 1125);
+       },
+       "wait 1"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.change);
@@ -296,7 +304,7 @@ TEST_F(SpaClaimWindowAheadTest, ARestAfterTheScreenOrTheLanguageChangedMakesAhea
     Play("wait 3");
     ASSERT_EQ(SpaAhead(), NameOf(spa)) << "nothing was filled ahead";
     row.make();
-    Play("wait 3");
+    Play(row.after);
     DrawOffscreen();
     drawing.Disconnect();
     EXPECT_EQ(MadeAsTheClaimOpens(spa).Said(), Made{}.Said());

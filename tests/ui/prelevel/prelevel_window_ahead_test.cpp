@@ -6,6 +6,12 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
@@ -50,6 +56,8 @@ namespace {
 constexpr int kRegularLevel = 13, kHardLevel = 15, kSuperHardLevel = 30, kManagersLevel = 40;
 // The cash race runs from level 11 on, a couple of seconds after the lobby shows.
 constexpr int kRaceLevel = 12, kBeforeTheRace = 10;
+
+struct BeforeTheInvitation;
 
 class PrelevelWindowAheadTest : public LevelWindowAheadTest {
  protected:
@@ -103,6 +111,20 @@ class PrelevelWindowAheadTest : public LevelWindowAheadTest {
     DrawOffscreen();
     drawing.Disconnect();
   }
+
+  // What the window's opening under the invitation's line made, from its first frame until it has grown in, and what
+  // it shows once at rest: filled ahead as the lobby stood, or copied anew as it opens.
+  struct UnderTheInvitation {
+    Counted first;
+    int64_t pictures = 0;
+    int details = 0;
+    std::vector<std::string> shown;
+  };
+  UnderTheInvitation OpenedUnderTheInvitationsLine(const BeforeTheInvitation& row, bool upgradeScreen,
+                                                   bool filledAhead);
+  // On the classic window, the upgrade screen or both.
+  void ExpectMadeAheadUnderTheInvitationsLine(std::span<const BeforeTheInvitation> rows,
+                                              std::initializer_list<bool> upgradeScreens = {false, true});
 
   // What the window's first frame lays out and rasterises, opened as Play opens it once the map has come to the level.
   // The map behind is not the window's: as the window opens over it, two of its pins lay out and rasterise their
@@ -365,118 +387,177 @@ Ref<TutorialActions> Lesson(std::string_view name) {
   return record == all.end() ? nullptr : *record;
 }
 
+// A look that a player may give the game: a language and a screen.
+struct Look {
+  LangSupport language;
+  int width, height;
+
+  void Take() const {
+    Zoq::Copy()->ChangeLanguage(language);
+    Screen::Resize(width, height);
+  }
+};
+constexpr Look kJapaneseOnTheLargestScreen{LangSupport::JA, 2436, 1125};
+// Where the window's growing in overshoots its rest, its models are drawn a detail finer for a frame or two.
+constexpr Look kFrenchOnTheSquarestScreen{LangSupport::FR, 1024, 768};
+
 // At level 30 the lobby tells the VIP's invitation right after the managers' lesson, whose finger is on Play: a quick
 // player taps that lesson's line and then Play, and the window comes under the invitation's line a few frames into
-// it. Whether the lobby rested a second in the look it shows, or only waited on its own flows meanwhile, as it does
-// from its entry after a level to that tap, the window's first frame finds what it shows laid out and its glyphs and
-// pictures made, where it laid out 6 to 17 texts and rasterised 22 to 51 glyphs and 20 to 26 pictures; and it shows
-// what a window copied anew shows. So for both of its screens: the classic one, and the upgrade screen that stands in
-// for it for the players of that variant, who meet the same two lessons there.
-TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeAheadWhetherTheLobbyRestedOrWaited) {
-  constexpr int kInvitationsLevel = 30, kFramesToCome = 600, kFramesGrowingIn = 30;
-  constexpr const char *kManagers = "purchase_premium_manager", *kInvitation = "collection_book_vip_invite";
-  const auto inTheLook = [] {
-    Zoq::Copy()->ChangeLanguage(LangSupport::JA);
-    Screen::Resize(2436, 1125);
-  };
-  // Where the window's growing in overshoots its rest, its models are drawn a detail finer for a frame or two.
-  const auto inFrenchOnTheSquarestScreen = [] {
-    Zoq::Copy()->ChangeLanguage(LangSupport::FR);
-    Screen::Resize(1024, 768);
-  };
-  const auto winTheLevelBefore = [] {
-    G::sagaMapService->CompleteLevel(G::sagaMapService->GetMaxCompletedLevel());
-    F::SagaMapUpdated(0, 0);
-  };
+// it. The lobby stands so before: at a level, in a look, for a while, and then something changes, a while before the
+// managers' line (a second, unless said), as its flows run or not.
+constexpr int kInvitationsLevel = 30;
+struct BeforeTheInvitation {
+  std::string state;
+  int level = kInvitationsLevel;
+  Look begunIn = kJapaneseOnTheLargestScreen;
+  std::function<void()> change = [] {};
+  const char* before = kJustBegun;
+  bool flowsRun = false;  // from the change on
+  const char* after = "wait 1";
+
   // A game just begun rests some 3 seconds before the look changes, and the window is copied within the second after;
   // the lobby's flows run after a level, where the window is copied and filled in before.
-  constexpr const char* kJustBegun = "until playButton\nwait 3";
-  constexpr const char* kFilledBefore = "until playButton\nwait 6";
-  const struct {
-    const char* state;
-    int level;
-    std::function<void()> change;
-    const char* before;
-    bool flowsRun;  // from the change on
-  } rows[] = {
-      {"a second after the lobby settled in its look", kInvitationsLevel, inTheLook, kJustBegun, false},
-      {"its look changed as the lobby's flows run", kInvitationsLevel, inTheLook, kFilledBefore, true},
-      {"the level before won as the lobby's flows run", kInvitationsLevel - 1, winTheLevelBefore, kFilledBefore, true},
-      {"a second after the lobby settled in French on the squarest screen", kInvitationsLevel,
-       inFrenchOnTheSquarestScreen, kJustBegun, false},
-  };
-  for (const bool upgradeScreen : {false, true})
-    for (const auto& row : rows) {
+  static constexpr const char* kJustBegun = "until playButton\nwait 3";
+  static constexpr const char* kFilledBefore = "until playButton\nwait 6";
+};
+
+PrelevelWindowAheadTest::UnderTheInvitation PrelevelWindowAheadTest::OpenedUnderTheInvitationsLine(
+    const BeforeTheInvitation& row, bool upgradeScreen, bool filledAhead) {
+  constexpr int kFramesToCome = 600, kFramesGrowingIn = 30;
+  constexpr const char *kManagers = "purchase_premium_manager", *kInvitation = "collection_book_vip_invite";
+  UnderTheInvitation opened;
+  int frames = 0;
+  const Connection drawing = game.afterFrame.Add([&] {
+    if (++frames % 8 == 0) DrawOffscreen();  // what the lobby shows is drawn, as a player's game draws it
+  });
+  StartAt(game, row.level);
+  G::gameConfig->abTestConfig.preLevelUpgradeFlag = upgradeScreen;
+  row.begunIn.Take();
+  Play(row.before);
+  if (row.before == BeforeTheInvitation::kFilledBefore && !upgradeScreen)
+    EXPECT_EQ(TitleAhead(), G::levelDataService->GetLevelTitle(PlaysLevel()));
+  if (row.flowsRun) HoldTheLobbysFlows();
+  row.change();
+  Play(row.after);
+  EXPECT_EQ(G::sagaMapService->ConvertToLevelIndex(PlaysLevel()) + 1, kInvitationsLevel);
+  EXPECT_EQ(G::lobbyQueue->queueActive, row.flowsRun);
+  drawing.Disconnect();
+  if (!filledAhead && Window()) Destroy(Window()->Owner());
+  for (const char* lesson : {kManagers, kInvitation}) G::userData->Tutorial.ResetTutorial(Lesson(lesson)->type);
+  // From the managers' line on, every frame is drawn, as the player looks at each.
+  QuickTaps taps(kManagers);
+  const Connection tapping = game.beforeFrame.Add([&] { taps.Tap(); });
+  const Task<> told = TellInTurn(Lesson(kManagers), Lesson(kInvitation));
+  for (int frame = 0; !G::uiRoot->PreLevelAdapterUI.IsOpen() && frame < kFramesToCome; ++frame) {
+    const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised(), pictures = Sprite::PicturesRasterised();
+    Device::TakeDetailsMade();
+    // The map behind is not the window's: as the window opens over it, a pin of it lays out and rasterises its
+    // number, so it is hidden from Play's tap on, as the map comes to the level.
+    if (G::lobbyUI->PlayIsUnderWay()) G::sagaMapWindow->Owner()->SetActive(false);
+    game.Step();
+    DrawOffscreen();
+    opened.first = {TextLayoutsBuilt() - layouts, GlyphsRasterised() - glyphs};
+    opened.pictures = Sprite::PicturesRasterised() - pictures;
+    opened.details = Device::TakeDetailsMade();
+  }
+  // The window's panels pop in as it grows in: the heroine's bust on the cash race's panel was tessellated in its
+  // second frame, and waited for.
+  for (int frame = 0; frame < kFramesGrowingIn; ++frame) {
+    game.Step();
+    DrawOffscreen();
+    opened.details += Device::TakeDetailsMade();
+  }
+  tapping.Disconnect();
+  flowHeld = false;
+  EXPECT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen()) << "the window never came";
+  EXPECT_EQ(G::tutorialService->ActiveTutorial, kInvitation);
+  EXPECT_GT(G::dialogUiFactory->DialogCountNow(), 0) << "the window came after her line";
+  Play(upgradeScreen ? "until UpgradeScreen/playButton\nwait 2.5" : "until Classic/playButton\nwait 1");
+  if (Window()) opened.shown = PartsShown(Window()->Owner());
+  return opened;
+}
+
+// The window's first frame, and her line's as it grows in over the lobby, find what they show laid out and its
+// glyphs and pictures made, and the window shows what a window copied anew shows. So for both of its screens: the
+// classic one, and the upgrade screen that stands in for it for the players of that variant, who meet the same two
+// lessons there.
+void PrelevelWindowAheadTest::ExpectMadeAheadUnderTheInvitationsLine(std::span<const BeforeTheInvitation> rows,
+                                                                     std::initializer_list<bool> upgradeScreens) {
+  for (const bool upgradeScreen : upgradeScreens)
+    for (const BeforeTheInvitation& row : rows) {
       SCOPED_TRACE(upgradeScreen ? "the upgrade screen" : "the classic window");
       SCOPED_TRACE(row.state);
-      struct Opened {
-        Counted first;
-        int64_t pictures = 0;
-        int details = 0;  // tessellated from its first frame until it has grown in
-        std::vector<std::string> shown;
-      };
-      const auto opened = [&](Found found) {
-        Opened opened;
-        int frames = 0;
-        const Connection drawing = game.afterFrame.Add([&] {
-          if (++frames % 8 == 0) DrawOffscreen();  // what the lobby shows is drawn, as a player's game draws it
-        });
-        StartAt(game, row.level);
-        G::gameConfig->abTestConfig.preLevelUpgradeFlag = upgradeScreen;
-        if (row.level != kInvitationsLevel) inTheLook();
-        Play(row.before);
-        if (row.before == kFilledBefore && !upgradeScreen)
-          EXPECT_EQ(TitleAhead(), G::levelDataService->GetLevelTitle(PlaysLevel()));
-        if (row.flowsRun) HoldTheLobbysFlows();
-        row.change();
-        Play("wait 1");
-        EXPECT_EQ(G::sagaMapService->ConvertToLevelIndex(PlaysLevel()) + 1, kInvitationsLevel);
-        EXPECT_EQ(G::lobbyQueue->queueActive, row.flowsRun);
-        drawing.Disconnect();
-        if (found == Found::NeverFilled && Window()) Destroy(Window()->Owner());
-        for (const char* lesson : {kManagers, kInvitation}) G::userData->Tutorial.ResetTutorial(Lesson(lesson)->type);
-        // From the managers' line on, every frame is drawn, as the player looks at each.
-        QuickTaps taps(kManagers);
-        const Connection tapping = game.beforeFrame.Add([&] { taps.Tap(); });
-        const Task<> told = TellInTurn(Lesson(kManagers), Lesson(kInvitation));
-        for (int frame = 0; !G::uiRoot->PreLevelAdapterUI.IsOpen() && frame < kFramesToCome; ++frame) {
-          const int64_t layouts = TextLayoutsBuilt(), glyphs = GlyphsRasterised(),
-                        pictures = Sprite::PicturesRasterised();
-          Device::TakeDetailsMade();
-          // The map behind is not the window's: as the window opens over it, a pin of it lays out and rasterises its
-          // number, so it is hidden from Play's tap on, as the map comes to the level.
-          if (G::lobbyUI->PlayIsUnderWay()) G::sagaMapWindow->Owner()->SetActive(false);
-          game.Step();
-          DrawOffscreen();
-          opened.first = {TextLayoutsBuilt() - layouts, GlyphsRasterised() - glyphs};
-          opened.pictures = Sprite::PicturesRasterised() - pictures;
-          opened.details = Device::TakeDetailsMade();
-        }
-        // The window's panels pop in as it grows in: the heroine's bust on the cash race's panel was tessellated in
-        // its second frame, and waited for.
-        for (int frame = 0; frame < kFramesGrowingIn; ++frame) {
-          game.Step();
-          DrawOffscreen();
-          opened.details += Device::TakeDetailsMade();
-        }
-        tapping.Disconnect();
-        flowHeld = false;
-        EXPECT_TRUE(G::uiRoot->PreLevelAdapterUI.IsOpen()) << "the window never came";
-        EXPECT_EQ(G::tutorialService->ActiveTutorial, kInvitation);
-        EXPECT_GT(G::dialogUiFactory->DialogCountNow(), 0) << "the window came after her line";
-        Play(upgradeScreen ? "until UpgradeScreen/playButton\nwait 2.5" : "until Classic/playButton\nwait 1");
-        if (Window()) opened.shown = PartsShown(Window()->Owner());
-        return opened;
-      };
-      const Opened ahead = opened(Found::FilledForItsLevel);
+      const UnderTheInvitation ahead = OpenedUnderTheInvitationsLine(row, upgradeScreen, true);
       EXPECT_EQ(ahead.first.layouts, 0);
       EXPECT_EQ(ahead.first.glyphs, 0);
       EXPECT_EQ(ahead.pictures, 0);
       EXPECT_EQ(ahead.details, 0);
-      EXPECT_THAT(ahead.shown, testing::ContainerEq(opened(Found::NeverFilled).shown));
-      // The next row begins in the look that the rows before this one left.
-      inTheLook();
+      EXPECT_THAT(ahead.shown, testing::ContainerEq(OpenedUnderTheInvitationsLine(row, upgradeScreen, false).shown));
     }
+}
+
+// Whether the lobby rested a second in the look it shows, or only waited on its own flows meanwhile, as it does from
+// its entry after a level to that tap, the window's first frame laid out 6 to 17 texts and rasterised 22 to 51 glyphs
+// and 20 to 26 pictures where nothing was made ahead.
+TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeAheadWhetherTheLobbyRestedOrWaited) {
+  const auto winTheLevelBefore = [] {
+    G::sagaMapService->CompleteLevel(G::sagaMapService->GetMaxCompletedLevel());
+    F::SagaMapUpdated(0, 0);
+  };
+  const BeforeTheInvitation rows[] = {
+      {.state = "a second after the lobby settled in its look"},
+      {.state = "the level before won as the lobby's flows run",
+       .level = kInvitationsLevel - 1,
+       .change = winTheLevelBefore,
+       .before = BeforeTheInvitation::kFilledBefore,
+       .flowsRun = true},
+      {.state = "a second after the lobby settled, French on the squarest screen chosen",
+       .change = [] { kFrenchOnTheSquarestScreen.Take(); }},
+  };
+  ExpectMadeAheadUnderTheInvitationsLine(rows);
+}
+
+// A player who gives the game another language or another screen a second before the managers' line meets both lines
+// and the window on what was made for the look they show in. Begun in French on the squarest screen, her invitation's
+// words as they grew in rasterised 9 glyphs and the tail of her box 1 picture in the frame that brought the upgrade
+// screen: the pictures of her box for the new screen, made one a frame of rest, were not half made a second on.
+TEST_F(PrelevelWindowAheadTest, AfterTheLookChangedTheWindowUnderTheInvitationsLineIsMadeAheadForTheNewLook) {
+  const struct {
+    const char* change;
+    Look from;
+  } changes[] = {
+      {"the language changed", {LangSupport::FR, 2436, 1125}},
+      {"the screen grown", {LangSupport::JA, 1024, 768}},
+      {"both changed", kFrenchOnTheSquarestScreen},
+  };
+  // As the lobby shows, its own flows run for a few seconds: changed then, it settles in the new look and rests as
+  // long as a game just begun does in its own.
+  const struct {
+    const char* when;
+    const char* before;
+    bool flowsRun;
+    const char* after = "wait 1";
+  } moments[] = {
+      {"as the lobby showed", "until playButton", false, "wait 4"},
+      {"a second after the lobby settled", BeforeTheInvitation::kJustBegun, false},
+      {"as the lobby's flows run", BeforeTheInvitation::kFilledBefore, true},
+  };
+  std::vector<BeforeTheInvitation> rows, bothChanged;
+  for (const auto& change : changes)
+    for (const auto& moment : moments) {
+      rows.push_back({.state = fmt::format("{} {}", change.change, moment.when),
+                      .begunIn = change.from,
+                      .change = [] { kJapaneseOnTheLargestScreen.Take(); },
+                      .before = moment.before,
+                      .flowsRun = moment.flowsRun,
+                      .after = moment.after});
+      if (change.from.language != kJapaneseOnTheLargestScreen.language &&
+          change.from.width != kJapaneseOnTheLargestScreen.width)
+        bothChanged.push_back(rows.back());
+    }
+  ExpectMadeAheadUnderTheInvitationsLine(rows, {true});
+  // The classic window, filled ahead by the same road, came through each change whole: held at the harder one.
+  ExpectMadeAheadUnderTheInvitationsLine(bothChanged, {false});
 }
 
 }  // namespace
