@@ -155,7 +155,10 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       [] { G::uiRoot->MapChestClaim.CloneAhead(); },
   };
   // A lesson's first line shows its speaker's figure, whose template took a millisecond of that frame to build: the
-  // figures of the lessons' speakers come first, each built and then tessellated.
+  // figures of the lessons' speakers come first, each built and then tessellated. The first lobby, after level 5,
+  // never rests before the replay's line, which its own flows bring; it waits on them for two seconds, though, and
+  // the figures are made while it waits too, where that line's first frame tessellated her 15 meshes and waited for
+  // them.
   std::vector<std::function<void()>> figures;
   for (const std::string& portrait : G::tutorialService->SpeakersPortraits()) {
     if (std::string figure = FigureOfPortrait(portrait); IsPart(figure)) {
@@ -163,7 +166,6 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
       figures.push_back(DetailsOf(std::move(figure)));
     }
   }
-  builds.insert(builds.begin(), figures.begin(), figures.end());
   for (std::string part : PartsOfSlowWindows()) builds.push_back(BuildingOf(std::move(part)));
   // The window that Play brings is filled in ahead while the lobby waits too, as it does from its entry after a level
   // to Play: at level 30 the claims and then the managers' lesson, whose finger is on Play, left it no rest, and the
@@ -171,7 +173,7 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
   // follow one another a frame apart while the lobby goes on waiting, so that it is made within a second of the
   // lobby's settling, as after a change of language or of the screen.
   int rested = 0, waited = 0;
-  for (size_t next = 0;;) {
+  for (size_t next = 0, nextFigure = 0;;) {
     co_await EndOfFrame(token);
     rested = LobbyRests() ? rested + 1 : 0;
     waited = LobbyWaits() ? waited + 1 : 0;
@@ -179,12 +181,15 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
     if (!rests && waited < kRestingFrames) continue;
     // One piece of work a rest: first what comes back after each use, the atlas's page in reserve and a copy of a
     // lesson's box, then the windows that the lobby brings next, filled in for what they will show once copied,
-    // whose next piece comes in the next frame that still waits, and then the builds.
+    // whose next piece comes in the next frame that still waits, the speakers' figures, and then the builds.
     if (rests && (TextureAtlas::PrepareSparePage() || (G::dialogUiFactory && G::dialogUiFactory->CopyAhead()))) {
       builtInFrame = Frame::Count();
     } else if (FillWindowsAhead()) {
       builtInFrame = Frame::Count();
       continue;
+    } else if (nextFigure < figures.size()) {
+      figures[nextFigure++]();
+      builtInFrame = Frame::Count();
     } else if (rests && next < builds.size()) {
       builds[next++]();
       builtInFrame = Frame::Count();

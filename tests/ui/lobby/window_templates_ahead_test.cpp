@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
@@ -12,6 +13,7 @@
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
 #include "data/save/user_data.h"
+#include "drive/lessons_told.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/device.h"
@@ -198,6 +200,39 @@ TEST_P(HerFigureAheadTest, HerLineTessellatesNoneOfTheMeshesOfHerFigure) {
     game.Quit();
     std::filesystem::remove_all(game.Options().dataFolder);
   }
+}
+
+// A new player's first lobby comes after level 5, the first levels leading one to the next, and its own flows tell the
+// replay's line as they show what the level earned, with no rest before it: the lobby waits on them for a while,
+// where her figure is made, and no frame of the line tessellates a mesh of it, where its first did all 15 of them.
+TEST_P(HerFigureAheadTest, TheReplaysLineInTheFirstLobbyTessellatesNoneOfTheMeshesOfHerFigure) {
+  constexpr int kLevelBeforeTheFirstLobby = 5;
+  StartAt(game, kLevelBeforeTheFirstLobby);
+  ASSERT_EQ(G::sceneLoader->StageType, StageType::Level) << "the made-up save does not begin in the level";
+  for (const char* lesson : {"replay_level", "key_intro"})
+    G::userData->Tutorial.ResetTutorial(LessonRecord(lesson)->type);
+  Screen::Resize(GetParam().x, GetParam().y);
+  DrawOffscreen();  // a player's game draws every frame, so its device is up
+  int frames = 0, framesDrawn = 0, detailsMade = 0;
+  // Every eighth frame drawn before her line, as a player's game draws them, and each of the line's: what the frames
+  // before it tessellated, in drawing or ahead, is not the line's.
+  const Connection drawing = game.afterFrame.Add([&] {
+    if (G::dialogUiFactory && G::dialogUiFactory->DialogCountNow() > 0) return;
+    if (++frames % 8 == 0) DrawOffscreen();
+    Device::TakeDetailsMade();
+  });
+  const Connection drawingHerLine = game.afterFrame.Add([&] {
+    if (!G::dialogUiFactory || G::dialogUiFactory->DialogCountNow() == 0) return;
+    DrawOffscreen();
+    ++framesDrawn;
+    detailsMade += Device::TakeDetailsMade();
+  });
+  Play(fmt::format("play-to {}\nuntil Dialog\nuntil tapToContinue\nwait 2", kLevelBeforeTheFirstLobby + 1));
+  drawing.Disconnect();
+  drawingHerLine.Disconnect();
+  EXPECT_EQ(G::tutorialService->ActiveTutorial, "replay_level");
+  EXPECT_GT(framesDrawn, 60);
+  EXPECT_EQ(detailsMade, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HerFigureAheadTest,
