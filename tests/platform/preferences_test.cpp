@@ -58,6 +58,17 @@ class DeviceStorage : public EngineTest {
     return pages;
   }
 
+  // Where each frame of the log's round that ends a write begins: the frame whose header carries the file's length
+  // after the write.
+  static std::vector<size_t> FramesThatEndAWrite(const std::string& log) {
+    constexpr size_t kPage = 4096, kLogHeader = 32, kFrame = 24 + kPage;
+    std::vector<size_t> ends;
+    for (size_t at = kLogHeader; at + kFrame <= log.size() && log.compare(at + 8, 8, log, 16, 8) == 0; at += kFrame) {
+      if (log.compare(at + 4, 4, std::string(4, '\0')) != 0) ends.push_back(at);
+    }
+    return ends;
+  }
+
   // The log with one more whole write after its last: of page `number`, as the log last holds it, or zeros where it
   // holds none, with `edit` made to it; the file `pagesAfter` pages long after it; with the salts of the log's round
   // and the running checksum that follows from the frames before, as garbage may have them by chance.
@@ -1057,10 +1068,7 @@ TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
     log.assign(std::istreambuf_iterator<char>(logIn), {});
   }
   // The frame that ends each write, which carries the file's length after it.
-  std::vector<size_t> ends;
-  for (size_t at = kLogHeader; at + kFrame <= log.size() && log.compare(at + 8, 8, log, 16, 8) == 0; at += kFrame) {
-    if (log.compare(at + 4, 4, std::string(4, '\0')) != 0) ends.push_back(at);
-  }
+  const std::vector<size_t> ends = FramesThatEndAWrite(log);
   ASSERT_EQ(ends.size(), size_t{kWrites});
   const auto garbage = [](std::string bytes, size_t at, size_t count) {
     return bytes.replace(at, count, std::string(count, '\xAB'));
@@ -1127,7 +1135,7 @@ TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
 // reads as broken, and the store is rebuilt from what reads. The writes past the damage are lost all the same, and
 // known to be, whatever page the damage falls on, so that the save of an earlier write is not taken for the last.
 TEST_F(DeviceStorage, ALogBrokenAfterAFoldIsKnownToHaveLostItsLaterWritesThoughItsTableReadsAsBroken) {
-  constexpr size_t kPage = 4096, kLogHeader = 32, kFrameHeader = 24, kFrame = kFrameHeader + kPage;
+  constexpr size_t kPage = 4096, kFrameHeader = 24, kFrame = kFrameHeader + kPage;
   constexpr int kFillers = 40;
   const fs::path folder = tempFolder / "folded", written = folder / "store.db", opened = folder / "opened.db";
   fs::create_directories(folder);
@@ -1150,11 +1158,7 @@ TEST_F(DeviceStorage, ALogBrokenAfterAFoldIsKnownToHaveLostItsLaterWritesThoughI
     file.assign(std::istreambuf_iterator<char>(fileIn), {});
     log.assign(std::istreambuf_iterator<char>(logIn), {});
   }
-  // The frame that ends each write.
-  std::vector<size_t> ends;
-  for (size_t at = kLogHeader; at + kFrame <= log.size() && log.compare(at + 8, 8, log, 16, 8) == 0; at += kFrame) {
-    if (log.compare(at + 4, 4, std::string(4, '\0')) != 0) ends.push_back(at);
-  }
+  const std::vector<size_t> ends = FramesThatEndAWrite(log);
   ASSERT_EQ(ends.size(), size_t{kFillers + 3});
   const auto open = [&](const std::string& damaged) {
     for (const fs::path& path : {opened, fs::path(opened.string() + ".damaged")}) {
@@ -1226,10 +1230,7 @@ TEST_F(DeviceStorage, TheWritesThatALogHidLeaveTheRowsOnThePagesThatNoneOfThemWr
     made.file.assign(std::istreambuf_iterator<char>(fileIn), {});
     made.log.assign(std::istreambuf_iterator<char>(logIn), {});
     made.writes.push_back(kLogHeader);
-    for (size_t at = kLogHeader; at + kFrame <= made.log.size() && made.log.compare(at + 8, 8, made.log, 16, 8) == 0;
-         at += kFrame) {
-      if (made.log.compare(at + 4, 4, std::string(4, '\0')) != 0) made.writes.push_back(at + kFrame);
-    }
+    for (const size_t end : FramesThatEndAWrite(made.log)) made.writes.push_back(end + kFrame);
     return made;
   };
   const auto tokens = [](KeyValueStore& store) {
