@@ -215,8 +215,11 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
   size_t turn = 0;
   for (;;) {
     co_await EndOfFrame(token);
-    if (!G::dialogUiFactory || !rest.Holds()) continue;
-    // Another screen first lets go of what was made for the last, the lines' glyphs among it.
+    if (!G::dialogUiFactory) continue;
+    // Another screen lets go at once of what was made for the last, the lines' glyphs among it, before the windows
+    // that the lobby fills in ahead make theirs for this one: let go of at the next rest, which the frames after the
+    // change put off as each noted what the lobby lacked, it took with it the glyphs and pictures that the lobby had
+    // made meanwhile for the upgrade screen as its flows ran, whose first frame then rasterised 74 glyphs.
     const float pixelsPerUnit = DialogPixelsPerUnit();
     if (pixelsPerUnit > 0 && pixelsPerUnit != madeFor) {
       DropWhatWasMadeAhead();
@@ -224,6 +227,7 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
       madeFor = pixelsPerUnit;
       pieces.clear();
     }
+    if (!rest.Holds()) continue;
     // The lobby made anew, as for another language, keeps what was made for its screen.
     if (pixelsPerUnit > 0 && pieces.empty()) {
       pieces = PiecesFor(madeFor, madeAhead);

@@ -414,6 +414,10 @@ struct BeforeTheInvitation {
   const char* before = kJustBegun;
   bool flowsRun = false;  // from the change on
   const char* after = "wait 1";
+  // From the change on, the lobby's frames drawn each, as a player's game draws them, where every eighth is elsewhere:
+  // after a change of screen, each of the first notes the pictures that the lobby lacks, and what waits for a rest
+  // waits for them.
+  bool eachFrameDrawn = false;
 
   // A game just begun rests some 3 seconds before the look changes, and the window is copied within the second after;
   // the lobby's flows run after a level, where the window is copied and filled in before.
@@ -427,8 +431,10 @@ PrelevelWindowAheadTest::UnderTheInvitation PrelevelWindowAheadTest::OpenedUnder
   constexpr const char *kManagers = "purchase_premium_manager", *kInvitation = "collection_book_vip_invite";
   UnderTheInvitation opened;
   int frames = 0;
+  bool changed = false;
   const Connection drawing = game.afterFrame.Add([&] {
-    if (++frames % 8 == 0) DrawOffscreen();  // what the lobby shows is drawn, as a player's game draws it
+    // What the lobby shows is drawn, as a player's game draws it.
+    if (++frames % 8 == 0 || (changed && row.eachFrameDrawn)) DrawOffscreen();
   });
   StartAt(game, row.level);
   G::gameConfig->abTestConfig.preLevelUpgradeFlag = upgradeScreen;
@@ -438,6 +444,7 @@ PrelevelWindowAheadTest::UnderTheInvitation PrelevelWindowAheadTest::OpenedUnder
     EXPECT_EQ(TitleAhead(), G::levelDataService->GetLevelTitle(PlaysLevel()));
   if (row.flowsRun) HoldTheLobbysFlows();
   row.change();
+  changed = true;
   Play(row.after);
   EXPECT_EQ(G::sagaMapService->ConvertToLevelIndex(PlaysLevel()) + 1, kInvitationsLevel);
   EXPECT_EQ(G::lobbyQueue->queueActive, row.flowsRun);
@@ -520,18 +527,13 @@ TEST_F(PrelevelWindowAheadTest, TheWindowThatComesUnderTheInvitationsLineIsMadeA
 // A player who gives the game another language or another screen a second before the managers' line meets both lines
 // and the window on what was made for the look they show in. Begun in French on the squarest screen, her invitation's
 // words as they grew in rasterised 9 glyphs and the tail of her box 1 picture in the frame that brought the upgrade
-// screen: the pictures of her box for the new screen, made one a frame of rest, were not half made a second on.
-TEST_F(PrelevelWindowAheadTest, AfterTheLookChangedTheWindowUnderTheInvitationsLineIsMadeAheadForTheNewLook) {
-  const struct {
-    const char* change;
-    Look from;
-  } changes[] = {
-      {"the language changed", {LangSupport::FR, 2436, 1125}},
-      {"the screen grown", {LangSupport::JA, 1024, 768}},
-      {"both changed", kFrenchOnTheSquarestScreen},
-  };
-  // As the lobby shows, its own flows run for a few seconds: changed then, it settles in the new look and rests as
-  // long as a game just begun does in its own.
+// screen: the pictures of her box for the new screen, made one a frame of rest, were not half made a second on. Grown
+// as the lobby's flows ran, its frames each drawn, the screen's first frame rasterised 74 of its own glyphs: the rest
+// that came after the lobby's frames had noted what they lacked let go of her lines' glyphs for the old screen, and of
+// the window's made meanwhile for the new one with them. So a row for each moment of a change from that look to
+// Japanese on the largest screen: as the lobby shows, its own flows run for a few seconds, and changed then, it
+// settles in the new look and rests as long as a game just begun does in its own.
+std::vector<BeforeTheInvitation> ChangedToJapaneseOnTheLargestScreen(const char* change, Look from) {
   const struct {
     const char* when;
     const char* before;
@@ -542,22 +544,33 @@ TEST_F(PrelevelWindowAheadTest, AfterTheLookChangedTheWindowUnderTheInvitationsL
       {"a second after the lobby settled", BeforeTheInvitation::kJustBegun, false},
       {"as the lobby's flows run", BeforeTheInvitation::kFilledBefore, true},
   };
-  std::vector<BeforeTheInvitation> rows, bothChanged;
-  for (const auto& change : changes)
-    for (const auto& moment : moments) {
-      rows.push_back({.state = fmt::format("{} {}", change.change, moment.when),
-                      .begunIn = change.from,
-                      .change = [] { kJapaneseOnTheLargestScreen.Take(); },
-                      .before = moment.before,
-                      .flowsRun = moment.flowsRun,
-                      .after = moment.after});
-      if (change.from.language != kJapaneseOnTheLargestScreen.language &&
-          change.from.width != kJapaneseOnTheLargestScreen.width)
-        bothChanged.push_back(rows.back());
-    }
-  ExpectMadeAheadUnderTheInvitationsLine(rows, {true});
-  // The classic window, filled ahead by the same road, came through each change whole: held at the harder one.
-  ExpectMadeAheadUnderTheInvitationsLine(bothChanged, {false});
+  std::vector<BeforeTheInvitation> rows;
+  for (const auto& moment : moments) {
+    rows.push_back({.state = fmt::format("{} {}", change, moment.when),
+                    .begunIn = from,
+                    .change = [] { kJapaneseOnTheLargestScreen.Take(); },
+                    .before = moment.before,
+                    .flowsRun = moment.flowsRun,
+                    .after = moment.after,
+                    .eachFrameDrawn = true});
+  }
+  return rows;
+}
+
+TEST_F(PrelevelWindowAheadTest, AfterTheLanguageChangedTheWindowUnderTheInvitationsLineIsMadeAheadForTheNewLook) {
+  ExpectMadeAheadUnderTheInvitationsLine(
+      ChangedToJapaneseOnTheLargestScreen("the language changed", {LangSupport::FR, 2436, 1125}), {true});
+}
+
+TEST_F(PrelevelWindowAheadTest, AfterTheScreenGrewTheWindowUnderTheInvitationsLineIsMadeAheadForTheNewLook) {
+  ExpectMadeAheadUnderTheInvitationsLine(
+      ChangedToJapaneseOnTheLargestScreen("the screen grown", {LangSupport::JA, 1024, 768}), {true});
+}
+
+// The classic window, filled ahead by the same road, came through each change whole: held at the harder one.
+TEST_F(PrelevelWindowAheadTest, AfterBothChangedTheWindowUnderTheInvitationsLineIsMadeAheadForTheNewLook) {
+  ExpectMadeAheadUnderTheInvitationsLine(
+      ChangedToJapaneseOnTheLargestScreen("both changed", kFrenchOnTheSquarestScreen));
 }
 
 }  // namespace
