@@ -313,6 +313,34 @@ TEST_F(SpaClaimWindowAheadTest, ARestAfterTheScreenOrTheLanguageChangedMakesAhea
   }
 }
 
+// A window dragged to another size passes through the sizes between, a few frames apart, and a player's game draws
+// each frame. The claim is filled in again for the last size as the lobby comes to rest, and her box's pictures are
+// made again for it in the same rests: what was made for the claim stays made whichever of them comes first, and its
+// opening rasterises nothing, where it rasterised 17 glyphs at 2436x1125 and 7 at 1024x768, its words made ahead for
+// the new size and let go with what was made for her box before it.
+TEST_F(SpaClaimWindowAheadTest, AfterTheScreenIsDraggedToAnotherSizeTheClaimOpensOnWhatWasMadeForIt) {
+  constexpr Vec2 kOnTheWay{1600, 740};
+  const struct {
+    const char* change;
+    Vec2 screen;
+  } rows[] = {{"grown", {2436, 1125}}, {"turned", {1024, 768}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.change);
+    const int spa = RestBeforeTheClaim(LangSupport::EN, {1218, 562});
+    ASSERT_EQ(SpaAhead(), NameOf(spa)) << "nothing was filled ahead";
+    const Connection drawing = game.afterFrame.Add([] { DrawOffscreen(); });
+    for (const Vec2& screen : {kOnTheWay, row.screen}) {
+      Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+      Play("wait 0.1");
+    }
+    Play("wait 3");
+    drawing.Disconnect();
+    EXPECT_EQ(MadeAsTheClaimOpens(spa).Said(), Made{}.Said());
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
+}
+
 // Claimed since the fill, the spa before leaves the next one's claim to come: the next rest fills the window in again
 // for that one, with its name, its picture and its gifts, and its opening finds them made.
 TEST_F(SpaClaimWindowAheadTest, ARestAfterTheSpaBeforeIsClaimedFillsTheClaimInForTheNextSpa) {
