@@ -354,6 +354,38 @@ TEST_F(PrelevelWindowAheadTest, PlaysFrameAfterARestLaysOutAndRasterisesNothingO
   }
 }
 
+// A window dragged to another size passes through the sizes between, a few frames apart, and a player's game draws
+// each frame. The level's window is filled in again for the last size as the lobby comes to rest, and her box's
+// pictures are made again for it in the same rests: what was made for the window stays made whichever of them comes
+// first, and its first frame lays out and rasterises nothing.
+TEST_F(PrelevelWindowAheadTest, AfterTheScreenIsDraggedToAnotherSizeTheWindowOpensOnWhatWasMadeForIt) {
+  constexpr glm::ivec2 kOnTheWay{1600, 740};
+  const struct {
+    const char* change;
+    glm::ivec2 screen;
+  } rows[] = {{"grown", {2436, 1125}}, {"turned", {1024, 768}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.change);
+    int frames = 0;
+    Connection drawing = game.afterFrame.Add([&] {
+      if (++frames % 8 == 0) DrawOffscreen();
+    });
+    StartAt(game, kRegularLevel);
+    Play("until playButton\nwait 3");
+    drawing.Disconnect();
+    drawing = game.afterFrame.Add([] { DrawOffscreen(); });
+    for (const glm::ivec2& screen : {kOnTheWay, row.screen}) {
+      Screen::Resize(screen.x, screen.y);
+      Play("wait 0.1");
+    }
+    Play("wait 3");
+    drawing.Disconnect();
+    const Counted counted = FirstFrameOfTheWindow();
+    EXPECT_EQ(counted.layouts, 0);
+    EXPECT_EQ(counted.glyphs, 0);
+  }
+}
+
 // The map's chest lesson begins in the lobby, which rests a moment before her line shows, and the window comes under
 // her line once the chest is claimed. A lesson that leaves no note on the window keeps what was made ahead for it:
 // filled again in that moment, it let go of its glyphs, and its first frame rasterised all of them.
