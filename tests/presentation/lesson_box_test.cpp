@@ -5,6 +5,8 @@
 // its speaker leaves in sight, at each size, what it points at and what the lobby's lessons ask the player to tap.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -334,39 +336,75 @@ struct LobbyLesson {
   DateTime day = DrivenGame::FirstDay();  // as the row's player meets it
 };
 
-class LessonsInTheLobby : public LobbyLessonTest, public testing::WithParamInterface<LobbyLesson> {};
+// What a lesson over the lobby leaves in sight, her figure as well as her words: what it is about to point at, the Play
+// button, the Map button, the pill of the next spa, the pin of the level to play and the hand over it, the chests along
+// the map, and each spa's Upgrade button or lock.
+std::vector<std::pair<std::string, Ref<SceneObject>>> WhatTheLobbysLessonsLeaveInSight() {
+  std::vector<std::pair<std::string, Ref<SceneObject>>> kept{
+      {"what the lesson points at", G::dialogUiFactory->KeepClearOf},
+      {"the Play button", G::lobbyUI->PlayButtonObject()},
+      {"the Map button", OnScreen::Find("sagaMapButtonRoot")},
+      {"the pill of the next spa", OnScreen::Find("nextSpaUnlock")}};
+  for (const auto& mark : G::sagaMapWindow->LevelToPlayMarks()) kept.emplace_back("the level to play", mark);
+  for (const auto& chest : G::sagaMapWindow->ChestMarks()) kept.emplace_back("a chest", chest);
+  for (const auto& spa : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapSpaView>()) {
+    kept.emplace_back("a spa's Upgrade button", spa->unlockedPanel);
+    kept.emplace_back("a spa's lock", spa->lockedPanel);
+  }
+  return kept;
+}
+
+class LobbyLessonTold : public LobbyLessonTest {
+ protected:
+  // The lesson told over the lobby that a new player's game shows before its level, in its look, until she has
+  // spoken and the hint to tap shows.
+  void TellOverItsLobby(const LobbyLesson& lesson) {
+    WallClock::UseVirtualTime(lesson.day);
+    StartBefore(lesson.level, false, lesson.save);
+    G::gameConfig->abTestConfig.removeKeys = lesson.keyless;
+    if (lesson.keyless) {
+      // The map without keys: no pill of the next spa, no keys on the pins nor on the chests.
+      G::lobbyUI->SetUpNextSpaUnlockView();
+      const auto& progress = G::userData->Progress;
+      G::sagaMapWindow->RefreshAllPins(progress.SageLocationClaimedId, progress.SagaChestClaimedId);
+      G::sagaMapWindow->RefreshChestViews();
+      Play("wait 0.5");
+    }
+    // The rating's lesson follows the first VIP's visit.
+    if (std::string_view(lesson.tutorial) == "spa_rank") OpenTheSpaRating();
+    const auto& all = G::dbService->tutorialActions;
+    const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson.tutorial; });
+    ASSERT_NE(record, all.end());
+    TakeTheLook(lesson.look);
+    Connection claiming;
+    if (lesson.byTheChestsFlow) {
+      G::userData->Tutorial.ResetTutorial((*record)->type);
+      claiming = game.beforeFrame.Add([this] { claims_.Tap(); });
+    } else {
+      steps_ = G::tutorialService->PlayAsActive(*record);
+    }
+    UntilSheSpeaks(fmt::format("lobby_lesson_{}", lesson.tutorial), lesson.look);
+    claiming.Disconnect();
+  }
+  void TearDown() override {
+    G::gameConfig->abTestConfig.removeKeys = false;
+    Zoq::Copy()->ChangeLanguage(LangSupport::EN);
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    LobbyLessonTest::TearDown();
+  }
+
+ private:
+  ClaimsTheNewSpa claims_;
+  std::optional<Task<>> steps_;
+};
+
+class LessonsInTheLobby : public LobbyLessonTold, public testing::WithParamInterface<LobbyLesson> {};
 
 TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   const LobbyLesson lesson = GetParam();
   const Look look = lesson.look;
-  WallClock::UseVirtualTime(lesson.day);
-  StartBefore(lesson.level, false, lesson.save);
-  G::gameConfig->abTestConfig.removeKeys = lesson.keyless;
-  if (lesson.keyless) {
-    // The map without keys: no pill of the next spa, no keys on the pins nor on the chests.
-    G::lobbyUI->SetUpNextSpaUnlockView();
-    const auto& progress = G::userData->Progress;
-    G::sagaMapWindow->RefreshAllPins(progress.SageLocationClaimedId, progress.SagaChestClaimedId);
-    G::sagaMapWindow->RefreshChestViews();
-    Play("wait 0.5");
-  }
-  // The rating's lesson follows the first VIP's visit.
-  if (std::string_view(lesson.tutorial) == "spa_rank") OpenTheSpaRating();
-  const auto& all = G::dbService->tutorialActions;
-  const auto record = std::ranges::find_if(all, [&](const auto& r) { return r && r->tutorial == lesson.tutorial; });
-  ASSERT_NE(record, all.end());
-  TakeTheLook(look);
-  ClaimsTheNewSpa claims;
-  Connection claiming;
-  std::optional<Task<>> steps;
-  if (lesson.byTheChestsFlow) {
-    G::userData->Tutorial.ResetTutorial((*record)->type);
-    claiming = game.beforeFrame.Add([&claims] { claims.Tap(); });
-  } else {
-    steps = G::tutorialService->PlayAsActive(*record);
-  }
-  UntilSheSpeaks(fmt::format("lobby_lesson_{}", lesson.tutorial), look);
-  claiming.Disconnect();
+  TellOverItsLobby(lesson);
+  if (HasFatalFailure()) return;
   const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, look.width, look.height,
                                      static_cast<int>(look.language));
   const std::optional<Rect> box = DrawnRect(Speaking());
@@ -424,18 +462,7 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
     seen.emplace_back("the hint to tap", *hint);
   }
 
-  std::vector<std::pair<std::string, Ref<SceneObject>>> kept{
-      {"what the lesson points at", G::dialogUiFactory->KeepClearOf},
-      {"the Play button", G::lobbyUI->PlayButtonObject()},
-      {"the Map button", OnScreen::Find("sagaMapButtonRoot")},
-      {"the pill of the next spa", OnScreen::Find("nextSpaUnlock")}};
-  for (const auto& mark : G::sagaMapWindow->LevelToPlayMarks()) kept.emplace_back("the level to play", mark);
-  for (const auto& chest : G::sagaMapWindow->ChestMarks()) kept.emplace_back("a chest", chest);
-  // Each spa's Upgrade button or lock.
-  for (const auto& spa : G::sagaMapWindow->Owner()->GetComponentsInChildren<SagaMapSpaView>()) {
-    kept.emplace_back("a spa's Upgrade button", spa->unlockedPanel);
-    kept.emplace_back("a spa's lock", spa->lockedPanel);
-  }
+  const std::vector<std::pair<std::string, Ref<SceneObject>>> kept = WhatTheLobbysLessonsLeaveInSight();
   // The pins of the levels won, which the player may play again: her words and the hint leave them in sight, while
   // her figure, where the lobby leaves her no room at a size that reads as her, may stand over one, which stays in
   // reach on the path behind her, rather than over a badge.
@@ -484,9 +511,86 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
   }
   const std::vector<std::string> small = TextsTooSmall(Speaking());
   EXPECT_TRUE(small.empty()) << fmt::format("{}", fmt::join(small, ", ")) << ", " << at;
-  G::gameConfig->abTestConfig.removeKeys = false;
-  Zoq::Copy()->ChangeLanguage(LangSupport::EN);
-  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// Where she stands is looked at anew each frame, as the map and the badges move: she either stands beside her words
+// in every frame of her line, or steps out of the way in every one, and never shows for a frame to vanish the next,
+// nor comes back once gone, however little what she would cover moves. Nor does she, as she sways, hide at any moment
+// what the lesson leaves in sight, where at the first map's end her arm once swung onto its last chest at the height of
+// each breath: not from the frame after it comes into sight, as her place for a frame is found before the lobby's
+// flows move in that frame, and a new spa's Upgrade button comes in under her as its claim closes.
+// Her line over the lobby, frame by frame from the first in which her words show: whether she stands beside them
+// or has stepped out of the way, and what she or her words hide of what the lesson leaves in sight, as each frame draws
+// them, the first few times. Not from the frame after it comes into sight, as her place for a frame is found before
+// the lobby's flows move in that frame, and a new spa's Upgrade button comes in under her as its claim closes.
+class HerLineFrameByFrame {
+ public:
+  explicit HerLineFrameByFrame(DrivenGame& game) : watching_(game.afterFrame.Add([this] { Look(); })) {}
+  ~HerLineFrameByFrame() { watching_.Disconnect(); }
+  HerLineFrameByFrame(const HerLineFrameByFrame&) = delete;
+  HerLineFrameByFrame& operator=(const HerLineFrameByFrame&) = delete;
+  // A letter a frame: S she shows, O she stepped out.
+  const std::string& Shown() const { return shown_; }
+  int Comings() const {
+    int changes = 0;
+    for (size_t frame = 1; frame < shown_.size(); ++frame) changes += shown_[frame] != shown_[frame - 1];
+    return changes;
+  }
+  std::string Hidden() const {
+    if (framesHiding_ == 0) return "";
+    return fmt::format("{} of {} frames hide some of it, the first: {}", framesHiding_, shown_.size(),
+                       fmt::join(hidden_, "; "));
+  }
+
+ private:
+  static constexpr size_t kFramesTold = 4;
+  void Look() {
+    const Ref<SceneObject> box = Speaking();
+    if (!box) return;
+    const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
+    shown_ += figures.empty() ? 'O' : 'S';
+    std::vector<std::pair<std::string, Rect>> seen;
+    if (const std::optional<Rect> words = DrawnRect(box)) seen.emplace_back("her words", *words);
+    if (const std::optional<Rect> figure = figures.empty() ? std::nullopt : figures[0]->DrawnRect())
+      seen.emplace_back("her figure", *figure);
+    const std::set<const Object*> inSightBefore = std::exchange(inSight_, {});
+    bool hides = false;
+    for (const auto& [what, object] : WhatTheLobbysLessonsLeaveInSight()) {
+      const std::optional<Rect> there = object ? OnScreen::RectOf(object) : std::nullopt;
+      if (!there) continue;
+      inSight_.insert(object.Get());
+      if (!inSightBefore.contains(object.Get())) continue;
+      for (const auto& [who, rect] : seen) {
+        if (!RectsMeet(rect, *there)) continue;
+        hides = true;
+        if (hidden_.size() < kFramesTold)
+          hidden_.push_back(fmt::format("{} frames in, {} at {} hide {} at {}", shown_.size(), who, RectText(rect),
+                                        what, RectText(*there)));
+      }
+    }
+    framesHiding_ += hides;
+  }
+  std::string shown_;
+  std::vector<std::string> hidden_;
+  int framesHiding_ = 0;
+  std::set<const Object*> inSight_;
+  Connection watching_;
+};
+
+// Where she stands is looked at anew each frame, as the map and the badges move: she either stands beside her words
+// in every frame of her line, or steps out of the way in every one, and never shows for a frame to vanish the next,
+// nor comes back once gone, however little what she would cover moves. Nor do she, as she sways, and her words hide at
+// any moment what the lesson leaves in sight, where at the first map's end her arm once swung onto its last chest at
+// the height of each breath.
+TEST_P(LessonsInTheLobby, SheNeitherComesNorGoesWhileSheSpeaks) {
+  const LobbyLesson lesson = GetParam();
+  const HerLineFrameByFrame line(game);
+  TellOverItsLobby(lesson);
+  Play("wait 1");
+  const std::string at = fmt::format("{} at {}x{} in language {}", lesson.tutorial, lesson.look.width,
+                                     lesson.look.height, static_cast<int>(lesson.look.language));
+  EXPECT_EQ(line.Comings(), 0) << line.Shown().size() << " frames, " << line.Shown() << ": " << at;
+  EXPECT_EQ(line.Hidden(), "") << at;
 }
 
 std::vector<LobbyLesson> LobbyLessons() {
@@ -502,6 +606,67 @@ std::vector<LobbyLesson> LobbyLessons() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Met, LessonsInTheLobby, testing::ValuesIn(LobbyLessons()));
+
+// What a player's device may change while she speaks over the lobby: its screen turned to another size, another
+// language chosen, or the game sent to the background and brought back a minute later.
+struct MidLine {
+  const char* tutorial;
+  Look look;
+  const char* change;
+  void (*make)(DrivenGame&);
+};
+
+void ToTheWideScreen(DrivenGame&) { Screen::Resize(2436, 1125); }
+void ToTheSmallWideScreen(DrivenGame&) { Screen::Resize(1218, 562); }
+void ToEnglish(DrivenGame&) { Zoq::Copy()->ChangeLanguage(LangSupport::EN); }
+void ToJapanese(DrivenGame&) { Zoq::Copy()->ChangeLanguage(LangSupport::JA); }
+void BackAMinuteLater(DrivenGame& game) { game.Skip(60); }
+
+constexpr MidLine kMidLines[] = {
+    {"next_map", {2436, 1125, LangSupport::JA}, "then the screen at 1218x562", ToTheSmallWideScreen},
+    {"next_map", {1218, 562, LangSupport::JA}, "then the screen at 2436x1125", ToTheWideScreen},
+    {"next_map", {1024, 768, LangSupport::JA}, "then the screen at 2436x1125", ToTheWideScreen},
+    {"next_map", {1024, 768, LangSupport::EN}, "then the screen at 2436x1125", ToTheWideScreen},
+    {"next_map", {1024, 768, LangSupport::JA}, "then the screen at 1218x562", ToTheSmallWideScreen},
+    {"purchase_premium_manager", {1024, 768, LangSupport::EN}, "then the screen at 2436x1125", ToTheWideScreen},
+    {"next_map", {2436, 1125, LangSupport::EN}, "then in Japanese", ToJapanese},
+    {"next_map", {2436, 1125, LangSupport::JA}, "then in English", ToEnglish},
+    {"next_map", {2436, 1125, LangSupport::JA}, "sent to the background and back a minute later", BackAMinuteLater},
+    {"next_map_state_remove_keys", {1218, 562, LangSupport::JA}, "then the screen at 2436x1125", ToTheWideScreen},
+    {"home_decor_teaser", {1218, 562, LangSupport::EN}, "then the screen at 2436x1125", ToTheWideScreen},
+    {"home_decor_teaser", {2436, 1125, LangSupport::FR}, "then the screen at 1218x562", ToTheSmallWideScreen},
+};
+
+class LessonsInTheLobbyMidLine : public LobbyLessonTold, public testing::WithParamInterface<MidLine> {};
+
+// Whatever changes under her line, from the frame after it she hides nothing that must stay in sight, and then neither
+// comes nor goes for the rest of the line, however what she would cover sways or pulses.
+TEST_P(LessonsInTheLobbyMidLine, SheKeepsWhatMustStayInSightAndHerPlaceAfterIt) {
+  const MidLine midLine = GetParam();
+  const auto met = std::ranges::find(kLobbyLessonsMet, std::string_view(midLine.tutorial),
+                                     [](const LessonMet& m) { return std::string_view(m.tutorial); });
+  ASSERT_NE(met, std::end(kLobbyLessonsMet));
+  const bool wide = midLine.look.width >= 2 * midLine.look.height;
+  TellOverItsLobby({met->tutorial, met->level, midLine.look, met->keyless, met->crowdedWhenWide && wide, SaveOf(*met),
+                    met->byTheChestsFlow, DayToMeet(*met)});
+  if (HasFatalFailure()) return;
+  midLine.make(game);
+  Play("wait 0.1");
+  const HerLineFrameByFrame line(game);
+  Play("wait 1.5");
+  if (const char* folder = std::getenv("SPA_TEST_PICTURES")) {
+    std::string change = midLine.change;
+    std::ranges::replace(change, ' ', '_');
+    Play(fmt::format("shot {}/mid_line_{}_{}x{}_{}_{}.png", folder, midLine.tutorial, midLine.look.width,
+                     midLine.look.height, static_cast<int>(midLine.look.language), change));
+  }
+  const std::string at = fmt::format("{} at {}x{} in language {}, {}", midLine.tutorial, midLine.look.width,
+                                     midLine.look.height, static_cast<int>(midLine.look.language), midLine.change);
+  EXPECT_EQ(line.Hidden(), "") << at;
+  EXPECT_EQ(line.Comings(), 0) << line.Shown() << ": " << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(Met, LessonsInTheLobbyMidLine, testing::ValuesIn(kMidLines));
 
 // A lesson that would have the player tap Play never hides it: where the screen leaves her no place clear of it, she
 // steps out of the way rather than stand over it, as she would over a badge, and her words speak alone, clear of it.

@@ -533,6 +533,40 @@ TEST(LessonPlacementTest, HerWordsBesideHerKeepAGapFromWhatMustStayInSight) {
       << "her words at " << Text(words);
 }
 
+// Her place is found for her as she stands, and kept wherever her whole sway there, her arms swung out 20 px to the
+// right and her feet dipped 3 px, covers no more of what must stay in sight; else it is found for her whole sway, which
+// then covers nothing either: at the first map's end her arm once swung onto its last chest at the height of each
+// breath. A sway that dips her feet past the screen's foot, where nothing is to be seen, leaves her where she stands.
+TEST(LessonPlacementTest, HerPlaceLeavesAllInSightThroughHerWholeSway) {
+  struct Row {
+    const char* what;
+    float foot;  // of her figure as the template stands her
+    std::vector<KeptClear::Must> must;
+    bool asShe;  // she stands where her place for where she stands is, unmoved
+  };
+  const Row rows[] = {
+      {"nothing near", 100, {}, true},
+      {"a chest clear of her, under her swinging arm", 100, {{{{590, 250}, {700, 350}}, kChest}}, false},
+      {"a chest clear of her swinging arm", 100, {{{{602, 250}, {700, 350}}, kChest}}, true},
+      {"her feet at the screen's foot", 0, {}, true},
+  };
+  for (const Row& row : rows) {
+    const Rect stands{{420, row.foot}, {580, row.foot + 400}};
+    const Rect swaying{{420, row.foot - 3}, {600, row.foot + 400}};
+    KeptClear kept;
+    kept.must = row.must;
+    const FigureQuestion question{stands, stands, true, kScreen, kept, std::nullopt};
+    SwayingMemo memo;
+    const std::optional<FigurePlace> place = PlaceSwayingFigure(question, swaying, memo);
+    ASSERT_TRUE(place) << row.what;
+    const std::optional<FigurePlace> still = SearchForFigure(question);
+    EXPECT_EQ(place->aside == still->aside && place->lift == still->lift && place->scale == still->scale, row.asShe)
+        << row.what << ": she stands at " << Text(place->rect) << ", swaying not at " << Text(still->rect);
+    const Rect swayed = FigureAt(question, swaying, *place);
+    EXPECT_EQ(CoveredBy(swayed, kept).must, 0) << row.what << ": her sway at " << Text(swayed);
+  }
+}
+
 TEST(LessonPlacementTest, WordsStandLevelWithHerAboveHerBelowHerOrAwayFromHer) {
   constexpr Rect her{{400, 100}, {560, 400}};
   const struct {

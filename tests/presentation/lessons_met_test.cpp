@@ -29,6 +29,7 @@
 #include "drive/lessons_told.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
@@ -43,6 +44,7 @@
 #include "simulation/tutorials/tutorial_actions.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
+#include "support/lesson_words.h"
 #include "ui/alerts/fade_screen.h"
 #include "ui/hub/front_window.h"
 #include "ui/hub/ui_popup.h"
@@ -641,6 +643,80 @@ TEST_F(LessonsMetTest, EachLobbyRowPastTheFirstRoadHoldsTheClaimsOfTheRoadsLobby
         << met.tutorial << "'s lobby row before level " << met.level << " holds those claims, and the road's lobby "
         << "under her line holds these";
   }
+  EXPECT_GT(rows, 0);
+}
+
+// Whether her figure stands beside her words over the lobby through her first line of each lesson told there: a
+// letter for each run of frames, S where she stands, O where she has stepped out of the way and left her words to
+// speak alone.
+class WhetherSheShows {
+ public:
+  explicit WhetherSheShows(DrivenGame& game) : watching_(game.afterFrame.Add([this] { Look(); })) {}
+  ~WhetherSheShows() { watching_.Disconnect(); }
+  WhetherSheShows(const WhetherSheShows&) = delete;
+  WhetherSheShows& operator=(const WhetherSheShows&) = delete;
+  std::string Of(std::string_view lesson) const {
+    const auto read = read_.find(std::string(lesson));
+    return read == read_.end() ? std::string() : read->second.runs;
+  }
+
+ private:
+  struct Read {
+    std::string runs;
+    bool gone = false;
+  };
+  void Look() {
+    const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
+    if (lesson.empty() || FrontWindow()) return;
+    Read& read = read_[lesson];
+    const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
+    const bool shows = dialog && ScreenSpace::IsVisible(dialog) && !UnderAWholeCover();
+    if (read.gone || !shows) {
+      read.gone = read.gone || (!read.runs.empty() && !dialog);
+      return;
+    }
+    const char now = LessonWords::ShownFigures().empty() ? 'O' : 'S';
+    if (read.runs.empty() || read.runs.back() != now) read.runs += now;
+  }
+  std::map<std::string, Read> read_;
+  Connection watching_;
+};
+
+// On the wide screens too a new player's lobby shows her beside her words, or has her out of the way, in every frame
+// of her first line as the lesson's row does: before level 30 at 1218 x 562 she stood beside the home's teaser over
+// the pins won as her line began, and stepped out of the way as the hint to tap showed, her words then speaking
+// alone, where the row keeps her beside them throughout.
+TEST_F(LessonsMetTest, EachLobbyRowShowsHerOnTheWideScreensAsTheRoadsLobbyDoes) {
+  constexpr int kWideWidth = 1218, kWideHeight = 562;
+  StartAt(game, 1);
+  Screen::Resize(kWideWidth, kWideHeight);
+  std::map<std::string_view, std::string> road;
+  std::vector<LessonsTold::Told> all;
+  {
+    const LessonsTold told(game);
+    const WhetherSheShows onTheRoad(game);
+    PlayTo(game, kRoadsEnd);
+    for (const LessonMet& met : kLobbyLessonsMet) road[met.tutorial] = onTheRoad.Of(met.tutorial);
+    all = told.All();
+  }
+  int rows = 0;
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    const auto first = std::ranges::find(all, std::string(met.tutorial), &LessonsTold::Told::lesson);
+    const bool keptForAnother = std::ranges::find(kLobbyRowsOfOtherPlayers, std::string_view(met.tutorial),
+                                                  &OffTheRoad::lesson) != std::end(kLobbyRowsOfOtherPlayers);
+    if (met.keyless || keptForAnother || first == all.end() || first->level != met.level) continue;
+    ++rows;
+    StartAt(game, met.level, SaveOf(met));
+    Screen::Resize(kWideWidth, kWideHeight);
+    Play("until playButton\nwait 3");
+    const WhetherSheShows inTheRow(game);
+    const Task<> telling = G::tutorialService->PlayAsActive(LessonRecord(met.tutorial));
+    Play("until Dialog\nuntil tapToContinue\nwait 1");
+    EXPECT_EQ(road[met.tutorial], inTheRow.Of(met.tutorial))
+        << met.tutorial << " before level " << met.level << " at " << kWideWidth << "x" << kWideHeight
+        << ": the road's lobby, and then the row's (S she stands beside her words, O she steps out)";
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   EXPECT_GT(rows, 0);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/motion/animator.h"
 
+#include <cmath>
+
 #include "engine/core/class_registry.h"
 #include "engine/motion/pose.h"
 #include "engine/scene/active_list.h"
@@ -150,6 +152,33 @@ void Animator::Rebind() {
   for (auto& [name, parameter] : slots_) parameter = {};
   Rewind();
   Begin();
+}
+
+void Animator::Rehearse(int momentsASecond, const std::function<void()>& seen) {
+  if (!controller) return;
+  Begin();
+  float seconds = 0;
+  for (const Layer& layer : layers_) seconds = std::max(seconds, SecondsOf(StateOf(layer)));
+  const int moments = std::max(1, static_cast<int>(std::ceil(seconds * momentsASecond)));
+  const std::vector<Layer> start = layers_;
+  for (int moment = 0; moment <= moments; ++moment) {
+    const float time = seconds * moment / moments;
+    bool hold = false;
+    for (const Layer& layer : start) {
+      const AnimatorState& state = StateOf(layer);
+      const float played = state.clip->Wrap(layer.time + time * std::abs(state.speed));
+      pose_->Add(Owner(), state.clip, state.speed < 0 ? state.clip->length - played : played);
+      hold |= state.hold;
+    }
+    // At once, with no fading from one moment to the next.
+    pose_->Commit(0, 0, hold);
+    seen();
+  }
+  // Back at the start, as it was shown or made.
+  Rewind();
+  if (!IsActiveAndEnabled()) return;
+  Begin();
+  ApplyPose(0);
 }
 
 void Animator::OnEnabled() {

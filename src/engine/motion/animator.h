@@ -2,6 +2,8 @@
 // windows that keep the states they wait for as numbers.
 #pragma once
 
+#include <functional>
+
 #include <map>
 
 #include "engine/motion/animator_controller.h"
@@ -60,6 +62,11 @@ class Animator final : public Component {
   // Jumps to a state; an unknown name is ignored.
   void Play(std::string_view state, float normalizedTime = 0);
   void Rebind();  // Back to the first state and the rest pose, with no parameter set.
+  // Poses its object as the states it stands in play from their start, so many moments a second once round the longest
+  // of them, hands each moment to `seen`, and then stands at their start again: where what it moves reaches as it
+  // plays. Nothing else of it changes, and no behaviour or event hears of it. For one that stands at the start of its
+  // states, as one just shown or made.
+  void Rehearse(int momentsASecond, const std::function<void()>& seen);
   void Advance(float seconds);
   bool IsSettled() const { return settled_; }
 

@@ -52,6 +52,12 @@ std::optional<Rect> DialogUIPositionData::PortraitOnScreen() const {
   return image ? ScreenSpace::VisibleRectOf(image->Owner()) : std::nullopt;
 }
 
+std::optional<std::pair<Rect, Rect>> DialogUIPositionData::PortraitAsItMoves() const {
+  if (!figure || !figure->Owner()->ActiveInHierarchy()) return std::nullopt;
+  const auto moves = figure->DrawnAsItMoves();
+  return moves ? std::optional(std::pair(moves->atRest, moves->throughItsMove)) : std::nullopt;
+}
+
 Ref<SceneObject> DialogUIPositionData::FigureFrame() const {
   return figure && figure->IsShowing() ? figure->Owner()->Parent() : nullptr;
 }

@@ -1,6 +1,8 @@
 // The dialog box: a portrait and a speech box for each place on screen. Its controller fills it line by line.
 #pragma once
 
+#include <utility>
+
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
 #include "simulation/level_events/dialog_sequence.h"
@@ -53,6 +55,9 @@ class DialogUIPositionData {
   const Ref<SceneObject>& Box() const { return parent; }
   // Where the speaker is drawn on the screen, her figure or her picture, while one of them shows.
   std::optional<Rect> PortraitOnScreen() const;
+  // Where her figure is drawn on the screen as its move begins, and where at any moment of it, while it shows and its
+  // move is measured; none for her picture.
+  std::optional<std::pair<Rect, Rect>> PortraitAsItMoves() const;
   // What frames her figure in her place, and scales it to the place's size, while her figure shows.
   Ref<SceneObject> FigureFrame() const;
   // What holds the portrait in her place: the frame of her figure, or her picture.

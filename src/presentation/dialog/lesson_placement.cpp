@@ -457,10 +457,12 @@ bool Within(const Rect& a, const Rect& b, float pixels) {
          glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(pixels)));
 }
 
-// Whether two lists of what is kept clear hold the same, each where it was within that many pixels: a search over the
-// one finds about what it finds over the other.
-bool NearlySame(const KeptClear& a, const KeptClear& b, float pixels) {
-  const auto near = [pixels](const Rect& x, const Rect& y) { return Within(x, y, pixels); };
+// Whether two lists of what is kept clear hold the same, each where it was within that many pixels, or that share of
+// its size: a search over the one finds about what it finds over the other.
+bool NearlySame(const KeptClear& a, const KeptClear& b, float pixels, float pulse = 0) {
+  const auto near = [pixels, pulse](const Rect& x, const Rect& y) {
+    return Within(x, y, std::max(pixels, pulse * std::max(x.Width(), x.Height())));
+  };
   const auto all = [&](const std::vector<Rect>& x, const std::vector<Rect>& y) {
     return std::ranges::equal(x, y, near);
   };
@@ -473,6 +475,11 @@ bool NearlySame(const KeptClear& a, const KeptClear& b, float pixels) {
 // How far, in screen pixels, what is kept clear and her swaying figure may move from where they stood when a place was
 // sought, before it is sought anew: the place found covers no more than it did, or it is sought anew at once.
 constexpr float kSway = 12;
+
+// How much of its size a badge or a chest that pulses in place grows by at the height of its pulse, and some over: a
+// place of her swaying figure found while it rested is kept as it pulses, so long as that place covers no more than it
+// did. Sought anew at each pulse's height, at the first map's end, it was found elsewhere, over the map's last chest.
+constexpr float kPulse = 0.1f;
 
 // How far from her, in her own widths, her words may stand and still be hers: their tail reaches across.
 constexpr float kNearWidths = 0.75f;
@@ -2163,7 +2170,7 @@ uint64_t Taken() { return takenAhead; }
 
 }  // namespace Ahead
 
-std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo) {
+std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo, bool throughPulses) {
   const auto sameWords = [](const std::optional<WordsQuestion>& a, const std::optional<WordsQuestion>& b) {
     if (!a || !b) return a.has_value() == b.has_value();
     return Within(a->words, b->words, kDrift) && Within({a->pivot, a->pivot}, {b->pivot, b->pivot}, kDrift) &&
@@ -2171,7 +2178,8 @@ std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMem
   };
   if (memo && memo->first.framed == question.framed && memo->first.screen == question.screen &&
       Within(memo->first.holder, question.holder, kDrift) && Within(memo->first.drawn, question.drawn, kSway) &&
-      NearlySame(memo->first.kept, question.kept, kSway) && sameWords(memo->first.words, question.words)) {
+      NearlySame(memo->first.kept, question.kept, kSway, throughPulses ? kPulse : 0) &&
+      sameWords(memo->first.words, question.words)) {
     std::optional<FigurePlace> place = memo->second;
     if (!place) return place;
     const Vec2 by{place->aside, place->lift};
@@ -2190,6 +2198,22 @@ std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMem
   }
   memo = {question, FoundAhead(figuresAhead, question, SearchForFigure)};
   return memo->second;
+}
+
+Rect FigureAt(const FigureQuestion& question, const Rect& drawn, const FigurePlace& place) {
+  return Transformed(question, drawn, place.scale, {place.aside, place.lift});
+}
+
+std::optional<FigurePlace> PlaceSwayingFigure(const FigureQuestion& question, const Rect& swaying, SwayingMemo& memo) {
+  if (swaying == question.drawn) return PlaceFigure(question, memo.atRest);
+  const std::optional<FigurePlace> atRest = PlaceFigure(question, memo.atRest, true);
+  if (!atRest) return atRest;
+  const int swayCovers = CoveredBy(FigureAt(question, swaying, *atRest), question.kept).must;
+  if (swayCovers <= atRest->covered.must) return atRest;
+  FigureQuestion throughHerSway = question;
+  throughHerSway.drawn = swaying;
+  const std::optional<FigurePlace> swayed = PlaceFigure(throughHerSway, memo.throughHerSway, true);
+  return swayed && swayed->covered.must < swayCovers ? swayed : atRest;
 }
 
 WordsPlace PlaceWords(WordsQuestion question, WordsMemo& memo) {

@@ -200,7 +200,25 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question);
 // The search is long, and her figure sways, the hand bobs over the pin to play and the map drifts from frame to
 // frame: she stays where she was placed, and her words beside her, while all of that stands within a sway of
 // where it stood when her place was found, her own place too, and that place covers no more than it did then.
-std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo);
+// Through pulses, it stays there also while what is kept clear only pulses in place, a badge or a chest grown by a
+// tenth.
+std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo, bool throughPulses = false);
+
+// Where her figure stands in a place found for the question, as the template draws her there.
+Rect FigureAt(const FigureQuestion& question, const Rect& drawn, const FigurePlace& place);
+
+// Her figure's places found for her at rest and for her whole sway, each with its question, kept from frame to frame.
+struct SwayingMemo {
+  FigureMemo atRest, throughHerSway;
+};
+
+// Her figure's place as she sways: `question` asks it of her as the template draws her where she stands, and `swaying`
+// is where it draws her at any moment of her move about that. Her place for where she stands is hers wherever her whole
+// sway there covers no more of what must stay in sight than she does; else her place is found for her whole sway, where
+// that covers less; either is kept through pulses. Asked so, her place does not change from one breath or pulse to the
+// next: asked of her as each frame drew her, it was found elsewhere at the height of a breath, and at the first map's
+// end her arm swung onto its last chest. Where she does not sway, her place is as `PlaceFigure` finds it.
+std::optional<FigurePlace> PlaceSwayingFigure(const FigureQuestion& question, const Rect& swaying, SwayingMemo& memo);
 
 // Her words stand beside her where the template puts them unless they would cover what they keep clear of, or
 // her steps aside took her away from them. Then they take the place that covers least, anywhere on the screen

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/g.h"
+#include "app/scenes/scene_loader.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/window_limits.h"
 #include "engine/scene/scene_object.h"
@@ -278,9 +279,11 @@ void Measure(const Ref<SceneObject>& box, WordsShapes& shapes) {
     return laid;
   });
   // Where the box stands as it will not in the next frame, its shapes are all laid out as they stand now, as the
-  // search may ask for them then.
+  // search may ask for them then; and measured anew in the next, once the canvas has taken the screen's size, where
+  // leaving 1024 x 768 for a wide screen under her line her words were placed as they measured at the old one's scale.
   if (CanvasYetToTakeTheScreen(box)) {
     for (size_t narrower = 0; narrower < shapes.narrower.size(); ++narrower) shapes.narrower.LayOut(narrower);
+    shapes.screen = Vec2(0);
   }
 }
 
@@ -326,8 +329,8 @@ WordsPlace PlaceHint(const Ref<SceneObject>& hint, const KeptClear& kept, const 
 
 struct LessonStaging::Memo {
   LessonPlacement::WordsMemo last, hint;
-  std::vector<LessonPlacement::FigureMemo> figures;  // one a place
-  std::vector<WordsShapes> shapes;                   // one a place
+  std::vector<LessonPlacement::SwayingMemo> figures;  // one a place
+  std::vector<WordsShapes> shapes;                    // one a place
 };
 
 LessonStaging::LessonStaging() : memo_(std::make_unique<Memo>()) {}
@@ -344,14 +347,15 @@ void LessonStaging::LayOutEveryShape(const Ref<SceneObject>& box) {
 // clear of, or the screen's edge cuts her: in a level as in the lobby, her legs once ran below the screen's foot where
 // the template stood her. Then her figure may step to either side, rise and be drawn smaller, down to a size that still
 // reads as her, as little as leaves the most in sight and her whole on the screen, and her words step with her; only
-// where her every place would hide any of what she must leave in sight, over a window its texts and pictures among
-// them, does her figure step out of the way and her words speak alone, and over a window too where the one room that
-// it leaves her words clear of its texts and pictures is where she stands. Her words then take the place, anywhere on
-// the screen and whole on it, and over a window within its paper or clear of it, that leaves the most in sight, also of
-// her and of the lobby's controls, and turn their tail to her. Over a window they cover none of its texts and pictures
-// where any place leaves them all in sight: level with her first, else above or below her, wrapped narrower where their
-// own shape finds no such place, and away from her only where nothing near her is clear. The hint to tap, last, leaves
-// all of that in sight. What is kept clear is looked at anew each frame, as the map scrolls and badges come and go. Put
+// where her every place would hide what the lesson points at, or, over a window, any of what she must leave in sight,
+// its texts and pictures among them, does her figure step out of the way and her words speak alone, and over a window
+// too where the one room that it leaves her words clear of its texts and pictures is where she stands. Her words then
+// take the place, anywhere on the screen and whole on it, and over a window within its paper or clear of it, that
+// leaves the most in sight, also of her and of the lobby's controls, and turn their tail to her. Over a window they
+// cover none of its texts and pictures where any place leaves them all in sight: level with her first, else above or
+// below her, wrapped narrower where their own shape finds no such place, and away from her only where nothing near her
+// is clear. The hint to tap, last, leaves all of that in sight. What is kept clear is looked at anew each frame, as the
+// map scrolls and badges come and go; over the lobby her figure as its move begins and through the whole of it. Put
 // back exactly where it was, unless something else placed it since: that place is then its own. Undone by arithmetic, a
 // place drifts by a rounding each frame, and what is worked out from it with it. A place read back may differ from the
 // one set by a rounding, which is still the one set.
@@ -375,8 +379,10 @@ void LessonStaging::Rehearse(const std::vector<DialogUIPositionData>& slots, con
   rehearsal.Stage(slots, container, hint);
   rehearsal.PutBack();
   const Memo& memo = *rehearsal.memo_;
-  for (const LessonPlacement::FigureMemo& figure : memo.figures) {
-    if (figure) LessonPlacement::Ahead::Keep(figure->first, figure->second);
+  for (const LessonPlacement::SwayingMemo& swaying : memo.figures) {
+    for (const LessonPlacement::FigureMemo* figure : {&swaying.atRest, &swaying.throughHerSway}) {
+      if (*figure) LessonPlacement::Ahead::Keep((*figure)->first, (*figure)->second);
+    }
   }
   for (const LessonPlacement::WordsMemo* words : {&memo.last, &memo.hint}) {
     if (*words) LessonPlacement::Ahead::Keep((*words)->first, (*words)->second);
@@ -414,25 +420,38 @@ void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const 
       figureThere.reset();
     };
     const Ref<SceneObject> portrait = slot.PortraitHolder();
-    const std::optional<Rect> drawn = portrait && !speakerless ? slot.PortraitOnScreen() : std::nullopt;
+    // Where she is drawn now, and where she is asked of: over the lobby as her figure's move begins, the same question
+    // from one breath to the next, and her whole sway about that, where her place asked of her as each frame drew her
+    // was found elsewhere at the height of a breath, and at the first map's end she stepped out of the way of its last
+    // chest and back in by turns, or after a change of size or language stood over it; over a window and in a level,
+    // as she stands now.
+    const std::optional<Rect> now = portrait && !speakerless ? slot.PortraitOnScreen() : std::nullopt;
+    const bool lobby = LobbyInFront() && G::sceneLoader && G::sceneLoader->StageType == StageType::Lobby;
+    const auto moves = now && lobby ? slot.PortraitAsItMoves() : std::nullopt;
+    const std::optional<Rect> drawn = moves ? std::optional(moves->first) : now;
     if (drawn && drawn->Height() > 0) {
       std::optional<WordsQuestion> wordsQuestion;
       if (words)
         wordsQuestion =
             WordsAt(box, shapes, {0, 0}, WordsRoom(kept, screen), KeptClearByWords(kept, std::nullopt), std::nullopt);
-      // She shows beside her words, where she covers least; only where her every place would hide some of what she
-      // must leave in sight does she step out of the way: over a window its texts and pictures among them, and in the
-      // lobby a chest or a spa's Upgrade button too, where at the first map's end her figure once stood over its last
-      // chest, and as the endless spa opened over Bamboo Grove's Upgrade button, while her words spoke beside her.
+      // She always shows beside her words, where she covers least; only where her every place would hide what the
+      // lesson points at or the way into the level to play does she step out of the way, and over a window, where
+      // her every place would hide any of what she must leave in sight, its texts and pictures among them. In the
+      // lobby a badge's box may span what it draws far apart, as the collection book's and its mission's card, and
+      // she stood between them; at the first map's end, where she once stepped out of the way of its last chest and
+      // back in by turns, her place is found for her whole sway and covers nothing.
+      const int stepsOutAt = kept.window ? 1 : kPlay;
       const FigureQuestion question{*drawn, ScreenSpace::RectOf(portrait), bool(frame),
                                     screen, KeptClearByFigure(kept),       wordsQuestion};
-      const std::optional<FigurePlace> best = PlaceFigure(question, memo_->figures[slotIndex]);
-      if (best && best->covered.must > 0 && frame) {
+      const std::optional<FigurePlace> best =
+          PlaceSwayingFigure(question, moves ? moves->second : *drawn, memo_->figures[slotIndex]);
+      if (best && best->covered.must >= stepsOutAt && frame) {
         stepOut();
       } else if (best) {
         MoveForThisFrame(portrait, {best->aside, best->lift}, Vec3(best->scale));
         aside = best->aside;
-        figureThere = best->rect;
+        // Her words and the hint keep clear of her as she is drawn now.
+        figureThere = LessonPlacement::FigureAt(question, *now, *best);
         if (best->words) {
           const Rect sized = Placed(*wordsQuestion, {{0, 0}, best->words->scale, best->words->shape});
           besideHer = WordsPlace{best->words->rect.min - sized.min, best->words->scale, best->words->shape};

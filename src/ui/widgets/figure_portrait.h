@@ -35,18 +35,32 @@ class FigurePortrait : public Component {
   // Where the figure's body is drawn on the screen, which may reach past the portrait's own rectangle: a speaker framed
   // from the hips up has her legs below it. None while no figure shows.
   std::optional<Rect> DrawnRect() const;
+  // Where its body is drawn on the screen as the figure's move begins, and where at any moment of the move, which its
+  // sway stays within, wherever it stands in its move now: for a portrait that measures its figure's move, a lesson's
+  // speaker, whose place over the lobby is asked of her so, the same from one breath to the next. None for the rest.
+  struct AsItMoves {
+    Rect atRest, throughItsMove;
+  };
+  std::optional<AsItMoves> DrawnAsItMoves() const;
 
  private:
   void OnCreated() override;
   void Changed() const;
   // The figure made ahead of that template, or else a new clone of it.
   Ref<SceneObject> TakeTheOneAhead(const std::string& templateName);
+  // Plays the move of a hidden figure of that template, the one made ahead or else one of its own, where its move is
+  // yet to be measured, and notes where its body stands in the figure's own space as the move begins and through the
+  // whole of it.
+  void MeasureTheMove(const std::string& templateName, Ref<SceneObject> clone = nullptr) const;
+  // Where parts of the body standing so in the world are drawn on the screen, all together.
+  std::optional<Rect> OnTheScreen(const std::vector<Bounds>& parts) const;
 
   OptionalRef<SceneObject> figure;
   // What a template shows from the start, and the move it plays: a portrait that never changes needs no code.
   std::string figureName;
   std::string move;
-  FIELDS(figure, figureName, move)
+  bool measuresItsMove = false;
+  FIELDS(figure, figureName, move, measuresItsMove)
 
   std::vector<Ref<Renderer>> renderers;
   std::string shown;

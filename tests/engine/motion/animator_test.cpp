@@ -279,6 +279,46 @@ TEST_F(AnimatorTest, MistakesInAControllerRefuseIt) {
   }
 }
 
+// A rehearsal poses the object as the states it stands in play from their start, once round the longest of them, and
+// then stands at their start again, as though it had never run: the pose, each state's time, a trigger set before it,
+// and its events, which nobody hears. Hidden, it leaves the object as hiding left it.
+TEST_F(AnimatorTest, ARehearsalPlaysItsStatesOnceRoundAndLeavesThemAtTheirStart) {
+  Use(R"(<states name="Wave" when="Wave" length="1"/>
+         <states name="Sway" length="2" loop="true">
+           <tracks path="Icon" property="position.x" relative="true" keys="0: 0; 1: 10; 2: 0"/>
+           <events time="0.5" name="e"/>
+         </states>
+         <states name="Blink" layer="1" length="0.75" loop="true">
+           <tracks path="Icon" property="scale" keys="0: 1; 0.375: 2; 0.75: 1"/>
+         </states>)",
+      "ranked='true'");
+  animator->SetTrigger("Wave");
+  std::vector<float> across, scales;
+  animator->Rehearse(4, [&] {
+    across.push_back(icon->AnchoredPosition().x);
+    scales.push_back(icon->LocalScale().x);
+  });
+  const std::vector<float> swayed{5, 7.5f, 10, 12.5f, 15, 12.5f, 10, 7.5f, 5};
+  ASSERT_EQ(across.size(), swayed.size()) << "four moments a second, once round the longest state, both ends";
+  for (size_t moment = 0; moment < swayed.size(); ++moment) EXPECT_NEAR(across[moment], swayed[moment], 0.5f);
+  EXPECT_GT(scales.back(), 1.5f) << "the shorter state plays on round as the longer does, past its own end";
+  EXPECT_EQ(icon->AnchoredPosition().x, 5);
+  EXPECT_EQ(icon->LocalScale().x, 1);
+  EXPECT_EQ(State(), "Sway");
+  EXPECT_EQ(animator->CurrentState().normalizedTime, 0);
+  EXPECT_EQ(events->names, "");
+  StepFrames();
+  EXPECT_EQ(State(), "Wave") << "the trigger set before it still holds";
+
+  root->SetActive(false);
+  icon->SetAnchoredPosition({3, 7});
+  animator->Rehearse(4, [] {});
+  EXPECT_EQ(icon->AnchoredPosition().x, 3);
+  root->SetActive(true);
+  EXPECT_EQ(State(), "Sway");
+  EXPECT_EQ(icon->AnchoredPosition().x, 3) << "shown again at the start of its states";
+}
+
 TEST_F(AnimatorTest, APlayerKeepsTheLastPoseAndRepeatsEventsInALoop) {
   const auto player = root->AddComponent<AnimationPlayer>();
   player->clip = Load<AnimationClip>(R"(<AnimationClip name="test">
