@@ -536,7 +536,8 @@ TEST(LessonPlacementTest, HerWordsBesideHerKeepAGapFromWhatMustStayInSight) {
 // Her place is found for her as she stands, and kept wherever her whole sway there, her arms swung out 20 px to the
 // right and her feet dipped 3 px, covers no more of what must stay in sight; else it is found for her whole sway, which
 // then covers nothing either: at the first map's end her arm once swung onto its last chest at the height of each
-// breath. A sway that dips her feet past the screen's foot, where nothing is to be seen, leaves her where she stands.
+// breath. Her sway stays whole on the screen too: where it dips her feet past its foot she rises, where in the event
+// spa's lobby at 2436 x 1125 her feet once dipped 1.7 px below it.
 TEST(LessonPlacementTest, HerPlaceLeavesAllInSightThroughHerWholeSway) {
   struct Row {
     const char* what;
@@ -548,7 +549,7 @@ TEST(LessonPlacementTest, HerPlaceLeavesAllInSightThroughHerWholeSway) {
       {"nothing near", 100, {}, true},
       {"a chest clear of her, under her swinging arm", 100, {{{{590, 250}, {700, 350}}, kChest}}, false},
       {"a chest clear of her swinging arm", 100, {{{{602, 250}, {700, 350}}, kChest}}, true},
-      {"her feet at the screen's foot", 0, {}, true},
+      {"her feet at the screen's foot, which her sway dips past", 0, {}, false},
   };
   for (const Row& row : rows) {
     const Rect stands{{420, row.foot}, {580, row.foot + 400}};
@@ -564,6 +565,7 @@ TEST(LessonPlacementTest, HerPlaceLeavesAllInSightThroughHerWholeSway) {
         << row.what << ": she stands at " << Text(place->rect) << ", swaying not at " << Text(still->rect);
     const Rect swayed = FigureAt(question, swaying, *place);
     EXPECT_EQ(CoveredBy(swayed, kept).must, 0) << row.what << ": her sway at " << Text(swayed);
+    EXPECT_GT(swayed.min.y, -1) << row.what << ": her sway at " << Text(swayed) << " dips past the screen's foot";
   }
 }
 

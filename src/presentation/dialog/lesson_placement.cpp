@@ -2208,12 +2208,16 @@ std::optional<FigurePlace> PlaceSwayingFigure(const FigureQuestion& question, co
   if (swaying == question.drawn) return PlaceFigure(question, memo.atRest);
   const std::optional<FigurePlace> atRest = PlaceFigure(question, memo.atRest, true);
   if (!atRest) return atRest;
-  const int swayCovers = CoveredBy(FigureAt(question, swaying, *atRest), question.kept).must;
-  if (swayCovers <= atRest->covered.must) return atRest;
+  const Rect swayThere = FigureAt(question, swaying, *atRest);
+  const int swayCovers = CoveredBy(swayThere, question.kept).must;
+  // Whole on the screen within a rounding of where she is drawn, where her feet once dipped past its foot.
+  const bool whole = WholeOn(swayThere, Rect{Vec2(-kTouch), question.screen + Vec2(kTouch)});
+  if (whole && swayCovers <= atRest->covered.must) return atRest;
   FigureQuestion throughHerSway = question;
   throughHerSway.drawn = swaying;
   const std::optional<FigurePlace> swayed = PlaceFigure(throughHerSway, memo.throughHerSway, true);
-  return swayed && swayed->covered.must < swayCovers ? swayed : atRest;
+  return swayed && (swayed->covered.must < swayCovers || (!whole && swayed->covered.must <= swayCovers)) ? swayed
+                                                                                                         : atRest;
 }
 
 WordsPlace PlaceWords(WordsQuestion question, WordsMemo& memo) {
