@@ -525,10 +525,7 @@ TEST_P(LessonsInTheLobby, LeaveWhatTheyPointAtAndWhatThePlayerTapsInSight) {
 // the lobby's flows move in that frame, and a new spa's Upgrade button comes in under her as its claim closes.
 class HerLineFrameByFrame {
  public:
-  explicit HerLineFrameByFrame(DrivenGame& game) : watching_(game.afterFrame.Add([this] { Look(); })) {}
-  ~HerLineFrameByFrame() { watching_.Disconnect(); }
-  HerLineFrameByFrame(const HerLineFrameByFrame&) = delete;
-  HerLineFrameByFrame& operator=(const HerLineFrameByFrame&) = delete;
+  explicit HerLineFrameByFrame(DrivenGame& game) : watching_(game, [this] { Look(); }) {}
   // A letter a frame: S she shows, O she stepped out.
   const std::string& Shown() const { return shown_; }
   int Comings() const {
@@ -574,7 +571,7 @@ class HerLineFrameByFrame {
   std::vector<std::string> hidden_;
   int framesHiding_ = 0;
   std::set<const Object*> inSight_;
-  Connection watching_;
+  EachFrameWatch watching_;
 };
 
 // Where she stands is looked at anew each frame, as the map and the badges move: she either stands beside her words
@@ -616,25 +613,32 @@ struct MidLine {
   void (*make)(DrivenGame&);
 };
 
-void ToTheWideScreen(DrivenGame&) { Screen::Resize(2436, 1125); }
-void ToTheSmallWideScreen(DrivenGame&) { Screen::Resize(1218, 562); }
-void ToEnglish(DrivenGame&) { Zoq::Copy()->ChangeLanguage(LangSupport::EN); }
-void ToJapanese(DrivenGame&) { Zoq::Copy()->ChangeLanguage(LangSupport::JA); }
+template <int Width, int Height>
+void ToTheScreen(DrivenGame&) {
+  Screen::Resize(Width, Height);
+}
+template <LangSupport Language>
+void ToTheLanguage(DrivenGame&) {
+  Zoq::Copy()->ChangeLanguage(Language);
+}
 void BackAMinuteLater(DrivenGame& game) { game.Skip(60); }
 
 constexpr MidLine kMidLines[] = {
-    {"next_map", {2436, 1125, LangSupport::JA}, "then the screen at 1218x562", ToTheSmallWideScreen},
-    {"next_map", {1218, 562, LangSupport::JA}, "then the screen at 2436x1125", ToTheWideScreen},
-    {"next_map", {1024, 768, LangSupport::JA}, "then the screen at 2436x1125", ToTheWideScreen},
-    {"next_map", {1024, 768, LangSupport::EN}, "then the screen at 2436x1125", ToTheWideScreen},
-    {"next_map", {1024, 768, LangSupport::JA}, "then the screen at 1218x562", ToTheSmallWideScreen},
-    {"purchase_premium_manager", {1024, 768, LangSupport::EN}, "then the screen at 2436x1125", ToTheWideScreen},
-    {"next_map", {2436, 1125, LangSupport::EN}, "then in Japanese", ToJapanese},
-    {"next_map", {2436, 1125, LangSupport::JA}, "then in English", ToEnglish},
+    {"next_map", {2436, 1125, LangSupport::JA}, "then the screen at 1218x562", ToTheScreen<1218, 562>},
+    {"next_map", {1218, 562, LangSupport::JA}, "then the screen at 2436x1125", ToTheScreen<2436, 1125>},
+    {"next_map", {1024, 768, LangSupport::JA}, "then the screen at 2436x1125", ToTheScreen<2436, 1125>},
+    {"next_map", {1024, 768, LangSupport::EN}, "then the screen at 2436x1125", ToTheScreen<2436, 1125>},
+    {"next_map", {1024, 768, LangSupport::JA}, "then the screen at 1218x562", ToTheScreen<1218, 562>},
+    {"purchase_premium_manager", {1024, 768, LangSupport::EN}, "then the screen at 2436x1125", ToTheScreen<2436, 1125>},
+    {"next_map", {2436, 1125, LangSupport::EN}, "then in Japanese", ToTheLanguage<LangSupport::JA>},
+    {"next_map", {2436, 1125, LangSupport::JA}, "then in English", ToTheLanguage<LangSupport::EN>},
     {"next_map", {2436, 1125, LangSupport::JA}, "sent to the background and back a minute later", BackAMinuteLater},
-    {"next_map_state_remove_keys", {1218, 562, LangSupport::JA}, "then the screen at 2436x1125", ToTheWideScreen},
-    {"home_decor_teaser", {1218, 562, LangSupport::EN}, "then the screen at 2436x1125", ToTheWideScreen},
-    {"home_decor_teaser", {2436, 1125, LangSupport::FR}, "then the screen at 1218x562", ToTheSmallWideScreen},
+    {"next_map_state_remove_keys",
+     {1218, 562, LangSupport::JA},
+     "then the screen at 2436x1125",
+     ToTheScreen<2436, 1125>},
+    {"home_decor_teaser", {1218, 562, LangSupport::EN}, "then the screen at 2436x1125", ToTheScreen<2436, 1125>},
+    {"home_decor_teaser", {2436, 1125, LangSupport::FR}, "then the screen at 1218x562", ToTheScreen<1218, 562>},
 };
 
 class LessonsInTheLobbyMidLine : public LobbyLessonTold, public testing::WithParamInterface<MidLine> {};

@@ -651,10 +651,7 @@ TEST_F(LessonsMetTest, EachLobbyRowPastTheFirstRoadHoldsTheClaimsOfTheRoadsLobby
 // speak alone.
 class WhetherSheShows {
  public:
-  explicit WhetherSheShows(DrivenGame& game) : watching_(game.afterFrame.Add([this] { Look(); })) {}
-  ~WhetherSheShows() { watching_.Disconnect(); }
-  WhetherSheShows(const WhetherSheShows&) = delete;
-  WhetherSheShows& operator=(const WhetherSheShows&) = delete;
+  explicit WhetherSheShows(DrivenGame& game) : watching_(game, [this] { Look(); }) {}
   std::string Of(std::string_view lesson) const {
     const auto read = read_.find(std::string(lesson));
     return read == read_.end() ? std::string() : read->second.runs;
@@ -679,7 +676,7 @@ class WhetherSheShows {
     if (read.runs.empty() || read.runs.back() != now) read.runs += now;
   }
   std::map<std::string, Read> read_;
-  Connection watching_;
+  EachFrameWatch watching_;
 };
 
 // On the wide screens too a new player's lobby shows her beside her words, or has her out of the way, in every frame

@@ -1,6 +1,7 @@
 // The real game without a display, on virtual time, played through the pointer and watched for errors and stalls.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -84,4 +85,17 @@ class DrivenGame {
   float blockedSeconds_ = 0;
   bool restartRequested_ = false;
   int boots_ = 0;
+};
+
+// Looks at the game after each of its frames for as long as it lives: a watch over a stretch of play, let go of as it
+// goes, as a connection does not let go by itself.
+class EachFrameWatch {
+ public:
+  EachFrameWatch(DrivenGame& game, std::function<void()> look) : connection_(game.afterFrame.Add(std::move(look))) {}
+  ~EachFrameWatch() { connection_.Disconnect(); }
+  EachFrameWatch(const EachFrameWatch&) = delete;
+  EachFrameWatch& operator=(const EachFrameWatch&) = delete;
+
+ private:
+  Connection connection_;
 };

@@ -124,11 +124,7 @@ void ClaimsTheNewSpa::Tap() {
   TapSoon(claimFor_, ShownAt("MapSpaLocationClaim/claimBtn"), kFramesToReadTheClaim);
 }
 
-LessonsTold::LessonsTold(DrivenGame& game, bool print)
-    : watching_(game.afterFrame.Add([this] { AfterFrame(); })), print_(print) {}
-
-// A connection does not let go by itself.
-LessonsTold::~LessonsTold() { watching_.Disconnect(); }
+LessonsTold::LessonsTold(DrivenGame& game, bool print) : print_(print), watching_(game, [this] { AfterFrame(); }) {}
 
 std::string LessonsTold::InFront() {
   const Ref<UIPopup> front = G::popupHandler ? FrontWindow() : nullptr;

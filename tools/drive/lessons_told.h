@@ -101,8 +101,6 @@ class LessonsTold {
   // Watches the game from its next frame on. With `print`, a line is printed as each lesson begins, as her first line
   // shows and as a window comes in front while it is told.
   explicit LessonsTold(DrivenGame& game, bool print = false);
-  LessonsTold(const LessonsTold&) = delete;
-  ~LessonsTold();
 
   const std::vector<Told>& All() const { return told_; }
 
@@ -112,9 +110,9 @@ class LessonsTold {
  private:
   void AfterFrame();
 
-  Connection watching_;
   const bool print_;
   int frame_ = 0;
   std::vector<Told> told_;
   std::string running_, front_;
+  EachFrameWatch watching_;
 };
