@@ -45,6 +45,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "support/lesson_words.h"
+#include "support/road_rows.h"
 #include "ui/alerts/fade_screen.h"
 #include "ui/hub/front_window.h"
 #include "ui/hub/ui_popup.h"
@@ -62,9 +63,6 @@ std::string_view WindowOf(LessonPlace place) {
   }
   return {};
 }
-
-// The last level to play on the road: past the first VIP's invitation, the last of the window rows that it reaches.
-constexpr int kRoadsEnd = 31;
 
 // The window rows that the bot's road does not meet, each for a reason of the player's own: the road wins every level
 // and plays the game's own variant.
@@ -325,9 +323,6 @@ TEST_F(LessonsMetTest, EachKeylessLobbyRowStandsWhereANewPlayersGameWithoutKeysT
   HoldTheLobbyRowsAgainst(road.All(), 1, kKeylessRoadsEnd, true);
 }
 
-// The last level to play on the road past the first map's end: past the next map's lesson, told at that end.
-constexpr int kFarRoadsEnd = 102;
-
 // A new player's game begun on the Thursday on which the endless level's event has begun, so that its lesson is met
 // as the level that unlocks it is reached.
 void StartOnTheEndlessLevelsDay(DrivenGame& game) {
@@ -551,29 +546,6 @@ std::string WhatSheWillPointAt() {
   return fmt::format("{}, {}", target->name, inSight ? "in sight" : "out of sight");
 }
 
-// What the lobby shows where her line is told on a new player's road, as the bot plays it up to a level: for each
-// lesson, the level before which it was first told and what `shown` read in its first frame over the lobby, her
-// finger's target set.
-struct ShownUnderHerLine {
-  int level;
-  std::string shown;
-};
-std::map<std::string, ShownUnderHerLine> ShownAsEachLessonIsToldInTheLobby(DrivenGame& game, int roadsEnd,
-                                                                           const std::function<std::string()>& shown) {
-  std::map<std::string, ShownUnderHerLine> onTheRoad;
-  const Connection watching = game.afterFrame.Add([&] {
-    const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
-    const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
-    if (lesson.empty() || onTheRoad.contains(lesson) || !dialog || !ScreenSpace::IsVisible(dialog) || FrontWindow() ||
-        !G::dialogUiFactory->KeepClearOf)
-      return;
-    onTheRoad[lesson] = {G::sagaMapService->GetMaxTotalUnlockedLevel(), shown()};
-  });
-  PlayTo(game, roadsEnd);
-  watching.Disconnect();
-  return onTheRoad;
-}
-
 std::string LessonsMetTest::ShownUnderTheRowsLine(const LessonMet& met, const std::function<std::string()>& shown) {
   StartAt(game, met.level, SaveOf(met));
   Play("until playButton\nwait 3");
@@ -584,18 +556,11 @@ std::string LessonsMetTest::ShownUnderTheRowsLine(const LessonMet& met, const st
 
 void LessonsMetTest::HoldEachLobbyRowAgainstTheRoad(int roadsEnd, const std::function<std::string()>& shown,
                                                     std::string_view what) {
-  StartAt(game, 1);
-  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, roadsEnd, shown);
-  int rows = 0;
-  for (const LessonMet& met : kLobbyLessonsMet) {
-    const auto road = onTheRoad.find(met.tutorial);
-    if (met.keyless || road == onTheRoad.end() || road->second.level != met.level) continue;
-    ++rows;
-    EXPECT_EQ(ShownUnderTheRowsLine(met, shown), road->second.shown)
+  ::HoldEachLobbyRowAgainstTheRoad(game, roadsEnd, shown, [&](const LessonMet& met, const std::string& road) {
+    EXPECT_EQ(ShownUnderTheRowsLine(met, shown), road)
         << met.tutorial << "'s lobby row before level " << met.level << " shows " << what
         << " so, and the road's lobby under her line shows it so";
-  }
-  EXPECT_GT(rows, 0);
+  });
 }
 
 // The last level to play on the road through the home: past the lesson of its second room.
@@ -798,40 +763,6 @@ CountsHeld CountsNow() {
   CountsHeld counts{};
   std::ranges::transform(kCounted, counts.begin(), [](const Counted& counted) { return counted.held(); });
   return counts;
-}
-
-// How far a player has come, as the lobby holds it: the level to play next, the chests claimed and the sub-levels won,
-// the replays among them. The lobby before a level holds it before the chest that the last level filled is claimed,
-// and after, and, where she replays a level there, after the replay.
-using HowFar = std::tuple<int, int, int>;
-HowFar HowFarNow() {
-  const SagaMapService& saga = *G::sagaMapService;
-  return {saga.GetMaxTotalUnlockedLevel(), G::userData->Progress.SagaChestClaimedId,
-          saga.GetMaxTotalUnlockedLevelWithSublevel()};
-}
-
-// Each row below the road's end, started on its made-up save, held against what the road's lobby read as far on: the
-// rows told after leaving their level are left out, the road never stopping in their lobby, and the keyless ones.
-template <typename Read, typename Hold>
-void EachRowsSaveAsFarOnAs(DrivenGame& game, const std::map<HowFar, Read>& onTheRoad, const Hold& hold) {
-  int rows = 0;
-  const std::span<const LessonMet> lists[] = {kWindowLessonsMet, kLobbyLessonsMet};
-  for (const auto& list : lists) {
-    for (const LessonMet& met : list) {
-      if (met.keyless || met.afterLeavingItsLevel || met.level >= kRoadsEnd) continue;
-      StartAt(game, met.level, SaveOf(met));
-      const auto road = onTheRoad.find(HowFarNow());
-      const auto [level, chests, won] = HowFarNow();
-      if (road == onTheRoad.end()) {
-        ADD_FAILURE() << met.tutorial << "'s row before level " << met.level << " holds " << chests
-                      << " chests claimed and " << won << " sub-levels won, and the road's lobby never did there";
-        continue;
-      }
-      ++rows;
-      hold(met, road->second);
-    }
-  }
-  EXPECT_GT(rows, 0);
 }
 
 // Each row's made-up save holds coins and gems where the road's lobby holds some as far on, and no more than it: what
