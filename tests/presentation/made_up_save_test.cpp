@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,10 +16,12 @@
 #include "app/scenes/scene_loader.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
+#include "data/db/home_decor_rows.h"
 #include "data/db/station_rows.h"
 #include "data/db/table_queries.h"
 #include "data/save/user_data.h"
 #include "drive/bot.h"
+#include "drive/home_pieces.h"
 #include "drive/lessons_met.h"
 #include "drive/start_at.h"
 #include "meta/home_decor/home_decor_manager.h"
@@ -172,6 +175,68 @@ TEST_F(MadeUpSaveTest, EachLobbyRowsSaveHoldsTheHomeThatTheRoadsHoldsUnderHerLin
     EXPECT_EQ(TheHomeHeld(), road) << met.tutorial << "'s lobby row before level " << met.level
                                    << " holds that home, and the road's this";
   });
+}
+
+// A made-up home fills a slot only once the room shows it, which it does once the slots that it requires are filled,
+// as the bot, which picks among the slots shown, fills it. In the first room, its other mandatory slots filled, with
+// the stars of the cheapest piece for the slot that requires another: while a piece for the required slot is sold for
+// stars, that slot is picked; once every piece for it is sold out, none, the slot that requires it waiting, where a
+// save that asked only the order and the stars would fill it. No road meets such a pick, so no row holds it: a home
+// furnished with stars stops at the second house's living room, its walls' paints sold out for stars, and up to there
+// each required slot's cheapest piece costs no more stars than the requiring slot's.
+TEST_F(MadeUpSaveTest, AMadeUpHomeFillsNoSlotBeforeTheSlotsThatItRequires) {
+  const HouseInfoData firstRoom{};
+  StartAt(game, 1);
+  const std::vector<HomeDecorRoomProgressionSetting> slots =
+      G::dbService->GetRoomProgressionDBList(firstRoom.houseIndex, firstRoom.roomIndex);
+  const auto requiring = std::ranges::find_if(slots, [](const HomeDecorRoomProgressionSetting& slot) {
+    return slot.isMandatory && !slot.requirements.empty();
+  });
+  ASSERT_NE(requiring, slots.end()) << "no mandatory slot of the first room requires another";
+  const HomeDecorRoomProgressionSetting& required = slots.at(requiring->requirements.front());
+  const auto piecesFor = [](std::string_view slotCategory) {
+    return G::dbService->GetFurnitureDBsForSlotCategory(slotCategory);
+  };
+  // The stars of the cheapest piece sold for stars.
+  int64_t starsForIt = std::numeric_limits<int64_t>::max();
+  for (const auto& piece : piecesFor(requiring->slotCategory)) {
+    if (piece->starCost > 0) starsForIt = std::min<int64_t>(starsForIt, piece->starCost);
+  }
+  struct Case {
+    std::string_view what;
+    bool requiredSoldOut;
+    std::optional<int> picked;
+  };
+  const Case cases[] = {
+      {"pieces for the required slot on sale", false, required.slotIndex},
+      {"every piece for the required slot sold out", true, std::nullopt},
+  };
+  for (const Case& each : cases) {
+    StartAt(game, 1);
+    HomeDecorData& home = HomeDecorManager::Data();
+    home.unlocked = true;
+    for (const HomeDecorRoomProgressionSetting& slot : slots) {
+      if (!slot.isMandatory || slot.slotIndex == required.slotIndex || slot.slotIndex == requiring->slotIndex) continue;
+      home.appliedDecorationData.push_back({.houseIndex = firstRoom.houseIndex,
+                                            .roomIndex = firstRoom.roomIndex,
+                                            .slotIndex = slot.slotIndex,
+                                            .furnitureIndex = piecesFor(slot.slotCategory).front()->index});
+    }
+    if (each.requiredSoldOut) {
+      for (const auto& piece : piecesFor(required.slotCategory)) {
+        if (std::ssize(home.furniturePurchaseCounts) <= piece->index) {
+          home.furniturePurchaseCounts.resize(piece->index + 1);
+        }
+        home.furniturePurchaseCounts[piece->index] = piece->stock;
+      }
+    }
+    G::playerCurrencyService->TryDeposit(PlayerCurrency::Stars(starsForIt),
+                                         CurrencyOperationContext::LevelCompletedReward());
+    const std::optional<SlotAndPiece> next = NextSlotOf(firstRoom);
+    EXPECT_EQ(next ? std::optional<int>(next->slot) : std::nullopt, each.picked)
+        << "with " << each.what << ", " << starsForIt << " stars, slot " << requiring->slotIndex << " requiring slot "
+        << required.slotIndex;
+  }
 }
 
 }  // namespace

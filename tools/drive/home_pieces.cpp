@@ -3,6 +3,8 @@
 #include "app/g.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
+#include "data/db/home_decor_rows.h"
+#include "data/save/home_decor_data.h"
 #include "meta/home_decor/home_decor_manager.h"
 
 std::optional<int> CheapestPieceFor(std::string_view slotCategory) {
@@ -21,4 +23,16 @@ std::optional<int> CheapestPieceFor(std::string_view slotCategory) {
     bestCost = cost;
   }
   return best;
+}
+
+std::optional<SlotAndPiece> NextSlotOf(const HouseInfoData& room) {
+  const HomeDecorManager& manager = *G::homeDecorManager;
+  const auto filled = [&](int slot) { return manager.GetAppliedDecorationInSlot(room, slot).has_value(); };
+  for (const HomeDecorRoomProgressionSetting& slot :
+       G::dbService->GetRoomProgressionDBList(room.houseIndex, room.roomIndex)) {
+    if (!slot.isMandatory || filled(slot.slotIndex) || !std::ranges::all_of(slot.requirements, filled)) continue;
+    if (const std::optional<int> piece = CheapestPieceFor(slot.slotCategory))
+      return SlotAndPiece{slot.slotIndex, *piece};
+  }
+  return std::nullopt;
 }

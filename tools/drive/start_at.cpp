@@ -90,23 +90,6 @@ void PayTheCounters(const std::vector<PlayerCurrency>& paid, int map, const Curr
   }
 }
 
-// The newest room's first empty mandatory slot that the player picks, and the piece that she picks for it: as the
-// bot does, the first in the order of the slots that the room shows, the slots that it requires filled, and that the
-// stars pay a piece for.
-struct SlotToFill {
-  int slot, piece;
-};
-std::optional<SlotToFill> NextSlotOf(const HouseInfoData& room) {
-  const HomeDecorManager& manager = *G::homeDecorManager;
-  const auto filled = [&](int slot) { return manager.GetAppliedDecorationInSlot(room, slot).has_value(); };
-  for (const HomeDecorRoomProgressionSetting& slot :
-       G::dbService->GetRoomProgressionDBList(room.houseIndex, room.roomIndex)) {
-    if (!slot.isMandatory || filled(slot.slotIndex) || !std::ranges::all_of(slot.requirements, filled)) continue;
-    if (const std::optional<int> piece = CheapestPieceFor(slot.slotCategory)) return SlotToFill{slot.slotIndex, *piece};
-  }
-  return std::nullopt;
-}
-
 // The shop's panel of a slot lists the pieces of its kind that are owned or sold, and they are no longer new.
 void SeeThePiecesFor(std::string_view slotCategory) {
   const HomeDecorShopManager& shop = G::homeDecorManager->shopManager;
@@ -132,7 +115,7 @@ bool FurnishTheNewestRooms(Furnish howFar) {
     manager.currentOpenedRoom = room;
     manager.UpdateRoomMandatoryProgress(room.houseIndex, room.roomIndex);
     home.hasVisitRoomOnce = true;
-    for (std::optional<SlotToFill> next = NextSlotOf(room); next; next = NextSlotOf(room)) {
+    for (std::optional<SlotAndPiece> next = NextSlotOf(room); next; next = NextSlotOf(room)) {
       if (const auto row = G::dbService->GetFurnitureDB(next->piece)) SeeThePiecesFor(row->slotCategory);
       FurniturePurchaseResult bought = FurniturePurchaseResult::None;
       if (manager.GetAvailableFurnitureCount(next->piece) <= 0 &&
