@@ -84,11 +84,12 @@ class MadeUpSaveTest : public GameTest {};
 
 // Each row's made-up save holds, in coins or in the upgrades that they bought, at the least what the claims on the
 // road's way paid there and what the goals of coins of the levels won asked: the coins or tips that the level asked,
-// and for a goal worked out from the bills of its customers, what it comes to at the spa's first prices, before any
-// upgrade raised them, which no player's win there paid less than. Nine of the levels from 10 to 30 ask such a goal: a
-// save whose levels paid nothing for it holds some 400 coins too few before level 11 and 3,600 before 30, its windows
-// and upgrade screen offering upgrades that every player there has bought. And no more than the road's, which earned
-// more than each goal asked.
+// and for a goal worked out from the bills of its customers, what it comes to at the spa's prices then, as the
+// upgrades that the save's own walk had bought by that level's window raised them (a made-up save of the level after
+// it holds just those). Nine of the levels from 10 to 30 ask such a goal: a save whose levels paid nothing for it
+// holds some 400 coins too few before level 11 and 3,600 before 30, its windows and upgrade screen offering upgrades
+// that every player there has bought; one that paid it at the first prices, before any upgrade, 70 too few before 11.
+// And no more than the road's, which earned more than each goal asked.
 TEST_F(MadeUpSaveTest, EachRowsSaveHoldsWhatTheGoalsOfCoinsOnTheWayPaidAtTheLeast) {
   StartAt(game, 1);
   std::map<HowFar, CoinsOnTheRoad> onTheRoad;
@@ -125,11 +126,15 @@ TEST_F(MadeUpSaveTest, EachRowsSaveHoldsWhatTheGoalsOfCoinsOnTheWayPaidAtTheLeas
     });
     PlayTo(game, kRoadsEnd);
   }
-  // Each goal at the least, on a save that has bought no upgrade.
-  StartAt(game, 1);
+  // Each goal at the least, at the upgrades that the made-up road held at that level's window.
   std::map<int, int64_t> leastAsked;
   for (const auto& [won, goal] : goals) {
-    leastAsked[won] = goal.type == WinType::DynamicMoney ? G::upgradeService->DynamicTargetOf(goal.level) : goal.asked;
+    if (goal.type != WinType::DynamicMoney) {
+      leastAsked[won] = goal.asked;
+      continue;
+    }
+    StartAt(game, G::sagaMapService->ConvertToLevelIndex(goal.level) + 2, {.asOnTheRoad = true});
+    leastAsked[won] = G::upgradeService->DynamicTargetOf(goal.level);
   }
   EachRowsSaveAsFarOnAs(game, onTheRoad, [&](const LessonMet& met, const CoinsOnTheRoad& road) {
     int64_t atTheLeast = road.byTheClaims;
