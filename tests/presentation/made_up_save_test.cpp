@@ -17,6 +17,7 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/db/db_service.h"
 #include "data/db/home_decor_rows.h"
+#include "data/db/level_rows.h"
 #include "data/db/station_rows.h"
 #include "data/db/table_queries.h"
 #include "data/save/user_data.h"
@@ -62,8 +63,8 @@ std::tuple<int, int, int> ClaimsMade() {
   return {progress.SagaChestClaimedId, progress.SageLocationClaimedId, progress.SagaBoxClaimedId};
 }
 
-// A sub-level of coins that the road played, and the goal that it asked there: the coins or tips to earn, or the
-// share of what its customers could pay at the spa's prices then.
+// A sub-level that the road played, and the coins that its goal asked there: the coins or tips to earn, or the share
+// of what its customers could pay at the spa's prices then; none for a goal of customers or of likes.
 struct GoalOfCoins {
   LevelInfoData level;
   WinType type;
@@ -83,13 +84,14 @@ struct CoinsOnTheRoad {
 class MadeUpSaveTest : public GameTest {};
 
 // Each row's made-up save holds, in coins or in the upgrades that they bought, at the least what the claims on the
-// road's way paid there and what the goals of coins of the levels won asked: the coins or tips that the level asked,
-// and for a goal worked out from the bills of its customers, what it comes to at the spa's prices then, as the
-// upgrades that the save's own walk had bought by that level's window raised them (a made-up save of the level after
-// it holds just those). Nine of the levels from 10 to 30 ask such a goal: a save whose levels paid nothing for it
-// holds some 400 coins too few before level 11 and 3,600 before 30, its windows and upgrade screen offering upgrades
-// that every player there has bought; one that paid it at the first prices, before any upgrade, 70 too few before 11.
-// And no more than the road's, which earned more than each goal asked.
+// road's way paid there and what the levels won paid by their goals of coins and their bonus coins: the coins or tips
+// that the level asked, and for a goal worked out from the bills of its customers, what it comes to at the spa's
+// prices then, as the upgrades that the save's own walk had bought by that level's window raised them (a made-up save
+// of the level after it holds just those). Nine of the levels from 10 to 30 ask such a goal: a save whose levels paid
+// nothing for it holds some 400 coins too few before level 11 and 3,600 before 30, its windows and upgrade screen
+// offering upgrades that every player there has bought; one that paid it at the first prices, before any upgrade, 70
+// too few before 11; one whose goals of tips paid nothing 130 too few before 23. And no more than the road's, which
+// earned more than each goal asked.
 TEST_F(MadeUpSaveTest, EachRowsSaveHoldsWhatTheGoalsOfCoinsOnTheWayPaidAtTheLeast) {
   StartAt(game, 1);
   std::map<HowFar, CoinsOnTheRoad> onTheRoad;
@@ -119,33 +121,39 @@ TEST_F(MadeUpSaveTest, EachRowsSaveHoldsWhatTheGoalsOfCoinsOnTheWayPaidAtTheLeas
         return;
       const LevelInfoData played = G::levelDataStorage->LevelInfo;
       const std::optional<WinCondition> goal = G::levelDataService->GetWinCondition(played);
-      playing.reset();
-      if (goal && IsOfCoins(goal->winType)) {
-        playing = GoalOfCoins{played, goal->winType, G::levelProgress->GetObjectiveResultAndGoal(*goal).goalAmount};
+      if (!goal) {
+        playing.reset();
+        return;
       }
+      const int64_t asked =
+          IsOfCoins(goal->winType) ? G::levelProgress->GetObjectiveResultAndGoal(*goal).goalAmount : 0;
+      playing = GoalOfCoins{played, goal->winType, asked};
     });
     PlayTo(game, kRoadsEnd);
   }
-  // Each goal at the least, at the upgrades that the made-up road held at that level's window.
-  std::map<int, int64_t> leastAsked;
+  // Each level won at the least: its goal, one worked out from the bills at the upgrades that the made-up road held at
+  // that level's window, and the bonus coins that its win pays beside.
+  std::map<int, int64_t> leastPaid;
   for (const auto& [won, goal] : goals) {
-    if (goal.type != WinType::DynamicMoney) {
-      leastAsked[won] = goal.asked;
-      continue;
+    leastPaid[won] = goal.asked;
+    if (goal.type == WinType::DynamicMoney) {
+      StartAt(game, G::sagaMapService->ConvertToLevelIndex(goal.level) + 2, {.asOnTheRoad = true});
+      leastPaid[won] = G::upgradeService->DynamicTargetOf(goal.level);
     }
-    StartAt(game, G::sagaMapService->ConvertToLevelIndex(goal.level) + 2, {.asOnTheRoad = true});
-    leastAsked[won] = G::upgradeService->DynamicTargetOf(goal.level);
+    for (const PlayerCurrency& bonus : ListOf(G::sagaMapService->GetLevelData(goal.level), &LevelDB::extraRewards)) {
+      if (bonus.type == CurrencyType::Coins) leastPaid[won] += bonus.count;
+    }
   }
   EachRowsSaveAsFarOnAs(game, onTheRoad, [&](const LessonMet& met, const CoinsOnTheRoad& road) {
     int64_t atTheLeast = road.byTheClaims;
-    for (const auto& [won, asked] : leastAsked) {
-      if (won < road.won) atTheLeast += asked;
+    for (const auto& [won, paid] : leastPaid) {
+      if (won < road.won) atTheLeast += paid;
     }
     const int64_t held = CoinsHeldOrSpentOnUpgrades();
     const std::string row =
         fmt::format("{}'s row before level {} holds {} coins or their upgrades", met.tutorial, met.level, held);
-    EXPECT_GE(held, atTheLeast) << row << ", and the claims and the goals of coins on the road's way there paid "
-                                << atTheLeast << " at the least";
+    EXPECT_GE(held, atTheLeast) << row << ", and the claims, the goals and the bonus coins on the road's way there "
+                                << "paid " << atTheLeast << " at the least";
     EXPECT_LE(held, road.earned) << row << ", and the road's " << road.earned;
   });
 }
