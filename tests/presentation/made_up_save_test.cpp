@@ -1,7 +1,7 @@
 // The made-up save under the lesson rows holds what a new player's road holds where each row stands: the coins that
-// the goals of coins of the levels won paid at the least, and the home as her visits left it, with the pieces that the
-// levels won unlocked still listed as new until a visit's shop lists them. Each is held against the road as the bot
-// plays it, as far on as the row.
+// the levels won paid at the least by their goals and bonuses, and the home as her visits left it, with the pieces
+// that the levels won unlocked still listed as new until a visit's shop lists them. Each is held against the road as
+// the bot plays it, as far on as the row; and its rooms' slots are filled only as the room shows them.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
