@@ -29,6 +29,7 @@
 #include "engine/ui/text_shaper.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "meta/collection_book/collection_book_hud.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_service.h"
@@ -103,6 +104,14 @@ std::vector<std::pair<std::string, Rect>> LobbyControls() {
        {"DailyButton", "CardsButton", "FriendsButton", "TeamButton", "endlessLevelHUD", "temporaryNoAdsDurationRoot"})
     controls.push_back(OnScreen::Find(button));
   childrenOf("Buttons");
+  // The collection book's button and the card of its announcement stand apart in the bottom row, the card beside the
+  // button: each counts as it is drawn, not the stretch between them, where her figure may stand over the map.
+  if (const auto book = std::ranges::find_if(
+          controls, [](const Ref<SceneObject>& control) { return control && control->name == "BookButton"; });
+      book != controls.end() && G::lobbyUI && G::lobbyUI->collectionBookHud) {
+    controls.erase(book);
+    std::ranges::copy(G::lobbyUI->collectionBookHud->Owner()->Children(), std::back_inserter(controls));
+  }
   for (const char* panel :
        {"leftSideHorizontalPanel", "leftSideVerticalPanel", "rightSideHorizontalPanel", "rightSideVerticalPanel"})
     childrenOf(panel);
@@ -354,13 +363,27 @@ std::vector<std::pair<std::string, Ref<SceneObject>>> WhatTheLobbysLessonsLeaveI
   return kept;
 }
 
+// The lobby row that a lesson of the lobby is told as.
+const LessonMet& RowOf(const LobbyLesson& lesson) {
+  const auto row = std::ranges::find_if(kLobbyLessonsMet, [&](const LessonMet& met) {
+    return std::string_view(met.tutorial) == lesson.tutorial && met.level == lesson.level &&
+           met.keyless == lesson.keyless;
+  });
+  if (row == std::end(kLobbyLessonsMet)) throw DriveError(fmt::format("no lobby row tells {}", lesson.tutorial));
+  return *row;
+}
+
 class LobbyLessonTold : public LobbyLessonTest {
  protected:
   // The lesson told over the lobby that a new player's game shows before its level, in its look, until she has
   // spoken and the hint to tap shows.
   void TellOverItsLobby(const LobbyLesson& lesson) {
     WallClock::UseVirtualTime(lesson.day);
-    StartBefore(lesson.level, false, lesson.save);
+    MadeUpSave save = lesson.save;
+    save.advertsWatched = true;
+    StartAt(game, lesson.level, save);
+    rowsLobby_.reset();
+    TheRowsLobby& lobby = rowsLobby_.emplace(game, RowOf(lesson));
     G::gameConfig->abTestConfig.removeKeys = lesson.keyless;
     if (lesson.keyless) {
       // The map without keys: no pill of the next spa, no keys on the pins nor on the chests.
@@ -381,6 +404,7 @@ class LobbyLessonTold : public LobbyLessonTest {
       G::userData->Tutorial.ResetTutorial((*record)->type);
       claiming = game.beforeFrame.Add([this] { claims_.Tap(); });
     } else {
+      lobby.BeginHerLine();
       steps_ = G::tutorialService->PlayAsActive(*record);
     }
     UntilSheSpeaks(fmt::format("lobby_lesson_{}", lesson.tutorial), lesson.look);
@@ -396,6 +420,8 @@ class LobbyLessonTold : public LobbyLessonTest {
  private:
   ClaimsTheNewSpa claims_;
   std::optional<Task<>> steps_;
+  // The lobby row's lobby, which begins what it held back once her line shows.
+  std::optional<TheRowsLobby> rowsLobby_;
 };
 
 class LessonsInTheLobby : public LobbyLessonTold, public testing::WithParamInterface<LobbyLesson> {};

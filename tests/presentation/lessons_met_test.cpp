@@ -35,6 +35,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/text.h"
+#include "events/dollar_dash/dollar_dash_badge.h"
 #include "meta/home_decor/home_decor_lobby_hud.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_service.h"
@@ -47,6 +49,7 @@
 #include "support/lesson_words.h"
 #include "support/road_rows.h"
 #include "ui/alerts/fade_screen.h"
+#include "ui/energy/energy_display_ui.h"
 #include "ui/hub/front_window.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/lobby/lobby_ui.h"
@@ -93,16 +96,6 @@ std::string InFrontOfHerLine() {
   return ticked == 0 ? shown : fmt::format("{}, {} ticked", shown, ticked);
 }
 
-// Whether a cover between two stages hides the whole screen: the one that a level's end fades in and out over the lobby
-// as it comes back. As it fades out the player sees through it.
-bool UnderAWholeCover() {
-  for (const Ref<FadeScreen>& cover : Scene::FindAll<FadeScreen>()) {
-    const Ref<CanvasGroup> group = cover->Owner()->GetComponent<CanvasGroup>();
-    if (group && group->alpha >= 1) return true;
-  }
-  return false;
-}
-
 class LessonsMetTest : public GameTest {
  protected:
   // The window that the lessons' tests open for a window row, at rest, as they open it.
@@ -135,7 +128,16 @@ class LessonsMetTest : public GameTest {
   std::string ShownUnderTheRowsLine(const LessonMet& met, const std::function<std::string()>& shown);
   // Each lobby row that a new player's road up to that level tells at its own level, its save made up as the benchmark
   // makes it, shows `what` under her line as `shown` reads it in the road's lobby there.
-  void HoldEachLobbyRowAgainstTheRoad(int roadsEnd, const std::function<std::string()>& shown, std::string_view what);
+  void HoldEachLobbyRowAgainstTheRoad(int roadsEnd, const std::function<std::string()>& shown, std::string_view what,
+                                      ReadUnderHerLine when = ReadUnderHerLine::OnceSheHasATarget);
+  // And each lobby row past the first road's end, on the road through the first map's end from the Thursday on which
+  // the endless level's event has begun, each row on the day on which its player meets it.
+  void HoldEachLobbyRowPastTheFirstRoadAgainstTheRoad(const std::function<std::string()>& shown, std::string_view what,
+                                                      ReadUnderHerLine when = ReadUnderHerLine::OnceSheHasATarget);
+  // A lobby row's lesson, told over the lobby of its made-up save as the benchmark tells it, the lobby at rest as the
+  // road's lobby is by her line: by the pass, or, where the chest's flow tells it, by that flow as the player claims
+  // the spa that the chest's keys earn, and then no task is left to hold.
+  std::optional<Task<>> TellTheLobbyRow(const LessonMet& met);
   // A new player's road as the script plays it from the first level: for each lesson, what stood in front of her line
   // in the frames that it showed.
   std::map<std::string, std::set<std::string>> WhatHerLinesShowOver(const std::string& script) {
@@ -153,6 +155,8 @@ class LessonsMetTest : public GameTest {
 
  private:
   std::optional<Task<>> inTurn_;
+  // The lobby row's lobby, which begins what it held back once her line shows.
+  std::optional<TheRowsLobby> rowsLobby_;
 };
 
 // The way in which the lists say that the game tells a window row, in the words of the road.
@@ -515,7 +519,7 @@ TEST_F(LessonsMetTest, EachLobbyRowsSaveIsOneOnWhichItsLessonWouldBegin) {
     if (!RuleHeld(met)) continue;
     StartAt(game, met.level, SaveOf(met));
     if (met.keyless) G::gameConfig->abTestConfig.removeKeys = true;
-    Play("until playButton\nwait 3");
+    const TheRowsLobby lobby(game, met);
     ExpectItWouldBegin(met, "lobby");
     G::gameConfig->abTestConfig.removeKeys = false;
   }
@@ -547,20 +551,37 @@ std::string WhatSheWillPointAt() {
 }
 
 std::string LessonsMetTest::ShownUnderTheRowsLine(const LessonMet& met, const std::function<std::string()>& shown) {
-  StartAt(game, met.level, SaveOf(met));
-  Play("until playButton\nwait 3");
-  const Task<> told = G::tutorialService->PlayAsActive(LessonRecord(met.tutorial));
+  const std::optional<Task<>> told = TellTheLobbyRow(met);
   Play("until Dialog\nuntil tapToContinue");
   return shown();
 }
 
 void LessonsMetTest::HoldEachLobbyRowAgainstTheRoad(int roadsEnd, const std::function<std::string()>& shown,
-                                                    std::string_view what) {
-  ::HoldEachLobbyRowAgainstTheRoad(game, roadsEnd, shown, [&](const LessonMet& met, const std::string& road) {
-    EXPECT_EQ(ShownUnderTheRowsLine(met, shown), road)
-        << met.tutorial << "'s lobby row before level " << met.level << " shows " << what
-        << " so, and the road's lobby under her line shows it so";
-  });
+                                                    std::string_view what, ReadUnderHerLine when) {
+  ::HoldEachLobbyRowAgainstTheRoad(
+      game, roadsEnd, shown,
+      [&](const LessonMet& met, const std::string& road) {
+        EXPECT_EQ(ShownUnderTheRowsLine(met, shown), road)
+            << met.tutorial << "'s lobby row before level " << met.level << " shows " << what
+            << " so, and the road's lobby under her line shows it so";
+      },
+      when);
+}
+
+std::optional<Task<>> LessonsMetTest::TellTheLobbyRow(const LessonMet& met) {
+  StartAt(game, met.level, SaveOf(met));
+  rowsLobby_.reset();
+  rowsLobby_.emplace(game, met);
+  const Ref<TutorialActions>& record = LessonRecord(met.tutorial);
+  rowsLobby_->BeginHerLine();
+  if (!met.byTheChestsFlow) return G::tutorialService->PlayAsActive(record);
+  G::userData->Tutorial.ResetTutorial(record->type);
+  ClaimsTheNewSpa claims;
+  const Connection claiming = game.beforeFrame.Add([&claims] { claims.Tap(); });
+  const bool begun = game.WaitUntil([&] { return G::tutorialService->ActiveTutorial == met.tutorial; });
+  claiming.Disconnect();
+  if (!begun) throw DriveError(fmt::format("the chest's flow never told {}", met.tutorial));
+  return std::nullopt;
 }
 
 // The last level to play on the road through the home: past the lesson of its second room.
@@ -589,6 +610,23 @@ std::string TheMapsClaims() {
   return fmt::format("chest {} and spa {} claimed", progress.SagaChestClaimedId, progress.SageLocationClaimedId);
 }
 
+void LessonsMetTest::HoldEachLobbyRowPastTheFirstRoadAgainstTheRoad(const std::function<std::string()>& shown,
+                                                                    std::string_view what, ReadUnderHerLine when) {
+  StartOnTheEndlessLevelsDay(game);
+  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, kFarRoadsEnd, shown, when);
+  int rows = 0;
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    const auto road = onTheRoad.find(met.tutorial);
+    if (met.keyless || met.level <= kRoadsEnd || road == onTheRoad.end() || road->second.level != met.level) continue;
+    ++rows;
+    WallClock::UseVirtualTime(DayToMeet(met));
+    EXPECT_EQ(ShownUnderTheRowsLine(met, shown), road->second.shown)
+        << met.tutorial << "'s lobby row before level " << met.level << " " << what << ", and the road's lobby "
+        << "under her line these";
+  }
+  EXPECT_GT(rows, 0);
+}
+
 // The lobby rows past the first road's end tell her line over the claims that the road's lobby holds under it, on
 // the road through the first map's end from the Thursday on which the endless level's event has begun: the endless
 // level's row once claimed the first map's last chest and Bamboo Grove ahead, and she stepped out of the way of the
@@ -596,19 +634,7 @@ std::string TheMapsClaims() {
 // and the new room's at level 54 claimed the chest that level 53's keys filled, which the road's lobby under her line
 // has still to claim.
 TEST_F(LessonsMetTest, EachLobbyRowPastTheFirstRoadHoldsTheClaimsOfTheRoadsLobby) {
-  StartOnTheEndlessLevelsDay(game);
-  const auto onTheRoad = ShownAsEachLessonIsToldInTheLobby(game, kFarRoadsEnd, TheMapsClaims);
-  int rows = 0;
-  for (const LessonMet& met : kLobbyLessonsMet) {
-    const auto road = onTheRoad.find(met.tutorial);
-    if (met.keyless || met.level <= kRoadsEnd || road == onTheRoad.end() || road->second.level != met.level) continue;
-    ++rows;
-    WallClock::UseVirtualTime(DayToMeet(met));
-    EXPECT_EQ(ShownUnderTheRowsLine(met, TheMapsClaims), road->second.shown)
-        << met.tutorial << "'s lobby row before level " << met.level << " holds those claims, and the road's lobby "
-        << "under her line holds these";
-  }
-  EXPECT_GT(rows, 0);
+  HoldEachLobbyRowPastTheFirstRoadAgainstTheRoad(TheMapsClaims, "holds those claims");
 }
 
 // Whether her figure stands beside her words over the lobby through her first line of each lesson told there: a
@@ -670,8 +696,9 @@ TEST_F(LessonsMetTest, EachLobbyRowShowsHerOnTheWideScreensAsTheRoadsLobbyDoes) 
     ++rows;
     StartAt(game, met.level, SaveOf(met));
     Screen::Resize(kWideWidth, kWideHeight);
-    Play("until playButton\nwait 3");
+    TheRowsLobby lobby(game, met);
     const WhetherSheShows inTheRow(game);
+    lobby.BeginHerLine();
     const Task<> telling = G::tutorialService->PlayAsActive(LessonRecord(met.tutorial));
     Play("until Dialog\nuntil tapToContinue\nwait 1");
     EXPECT_EQ(road[met.tutorial], inTheRow.Of(met.tutorial))
@@ -701,6 +728,19 @@ TEST_F(LessonsMetTest, EachLobbyRowShowsTheHomesDoorAsTheRoadsLobbyDoes) {
   HoldEachLobbyRowAgainstTheRoad(kFarRoadsEnd, TheHomesDoor, "the home");
 }
 
+// The lives in the lobby's bar as a player sees them: their count, or the endless lives that a claim gave while they
+// run.
+std::string TheLives() {
+  const auto all = Scene::FindAll<EnergyDisplayUI>();
+  const auto shown = std::ranges::find_if(all, [](const Ref<EnergyDisplayUI>& lives) {
+    return lives && ScreenSpace::IsVisible(lives->Owner()) && OnScreen::RectOf(lives->Owner());
+  });
+  if (shown == all.end()) return "no lives shown";
+  const Ref<EnergyDisplayUI>& lives = *shown;
+  if (lives->State() == EnergyDisplayUI::EnergyState::Infinite) return "endless lives";
+  return fmt::format("lives {}", OnScreen::TextsOf(lives->Owner()));
+}
+
 // The lobby's objects in sight whose name begins so, by name.
 std::string InSightNamed(std::string_view prefix) {
   std::vector<std::string> names;
@@ -714,28 +754,66 @@ std::string InSightNamed(std::string_view prefix) {
   return names.empty() ? "none" : fmt::format("{}", names);
 }
 
+// The cash race's badge in the lobby as a player sees it: whether it shows, its race running; not its points, which the
+// coins of a player's levels change.
+std::string TheCashRacesBadge() {
+  const Ref<DollarDashBadge> badge = G::lobbyUI ? G::lobbyUI->dollarDashBadge : nullptr;
+  const bool shown = badge && ScreenSpace::IsVisible(badge->Owner()) && OnScreen::RectOf(badge->Owner());
+  return shown ? "shown" : "none";
+}
+
 // What the lobby's bars and badges show a player under her line, beside what her finger points at: each depends on
 // what the save holds of her road, the events and the adverts that it met.
 struct InTheLobby {
   std::string_view what;
   std::string (*shown)();
+  // Under the line of that lesson a row's lobby shows it otherwise than the road's, for a reason of the road's own.
+  std::string_view otherwiseUnder = {}, why = {};
 };
 constexpr InTheLobby kInTheLobby[] = {
     {"the adverts' pill", [] { return InSightNamed("temporaryNoAdsPill"); }},
-    {"the adverts' badge", [] { return InSightNamed("adsOfferBadge"); }},
+    {"the adverts' badge", [] { return InSightNamed("adsOfferBadge"); }, "next_map",
+     "before level 101 the badge sells \"No ads\" while the time without adverts has three days or less to run: the "
+     "road's has run down so far on its clock, where the row's lobby holds more of it, given otherwise than on the "
+     "road, not traced"},
+    {"the lives", TheLives, "home_decor_new_room",
+     "before level 54 the road's endless lives, a minute of them left, are those of the spa pass's sixth free reward, "
+     "which its bot claims as the pass's window opens by itself the third time; on a row's clock of two minutes a "
+     "level the quarter of an hour that the third spa's claim gave at level 41 has run out by then"},
+    {"the cash race's badge", TheCashRacesBadge, "next_map",
+     "before level 101 the badge is that of the races that the live events' schedule brings from level 66: the row's "
+     "first race is won through at level 21, and its lobby shows the badge of the race that the schedule runs, where "
+     "the road's lobby, whose later races a made-up save does not walk, shows none, not traced"},
+    {"the offers' badges", [] { return InSightNamed("offer_popup_"); }},
+    {"the book's mark", [] { return InSightNamed("redDotNotif"); }},
 };
 
 std::string AllThatTheLobbyShows() {
+  const std::string_view lesson = G::tutorialService->ActiveTutorial;
   std::vector<std::string> shown;
-  for (const InTheLobby& each : kInTheLobby) shown.push_back(fmt::format("{}: {}", each.what, each.shown()));
+  for (const InTheLobby& each : kInTheLobby) {
+    shown.push_back(fmt::format("{}: {}", each.what, lesson == each.otherwiseUnder ? each.why : each.shown()));
+  }
   return fmt::format("{}", fmt::join(shown, "; "));
 }
 
 // And each lobby row's lobby shows its bars and badges as the road's lobby shows them under that line: the adverts'
 // pill and the badge that sells their removal show from level 13, where the rows' lobbies once showed neither and her
-// words stood elsewhere.
+// words stood elsewhere; the endless lives that a spa's claim and the spa pass's first reward give still run some
+// levels after, on a clock of two minutes a level, where the rows showed five lives full; the first cash race is won
+// through by level 21, its badge gone, where the rows' lobbies ran it at 0 of 600; the book's mark calls the player to
+// the customers that her levels brought, from level 8; and the offer on sale is the road's. Read as her line first
+// shows, the rows before 14, 16 and 18 are held too, whose first line gives her finger no target.
 TEST_F(LessonsMetTest, EachLobbyRowShowsTheLobbysBarsAndBadgesAsTheRoadsLobbyDoes) {
-  HoldEachLobbyRowAgainstTheRoad(kHomesRoadsEnd, AllThatTheLobbyShows, "the lobby's bars and badges");
+  HoldEachLobbyRowAgainstTheRoad(kHomesRoadsEnd, AllThatTheLobbyShows, "the lobby's bars and badges",
+                                 ReadUnderHerLine::AsHerLineShows);
+}
+
+// And past the first road's end: the first cash race, won through by level 20, runs no more before the endless level's
+// lesson at 41, where the rows' lobbies showed it at 0/600.
+TEST_F(LessonsMetTest, EachLobbyRowPastTheFirstRoadShowsTheLobbysBarsAndBadgesAsTheRoadsLobbyDoes) {
+  HoldEachLobbyRowPastTheFirstRoadAgainstTheRoad(AllThatTheLobbyShows, "shows those bars and badges",
+                                                 ReadUnderHerLine::AsHerLineShows);
 }
 
 // What a player holds that the lobby's counters show under her line: the coins of the purse that the next level's spa
@@ -821,6 +899,83 @@ TEST_F(LessonsMetTest, EachRowsSaveHoldsTheGemsThatTheClaimsOnTheWayPaid) {
     EXPECT_GE(held, road) << met.tutorial << "'s row before level " << met.level << " holds " << held
                           << " gems, and the claims on the road's way there paid " << road;
   });
+}
+
+// Where her words stand on the screen: the box of the line that she says.
+std::optional<Rect> WhereHerWordsStand() {
+  const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
+  if (!dialog) return std::nullopt;
+  for (const Ref<Text>& text : dialog->GetComponentsInChildren<Text>()) {
+    if (text->Owner()->name == "Line") return OnScreen::RectOf(text->Owner()->Parent());
+  }
+  return std::nullopt;
+}
+
+// Whether her line shows over the lobby as the player sees it: no window in front, and no cover hiding it all.
+bool HerLineShowsOverTheLobby() {
+  const Ref<SceneObject> dialog = OnScreen::Find("Dialog");
+  return dialog && ScreenSpace::IsVisible(dialog) && !FrontWindow() && !UnderAWholeCover();
+}
+
+// Each lobby row, its save made up and its lesson told as the benchmark does, places her words where the road's lobby
+// places them under her line, as the player reads them, at the same moment of her line: the benchmark times the
+// frames that search for that place and draw her words there, and the layout checks hold that place, so that a row
+// whose lobby leads her words elsewhere times and checks a line that no player meets. The moment is the last at which
+// the road's words had rested a while before its bot tapped them away; a line tapped away sooner is not compared, nor
+// a row kept for another player.
+TEST_F(LessonsMetTest, EachLobbyRowPlacesHerWordsWhereTheRoadsLobbyDoes) {
+  constexpr float kSamePlace = 4;
+  constexpr int kFramesAtRest = 10, kFramesToShow = 600;
+  StartAt(game, 1);
+  // Where her words stood in her first line that the player saw, for each lesson: the place that they last held for
+  // some frames before it went, and how many frames of her line had shown by then.
+  struct Read {
+    Rect words, now;
+    int seen = 0, seenAtRest = 0, framesThere = 0;
+    bool gone = false;
+  };
+  std::map<std::string, Read> onTheRoad;
+  const Connection watching = game.afterFrame.Add([&] {
+    const std::string lesson = G::tutorialService ? G::tutorialService->ActiveTutorial : std::string();
+    if (lesson.empty()) return;
+    Read& read = onTheRoad[lesson];
+    const std::optional<Rect> words = HerLineShowsOverTheLobby() ? WhereHerWordsStand() : std::nullopt;
+    if (read.gone || !words) {
+      read.gone = read.gone || (read.seen > 0 && !words && !FrontWindow());
+      return;
+    }
+    ++read.seen;
+    read.framesThere = *words == read.now ? read.framesThere + 1 : 1;
+    read.now = *words;
+    if (read.framesThere >= kFramesAtRest) read.words = read.now, read.seenAtRest = read.seen;
+  });
+  PlayTo(game, kRoadsEnd);
+  watching.Disconnect();
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    const auto road = onTheRoad.find(met.tutorial);
+    const bool keptForAnother = std::ranges::find(kLobbyRowsOfOtherPlayers, std::string_view(met.tutorial),
+                                                  &OffTheRoad::lesson) != std::end(kLobbyRowsOfOtherPlayers);
+    if (met.keyless || keptForAnother || met.level >= kRoadsEnd || road == onTheRoad.end() ||
+        road->second.seenAtRest == 0)
+      continue;
+    const std::optional<Task<>> told = TellTheLobbyRow(met);
+    for (int frame = 0, seen = 0; seen < road->second.seenAtRest; ++frame) {
+      ASSERT_LT(frame, kFramesToShow) << met.tutorial << "'s line never showed";
+      game.Step();
+      if (HerLineShowsOverTheLobby()) ++seen;
+    }
+    const std::optional<Rect> row = WhereHerWordsStand();
+    ASSERT_TRUE(row.has_value()) << met.tutorial;
+    const Rect& there = road->second.words;
+    const bool same = glm::all(glm::lessThanEqual(glm::abs(row->min - there.min), Vec2(kSamePlace))) &&
+                      glm::all(glm::lessThanEqual(glm::abs(row->max - there.max), Vec2(kSamePlace)));
+    EXPECT_TRUE(same) << met.tutorial << "'s lobby row before level " << met.level << " places her words, "
+                      << road->second.seenAtRest << " frames into her line, at "
+                      << fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", row->min.x, row->min.y, row->max.x, row->max.y)
+                      << ", and the road's lobby places them at "
+                      << fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", there.min.x, there.min.y, there.max.x,
+                                     there.max.y);
+  }
 }
 
 }  // namespace

@@ -51,17 +51,28 @@ void EachRowsSaveAsFarOnAs(DrivenGame& game, const std::map<HowFar, Read>& onThe
   EXPECT_GT(rows, 0);
 }
 
+// Whether a cover between two stages hides the whole screen: the one that a level's end fades in and out over the lobby
+// as it comes back. As it fades out the player sees through it.
+bool UnderAWholeCover();
+
+// When the road's lobby is read under her line: once her finger has a target, for what depends on it, or in the first
+// frame of her line that the player sees over the lobby, for what the lobby shows whatever she points at: the boosters'
+// lessons before 14 and 18 and the new spa's before 16 give her finger no target in that frame.
+enum class ReadUnderHerLine { OnceSheHasATarget, AsHerLineShows };
+
 // What the lobby shows where her line is told on a new player's road, as the bot plays it up to a level: for each
-// lesson, the level before which it was first told and what `shown` read in its first frame over the lobby, her
-// finger's target set.
+// lesson, the level before which it was first told and what `shown` read in its first frame over the lobby, when
+// asked.
 struct ShownUnderHerLine {
   int level;
   std::string shown;
 };
-std::map<std::string, ShownUnderHerLine> ShownAsEachLessonIsToldInTheLobby(DrivenGame& game, int roadsEnd,
-                                                                           const std::function<std::string()>& shown);
+std::map<std::string, ShownUnderHerLine> ShownAsEachLessonIsToldInTheLobby(
+    DrivenGame& game, int roadsEnd, const std::function<std::string()>& shown,
+    ReadUnderHerLine when = ReadUnderHerLine::OnceSheHasATarget);
 
 // Each lobby row that a new player's road up to that level tells at its own level, held by `hold` against what
-// `shown` read in the first frame of its line over the road's lobby there.
+// `shown` read in the first frame of its line over the road's lobby there, when asked.
 void HoldEachLobbyRowAgainstTheRoad(DrivenGame& game, int roadsEnd, const std::function<std::string()>& shown,
-                                    const std::function<void(const LessonMet&, const std::string&)>& hold);
+                                    const std::function<void(const LessonMet&, const std::string&)>& hold,
+                                    ReadUnderHerLine when = ReadUnderHerLine::OnceSheHasATarget);

@@ -342,7 +342,13 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   StartAt(game, told.level, SaveOf(told));
   AsThePlayerOfItsVariant(told);
   if (told.afterLeavingItsLevel) Play(game, kLeaveTheLevel);
-  Play(game, "until playButton\nwait 3");
+  // The lobby rows' lobby rests as the road's lobby is by their line.
+  std::optional<TheRowsLobby> lobby;
+  if (told.place == LessonPlace::Lobby) {
+    lobby.emplace(game, told);
+  } else {
+    Play(game, "until playButton\nwait 3");
+  }
   const Ref<TutorialActions>& record = LessonRecord(told.tutorial);
   // Over a window, from her line on: the steps before it open or wait for the window that stands open already; but
   // a lesson whose steps wait for their window is told from its first step, in the lobby, and the window comes as
@@ -397,6 +403,7 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     TapTheWayTo(told.tutorial, "by the chest's flow", [&] { taps.Tap(); }, false, timer, lineFrames);
   } else {
     Post([&] {
+      if (lobby) lobby->BeginHerLine();
       const bool brought = bringsItsWindow && WaitsFromItsFirstStep(*record);
       if (brought && told.place == LessonPlace::SpaPass) BringTheWindow(told);
       telling = G::tutorialService->PlayAsActive(record, {}, from);

@@ -35,6 +35,9 @@ struct LessonMet {
   bool roomToEnter = false;
   // Told while the endless level's event runs, from Thursday to Sunday, where the game's first day is a Monday.
   bool whileTheEndlessLevelRuns = false;
+  // Told as the lobby comes back from the level before, the lobby's own announcements of what that level moved
+  // beginning under her line.
+  bool asTheLobbyComesBack = false;
 };
 
 // The made-up save that a row's lesson is told on, holding what a player's road holds there.
@@ -115,8 +118,13 @@ inline constexpr LessonMet kLobbyLessonsMet[] = {
      .homeToOpen = true},
     // As the lobby comes back from level 29 with the stars in sight of the home: the game begins it under the loading
     // cover, where the map moves on to the level reached, and the player first sees her line as the cover fades, over
-    // the map at rest.
-    {"home_decor_teaser", 30, LessonPlace::Lobby},
+    // the map at rest, the collection book announcing under it what her spending at level 29 moved: its card beside
+    // the book's button in the bottom row leaves her words no room beside her on the wide screens.
+    {.tutorial = "home_decor_teaser",
+     .level = 30,
+     .place = LessonPlace::Lobby,
+     .crowdedWhenWide = true,
+     .asTheLobbyComesBack = true},
     // Once the first room of the home is done, as the stars of the levels won pay for it, before the claim of the chest
     // that level 53's keys filled. Level 54's shows every badge of its time on both sides, the bubbles over the pins
     // and the spa's.

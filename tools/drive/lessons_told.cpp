@@ -5,6 +5,7 @@
 #include "app/g.h"
 #include "data/config/game_config.h"
 #include "data/db/db_service.h"
+#include "data/save/collection_book_data.h"
 #include "data/save/user_data.h"
 #include "drive/lessons_met.h"
 #include "drive/on_screen.h"
@@ -20,6 +21,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "ui/hub/front_window.h"
 #include "ui/hub/ui_popup.h"
+#include "ui/lobby/lobby_queue.h"
 
 std::optional<Vec2> PointedAt() {
   std::optional<Vec2> point;
@@ -122,6 +124,33 @@ void ClaimsTheNewSpa::Tap() {
   if (!std::exchange(chestTapped_, true))
     Detach(G::sagaMapHandler->TryMapChestClaimFlow(G::userData->Progress.SagaChestClaimedId + 1));
   TapSoon(claimFor_, ShownAt("MapSpaLocationClaim/claimBtn"), kFramesToReadTheClaim);
+}
+
+TheRowsLobby::TheRowsLobby(DrivenGame& game, const LessonMet& met) : game_(game) {
+  // The lobby's flows run some eight seconds where the book has three missions' progress to announce.
+  constexpr float kSecondsToShowPlay = 30, kSecondsBeforeFlowsMayRun = 3, kSecondsForItsFlows = 30;
+  if (met.asTheLobbyComesBack) {
+    for (CollectionBookVIPData& vip : G::userData->collectionBookData.vips)
+      heldBack_.push_back(std::exchange(vip.recentAddedProgress, 0));
+  }
+  if (!game.WaitUntil([] { return ShownAt("playButton").has_value(); }, kSecondsToShowPlay))
+    throw DriveError(fmt::format("the lobby of {} never showed Play", met.tutorial));
+  game.Wait(kSecondsBeforeFlowsMayRun);
+  if (!game.WaitUntil([] { return !G::lobbyQueue->queueActive; }, kSecondsForItsFlows))
+    throw DriveError(fmt::format("the lobby of {} never ran its flows to their end", met.tutorial));
+}
+
+void TheRowsLobby::BeginHerLine() {
+  if (!heldBack_.empty()) untilHerLineShows_.emplace(game_, [this] { AnnounceOnceHerLineShows(); });
+}
+
+void TheRowsLobby::AnnounceOnceHerLineShows() {
+  if (heldBack_.empty() || !ShownAt("Dialog")) return;
+  auto& vips = G::userData->collectionBookData.vips;
+  for (size_t vip = 0; vip < std::min(vips.size(), heldBack_.size()); ++vip)
+    vips[vip].recentAddedProgress = heldBack_[vip];
+  heldBack_.clear();
+  Detach(G::lobbyQueue->CheckCollectionBookProgress());
 }
 
 LessonsTold::LessonsTold(DrivenGame& game, bool print) : print_(print), watching_(game, [this] { AfterFrame(); }) {}

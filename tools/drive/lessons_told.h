@@ -80,6 +80,28 @@ class ClaimsTheNewSpa {
   int claimFor_ = 0;
 };
 
+// A lobby row's lobby up to her line, as the road's lobby reaches it. The road tells a lesson in the lobby once the
+// lobby's flows before the lessons have run, the collection book's announcements of what the level before moved
+// among them: so the row's lobby rests until its own flows have run, where a fixed rest left the book announcing
+// under the line of the managers' offer at level 30 what the road's lobby had announced before it. A row told as the
+// lobby comes back from the level before, as the home's teaser, has those announcements under her line, as the road's
+// lobby has: the game begins the lesson under the loading cover and the book its announcements as the loader closes,
+// once her line has found its place. They are held back as the row's lobby rests, and begun once her line shows.
+class TheRowsLobby {
+ public:
+  // Right after the row's save has booted: the lobby until it rests.
+  TheRowsLobby(DrivenGame& game, const LessonMet& met);
+  // In the frame that begins her line.
+  void BeginHerLine();
+
+ private:
+  void AnnounceOnceHerLineShows();
+
+  DrivenGame& game_;
+  std::vector<int64_t> heldBack_;  // each VIP's progress for the book to announce, by the order of the saved VIPs
+  std::optional<EachFrameWatch> untilHerLineShows_;
+};
+
 class LessonsTold {
  public:
   // A window that came in front while the lesson was told, and when.

@@ -2,29 +2,38 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <set>
+
 #include "app/g.h"
 #include "app/parameter.h"
 #include "commerce/currency/currency_type.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/ads_config.h"
 #include "data/config/game_config.h"
+#include "data/config/live_event_config.h"
+#include "data/config/special_event_config.h"
 #include "data/db/db_service.h"
 #include "data/db/saga_rows.h"
+#include "data/db/spawn_rows.h"
 #include "data/save/save_data_manager.h"
 #include "data/save/save_unit.h"
 #include "data/save/user_data.h"
 #include "drive/driven_game.h"
 #include "drive/home_pieces.h"
+#include "drive/lessons_met.h"
 #include "drive/lessons_told.h"
 #include "events/daily_calendar/daily_calendar_service.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
+#include "meta/collection_book/collection_book_manager.h"
 #include "meta/home_decor/home_decor_lobby_hud.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/upgrades/upgrade_service.h"
+#include "simulation/level/level_data_service.h"
 #include "simulation/level/location_sequence_data.h"
 #include "simulation/level/win_condition.h"
 #include "simulation/tutorials/interface_events.h"
@@ -41,6 +50,14 @@ constexpr int64_t kBottomlessPurse = 1'000'000'000;
 // The road tells the replay's lesson in the lobby before this level, and the player replays at its finger the sub-level
 // that it points at, winning its star: a player past that lobby has replayed it.
 constexpr int kReplaysLessonBeforeLevel = 6;
+
+// The game's time that a level and the lobby after it take a player on her road: about two minutes, as the bot's road
+// took 110 to 135 s a level from level 16 to 54. What runs out with time, the endless lives that a spa's claim gives
+// and the first cash race, is reckoned by it.
+constexpr int64_t kSecondsALevelTakes = 120;
+
+// The count of customers whose bills a level's takings are worked out from that stands for all that it brings.
+constexpr int kEveryCustomer = 0;
 
 // The sub-level that the replay's lesson points at, where it is still to win again there.
 std::optional<LevelInfoData> WhereTheReplaysLessonPoints() {
@@ -81,7 +98,7 @@ std::vector<PlayerCurrency> ItemsOf(const std::vector<PlayerCurrencyContainer>& 
 }
 
 // What a claim or a win pays into the counters that the lobby shows: coins into the purse of the map that pays them,
-// gems into the wallet. Its boosters, lives and pieces a made-up save leaves out.
+// gems into the wallet. Its boosters and pieces a made-up save leaves out; its endless lives the road's clock reckons.
 void PayTheCounters(const std::vector<PlayerCurrency>& paid, int map, const CurrencyOperationContext& why) {
   SagaMapService& saga = *G::sagaMapService;
   for (const PlayerCurrency& part : paid) {
@@ -165,7 +182,12 @@ void HoldTheStarsThatOpenTheHome() {
 // turn, and goes home where her stars open it or a full chest waits; at each level's window she spends her coins on
 // its spa's upgrades as far as they go, the first on offer first, as a player who has the coins does; and in the lobby
 // before level 6 she replays where the replay's lesson points, once she has met it. What a level pays above its goal,
-// and what the events pay, are left out: her purse holds no more than a player's there.
+// and what the events pay, are left out: her purse holds no more than a player's there. The collection book's missions
+// count her wins, the levels and spas reached and what she spends as the game counts them, and its customers those
+// whom each level won brought. From the lobby that unlocks it she runs the first cash race, its points each level's
+// takings, claiming each tier in the lobby after her points reach it, as the lobby does. Her clock runs a level's time
+// for each level won: the endless lives that the spas' claims and the spa pass's first reward gave run on it, and the
+// race's days.
 class TheRoad {
  public:
   // To the level, with its claims up to those of the last level that they reach, and the replay won already where
@@ -182,18 +204,24 @@ class TheRoad {
     Progress& progress = G::userData->Progress;
     const LevelInfoData next = saga.ConvertToLevelInfoData(levelNumber - 1);
     const int needed = std::min(saga.GetLevelRequiredChest(next.Location + 1, next.Level + 1), chests_);
+    RunTheFirstCashRace(levelNumber);
+    if (levelNumber == SpaPassesLessonLevel() && levelNumber < level_) ClaimTheSpaPassesFirstReward();
     GoHome(levelNumber, progress.SagaChestClaimedId < needed);
     while (progress.SagaChestClaimedId < needed) {
       const int chest = ++progress.SagaChestClaimedId;
-      PayTheCounters(ItemsOf(saga.GetSagaMapChestRewards(chest)), saga.sagaMapId,
-                     CurrencyOperationContext::SagaMapClaim(chest));
+      Pay(ItemsOf(saga.GetSagaMapChestRewards(chest)), saga.sagaMapId, CurrencyOperationContext::SagaMapClaim(chest));
     }
     while (progress.SageLocationClaimedId < std::min(next.Location + 1, spas_)) {
       const int spa = ++progress.SageLocationClaimedId;
-      PayTheCounters(ItemsOf(saga.GetMapSpaLocationRewards(spa)), saga.GetMapId(spa),
-                     CurrencyOperationContext::SagaMapClaim(spa));
+      G::collectionBookManager->UpdateVIPUnlockProgress(VIPUnlockType::ReachSpa, spa, true);
+      Pay(ItemsOf(saga.GetMapSpaLocationRewards(spa)), saga.GetMapId(spa), CurrencyOperationContext::SagaMapClaim(spa));
     }
     if (levelNumber == kReplaysLessonBeforeLevel && (levelNumber < level_ || save_.replayed)) ReplayItsPointedLevel();
+    // The book in the lobby showed how far each of its missions moved since the lobby before; the row's own lobby is
+    // still to show it.
+    if (levelNumber < level_) {
+      for (CollectionBookVIPData& vip : G::userData->collectionBookData.vips) vip.recentAddedProgress = 0;
+    }
   }
 
   void AtTheWindowOf(LevelInfoData next) {
@@ -207,9 +235,11 @@ class TheRoad {
          onOffer = upgrades.GetAffordableUpgradeList(next.Location, false)) {
       const StationUpgradeAddress& step = onOffer.front();
       GroupData* group = upgrades.GetStationGroupUpgrade(next.Location, step.Type, step.Task, step.GroupId, false);
-      const int64_t price = upgrades.GetUpgradeListPriceCoinsTotal({step}, false);
-      if (!group || price > saga.GetCurrentMapCash()) return;
-      saga.SetCurrentMapCash(saga.GetCurrentMapCash() - price);
+      const PlayerCurrency price = PlayerCurrency::Coins(upgrades.GetUpgradeListPriceCoinsTotal({step}, false));
+      if (!group ||
+          !G::playerCurrencyService->TryWithdraw(CurrencyOperationContext::StationUpgrade(step.Type), {price})) {
+        return;
+      }
       group->Level = step.Level;
       G::userData->Progress.UpgradedOnce = true;
       if (firstOnOffer) return;
@@ -219,13 +249,28 @@ class TheRoad {
   void OnceWon(LevelInfoData won) {
     SagaMapService& saga = *G::sagaMapService;
     const int map = saga.GetSpaLocationMapId(won.Location);
+    clock_ += kSecondsALevelTakes;
+    MeetItsCustomers(won);
+    CountForTheCashRace(won);
     PayTheSubLevel(won);
     G::homeDecorManager->OnLevelCompleted(won, false);
+    CollectionBookManager& book = *G::collectionBookManager;
+    book.UpdateVIPUnlockProgress(VIPUnlockType::WinLevel, 1, true);
+    book.UpdateVIPUnlockProgress(VIPUnlockType::ReachLevel, saga.GetMaxTotalUnlockedLevel(), true);
     const auto box = G::dbService->GetSagaLevelBoxFrom(saga.ConvertToLevelIndex(won) + 1);
-    if (box && saga.IsBoxClaimed(box->id)) {
-      PayTheCounters(ItemsOf(box->rewards), map, CurrencyOperationContext::ChapterReward());
-    }
+    if (box && saga.IsBoxClaimed(box->id)) Pay(ItemsOf(box->rewards), map, CurrencyOperationContext::ChapterReward());
   }
+
+  // The endless lives that the claims gave still run as she stands in the row's lobby, for what her clock has left of
+  // them.
+  void KeepTheEndlessLivesThatRun() const {
+    const int64_t left = endlessUntil_ - clock_;
+    if (left > 0 && endlessFrom_)
+      G::playerCurrencyService->TryDeposit({CurrencyType::InfiniteEnergy, left}, *endlessFrom_);
+  }
+
+  // How long her first cash race has run by her clock: from the lobby that unlocked it.
+  int64_t SecondsTheCashRaceHasRun() const { return raceBegan_ ? clock_ - *raceBegan_ : 0; }
 
  private:
   // She opens the home as soon as her stars reach its price, and visits it in the lobbies where a full chest waits,
@@ -241,19 +286,90 @@ class TheRoad {
     if (!VisitTheHome(Furnish::UntilARoomIsFinished)) throw DriveError("the stars finish no room of the home");
   }
 
-  static void PayTheSubLevel(LevelInfoData won) {
+  // What a claim or a win pays into the counters, and the endless lives that it gives, which add to those still
+  // running, as the game adds them, on her clock.
+  void Pay(const std::vector<PlayerCurrency>& paid, int map, const CurrencyOperationContext& why) {
+    PayTheCounters(paid, map, why);
+    for (const PlayerCurrency& part : paid) {
+      if (part.type != CurrencyType::InfiniteEnergy) continue;
+      endlessUntil_ = std::max(endlessUntil_, clock_) + part.count;
+      endlessFrom_ = why;
+    }
+  }
+
+  // The spa pass's lesson is told over its window in the lobby before the level that its row names, and has her claim
+  // its first free reward there, a quarter of an hour of endless lives, which a lobby after it holds. The pass's own
+  // record is the one that the game starts as it boots on the save.
+  static int SpaPassesLessonLevel() {
+    const auto row = std::ranges::find(kWindowLessonsMet, LessonPlace::SpaPass, &LessonMet::place);
+    return row == std::end(kWindowLessonsMet) ? 0 : row->level;
+  }
+  void ClaimTheSpaPassesFirstReward() {
+    const std::vector<TierReward>& free = SpaPassConfigData::GetDefault().RewardsFree;
+    if (free.empty()) return;
+    Pay({free.front().Rewards.begin(), free.front().Rewards.end()}, G::sagaMapService->sagaMapId,
+        CurrencyOperationContext::SpaPass(0));
+  }
+
+  // Each kind of customer that the sub-level's list brings came to the spa at least once as she won it.
+  static void MeetItsCustomers(LevelInfoData won) {
+    const auto spawns = G::levelDataService->GetSpawnConfigs(won, true);
+    if (!spawns) return;
+    std::set<std::string> kinds;
+    for (const CustomerSpawnConfig& customer : spawns->customers) kinds.insert(customer.customerPrefabKey);
+    for (const std::string& kind : kinds) G::collectionBookManager->AddCustomerEncounterExp(kind);
+  }
+
+  // The first cash race begins in the lobby that its unlock level leads to, and the lobby claims each tier that her
+  // points reach, paying its gems; the last claimed, the race is won through and ends. What the level before the row's
+  // own lobby reached is left to that lobby, which sets the race up only after its claim flow has run.
+  void RunTheFirstCashRace(int levelNumber) {
+    DollarDashData& race = G::userData->dollarDashData;
+    if (!G::DollarDashManager->IsFeatureUnlocked() || race.hasDoneFTUE) return;
+    if (!raceBegan_) raceBegan_ = clock_;
+    if (levelNumber >= level_) return;
+    const DollarDashEventConfig& tiers = G::gameConfig->dollarDashConfig.firstTimeEventConfig;
+    const int count = static_cast<int>(std::min(tiers.rewardBreakpoints.size(), tiers.RewardConfig.size()));
+    for (; race.currenteventClaimCount < count &&
+           race.currentEventPoint >= tiers.rewardBreakpoints[race.currenteventClaimCount];
+         ++race.currenteventClaimCount) {
+      const auto& prize = tiers.RewardConfig[race.currenteventClaimCount].rewards;
+      Pay({prize.begin(), prize.end()}, G::sagaMapService->sagaMapId, CurrencyOperationContext::DollarDashReward());
+    }
+    if (count == 0 || race.currenteventClaimCount < count) return;
+    race.hasDoneFTUE = true;
+    race.isActive = false;
+    race.currentEventEndTimeStamp = 0;
+    ++race.trackingCyclesCompleted;
+  }
+
+  // A level won counts its takings for the race once it has begun, and after its end too, as the game counts them
+  // until the next race: the bills of the customers that it brings, each served, at the spa's prices then, whatever
+  // its goal, the tips left out. Its highest tier rises by one at the most.
+  void CountForTheCashRace(LevelInfoData won) const {
+    if (!raceBegan_) return;
+    DollarDashData& race = G::userData->dollarDashData;
+    race.currentEventPoint += G::upgradeService->CalculateLevelMaxTarget(won, kEveryCustomer);
+    const auto& breakpoints = G::gameConfig->dollarDashConfig.firstTimeEventConfig.rewardBreakpoints;
+    if (race.currentEventHighestTier < std::ssize(breakpoints) &&
+        race.currentEventPoint >= breakpoints[race.currentEventHighestTier]) {
+      ++race.currentEventHighestTier;
+    }
+  }
+
+  void PayTheSubLevel(LevelInfoData won) {
     const auto row = G::sagaMapService->GetLevelData(won);
     if (!row) return;
     std::vector<PlayerCurrency> paid{row->reward,
                                      PlayerCurrency::Coins(CoinsItsGoalPaidAtTheLeast(won, row->winCondition))};
     paid.insert(paid.end(), row->extraRewards.begin(), row->extraRewards.end());
-    PayTheCounters(paid, G::sagaMapService->GetSpaLocationMapId(won.Location),
-                   CurrencyOperationContext::LevelCompletedReward());
+    Pay(paid, G::sagaMapService->GetSpaLocationMapId(won.Location), CurrencyOperationContext::LevelCompletedReward());
   }
 
   void ReplayItsPointedLevel() {
     const std::optional<LevelInfoData> replayed = WhereTheReplaysLessonPoints();
     if (!replayed) return;
+    MeetItsCustomers(*replayed);
     PayTheSubLevel(*replayed);
     G::sagaMapService->CompleteLevel(*replayed);
     G::homeDecorManager->OnLevelCompleted(*replayed, false);
@@ -261,6 +377,10 @@ class TheRoad {
 
   int level_, chests_, spas_;
   MadeUpSave save_;
+  // Her clock, in seconds from the first level, and when the endless lives that the claims gave end on it.
+  int64_t clock_ = 0, endlessUntil_ = 0;
+  std::optional<CurrencyOperationContext> endlessFrom_;
+  std::optional<int64_t> raceBegan_;
 };
 
 void WinLevelsBefore(int levelIndex, TheRoad* road = nullptr) {
@@ -358,8 +478,9 @@ void FinishTutorials() {
 }
 
 // A player past the dollar dash's teaser saw its teaser there, and one past its unlock met its first event there and
-// saw the intro, as every tutorial has been seen; the event itself runs on. Comes after the popups are offered.
-void MeetTheFirstDollarDash() {
+// saw the intro, as every tutorial has been seen; the event itself runs on, for what is left of its days after the
+// time that it has run, but for one that her road has won through. Comes after the popups are offered.
+void MeetTheFirstDollarDash(int64_t secondsItHasRun) {
   DollarDashManager& dash = *G::DollarDashManager;
   DollarDashData& data = G::userData->dollarDashData;
   // The teaser counts as no showing, so the intro still opens by itself once the unlock level is won: a player short
@@ -371,10 +492,12 @@ void MeetTheFirstDollarDash() {
     return;
   }
   constexpr int64_t kSecondsPerMinute = 60;
-  data.hasShownTeaserFTUE = data.hasShownUnlockFTUE = data.hasShowEventStartPopup = data.isActive = true;
-  data.endTimeFTUE =
-      G::time->NowUnixTimeStamp() + G::gameConfig->dollarDashConfig.durationFirstTimeInMinutes * kSecondsPerMinute;
   G::popupAutoSurfaceManager->SetPopupAsShown(AutoSurfacingPopupType::CashFrenzyPreset);
+  data.hasShownTeaserFTUE = data.hasShownUnlockFTUE = data.hasShowEventStartPopup = true;
+  if (data.hasDoneFTUE) return;
+  data.isActive = true;
+  data.endTimeFTUE = G::time->NowUnixTimeStamp() +
+                     G::gameConfig->dollarDashConfig.durationFirstTimeInMinutes * kSecondsPerMinute - secondsItHasRun;
 }
 
 // A player past the level from which adverts run between levels has watched one and been offered their removal.
@@ -452,9 +575,10 @@ void StartAt(DrivenGame& game, int level, MadeUpSave save) {
   // The road's upgrades are those that she bought at the windows on the way.
   if (!road) BuyUpgradesFor(reached);
   if (save.homeToOpen) HoldTheStarsThatOpenTheHome();
+  if (road) road->KeepTheEndlessLivesThatRun();
   FinishTutorials();
   OfferSurfacingPopups();
-  MeetTheFirstDollarDash();
+  MeetTheFirstDollarDash(road ? road->SecondsTheCashRaceHasRun() : 0);
   MeetTheEventSpa();
   if (asOnTheRoad || save.advertsWatched) WatchTheFirstAdverts();
   AskForARating();
