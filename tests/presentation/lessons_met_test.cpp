@@ -773,17 +773,16 @@ struct InTheLobby {
 constexpr InTheLobby kInTheLobby[] = {
     {"the adverts' pill", [] { return InSightNamed("temporaryNoAdsPill"); }},
     {"the adverts' badge", [] { return InSightNamed("adsOfferBadge"); }, "next_map",
-     "before level 101 the badge sells \"No ads\" while the time without adverts has three days or less to run: the "
-     "road's has run down so far on its clock, where the row's lobby holds more of it, given otherwise than on the "
-     "road, not traced"},
+     "before level 101 road and row alike hold no time without adverts and the offer of their removal, and the row's "
+     "lobby, showing the scheduled race's badge, shows no \"No ads\" beside it, not traced further"},
     {"the lives", TheLives, "home_decor_new_room",
      "before level 54 the road's endless lives, a minute of them left, are those of the spa pass's sixth free reward, "
      "which its bot claims as the pass's window opens by itself the third time; on a row's clock of two minutes a "
      "level the quarter of an hour that the third spa's claim gave at level 41 has run out by then"},
     {"the cash race's badge", TheCashRacesBadge, "next_map",
-     "before level 101 the badge is that of the races that the live events' schedule brings from level 66: the row's "
-     "first race is won through at level 21, and its lobby shows the badge of the race that the schedule runs, where "
-     "the road's lobby, whose later races a made-up save does not walk, shows none, not traced"},
+     "before level 101 the race is the live events' schedule's, which a game joins only as it fetches the day's "
+     "schedule past level 66: the road fetched it at level 1 and plays on to 101 in one session, where the row boots "
+     "there and joins it at once, as a player who has started the game again since level 66 does"},
     {"the offers' badges", [] { return InSightNamed("offer_popup_"); }},
     {"the book's mark", [] { return InSightNamed("redDotNotif"); }},
 };
