@@ -386,7 +386,7 @@ std::vector<std::string> TutorialService::SpeakersPortraits() const {
   return portraits;
 }
 
-std::vector<NewDialogItem> TutorialService::LessonsLines() const {
+TutorialService::LinesToCome TutorialService::LessonsLines() const {
   // How soon each lesson may come: the one under way, marked begun as it began, has the rest of its steps to tell,
   // while it waits for a window or a tap; the lobby's pass, or the window in front, tells next one whose rule holds and
   // that speaks there, and the pass in progress goes on with the lessons after the one it tells now.
@@ -419,13 +419,14 @@ std::vector<NewDialogItem> TutorialService::LessonsLines() const {
   }
   std::ranges::stable_sort(lessons, {}, &std::pair<Soonness, Ref<TutorialActions>>::first);
   std::vector<const IDialogSequence*> told;
-  std::vector<NewDialogItem> lines;
+  LinesToCome lines;
   for (const auto& [soon, lesson] : lessons) {
     ForEachSequence(*lesson, [&](const IDialogSequence& sequence) {
       if (std::ranges::find(told, &sequence) != told.end()) return;
       told.push_back(&sequence);
-      std::ranges::copy(sequence.DialogItems(), std::back_inserter(lines));
+      std::ranges::copy(sequence.DialogItems(), std::back_inserter(lines.lines));
     });
+    if (soon <= Due) lines.toldNext = lines.lines.size();
   }
   return lines;
 }

@@ -44,7 +44,13 @@ class TutorialService {
   // the others), then the others whose rule holds, then those that speak in front, then those that speak over a
   // window, and last those told in a level; in the order of the lessons within each. Asking the rules here opens and
   // refreshes nothing.
-  std::vector<NewDialogItem> LessonsLines() const;
+  struct LinesToCome {
+    std::vector<NewDialogItem> lines;
+    // How many of the first are those of the lesson under way and of those whose rule holds now: the lines that may be
+    // told next.
+    size_t toldNext = 0;
+  };
+  LinesToCome LessonsLines() const;
   // The conversation that each lesson the player may yet be told over the window in front, or that points at what it
   // shows, opens with, in the order of the lessons, and the address of what the lesson's next step points at, which its
   // words keep clear of: what the first frame of its first line shows.

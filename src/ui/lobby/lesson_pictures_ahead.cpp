@@ -54,6 +54,10 @@ void DropWhatWasMadeAhead() {
 }
 const ResetHook kReset(DropWhatWasMadeAhead);
 
+// Whether the last frame rested for her next line, which was still to make.
+bool herNextLineWaits = false;
+const ResetHook kResetWaits = ResetHook::For(herNextLineWaits);
+
 // The pictures that the dialog's template draws, each once.
 std::vector<Ref<Sprite>> PicturesOfTheDialog() {
   std::vector<Ref<Sprite>> pictures;
@@ -105,8 +109,10 @@ class Rest {
     noted_ = noted;
     windowsOpen_ = windowsOpen;
     frames_ = still ? frames_ + 1 : 0;
-    return frames_ >= kRestingFrames && !WindowTemplatesAhead::BuiltThisFrame();
+    return Still() && !WindowTemplatesAhead::BuiltThisFrame();
   }
+  // Whether it has been still for long enough, though the lobby may have built a window ahead in this frame.
+  bool Still() const { return frames_ >= kRestingFrames; }
 
  private:
   uint64_t noted_ = Sprite::NotedCount();
@@ -136,7 +142,9 @@ class LinesAhead {
     if (!box) return false;
     if (Walk now = Walk::Now(box, dialogPixelsPerUnit); now != walk_) {
       // Sorting the lines asks each lesson's rule.
-      lines_ = G::tutorialService->LessonsLines();
+      TutorialService::LinesToCome toCome = G::tutorialService->LessonsLines();
+      lines_ = std::move(toCome.lines);
+      toldNext_ = toCome.toldNext;
       next_ = 0;
       walk_ = std::move(now);
       BeginGlyphsAheadWalk();
@@ -164,6 +172,12 @@ class LinesAhead {
       if (made > 0 || first) return true;
     }
     return false;
+  }
+
+  // Whether a line that may be told next is still to make: the walk is to begin again, or has not yet passed them.
+  bool HerNextLineIsLeft(float dialogPixelsPerUnit) const {
+    const Ref<DialogUI> box = G::dialogUiFactory->CopyInReserve();
+    return box && (Walk::Now(box, dialogPixelsPerUnit) != walk_ || next_ < toldNext_);
   }
 
  private:
@@ -196,11 +210,13 @@ class LinesAhead {
   }
 
   std::vector<NewDialogItem> lines_;
-  size_t next_ = 0;
+  size_t next_ = 0, toldNext_ = 0;
   Walk walk_;
 };
 
 }  // namespace
+
+bool LessonPicturesAhead::HerNextLineWaits() { return herNextLineWaits; }
 
 // Her line shows over the lobby or over a window open there, once a lesson's earlier steps have waited, so the box's
 // copy, its pictures and her lines are made in the frames at rest before it, one piece of work a frame: first the copy
@@ -215,6 +231,7 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
   size_t turn = 0;
   for (;;) {
     co_await EndOfFrame(token);
+    herNextLineWaits = false;
     if (!G::dialogUiFactory) continue;
     // Another screen lets go at once of what was made for the last, the lines' glyphs among it, before the windows
     // that the lobby fills in ahead make theirs for this one: let go of at the next rest, which the frames after the
@@ -227,7 +244,9 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
       madeFor = pixelsPerUnit;
       pieces.clear();
     }
-    if (!rest.Holds()) continue;
+    const bool rests = rest.Holds();
+    herNextLineWaits = rest.Still() && pixelsPerUnit > 0 && lines.HerNextLineIsLeft(pixelsPerUnit);
+    if (!rests) continue;
     // The lobby made anew, as for another language, keeps what was made for its screen.
     if (pixelsPerUnit > 0 && pieces.empty()) {
       pieces = PiecesFor(madeFor, madeAhead);

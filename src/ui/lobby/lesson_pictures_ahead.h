@@ -14,4 +14,8 @@ class LessonPicturesAhead {
  public:
   // Runs until the token ends.
   static Task<> MakeWhileResting(CancellationToken token);
+  // Whether the lobby, or its window, rested in the last frame for the line that may be told next, which is still to
+  // make: the lines of the lesson under way and of those due in front of the player, whose words are to come before
+  // the windows that the lobby brings after them are filled in (see WindowTemplatesAhead), as the line comes first.
+  static bool HerNextLineWaits();
 };

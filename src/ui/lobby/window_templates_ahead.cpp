@@ -30,6 +30,7 @@
 #include "ui/hub/touch_blocker_window.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lesson_pictures_ahead.h"
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/lobby/windows_ahead.h"
@@ -172,13 +173,21 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
   // window's first frame, under the VIP's invitation, laid out and rasterised what it shows. Its pieces are small and
   // follow one another a frame apart while the lobby goes on waiting, so that it is made within a second of the
   // lobby's settling, as after a change of language or of the screen.
-  int rested = 0, waited = 0;
+  constexpr int kMostFramesHeldForHerLine = 60;
+  int rested = 0, waited = 0, heldForHerLine = 0;
   for (size_t next = 0, nextFigure = 0;;) {
     co_await EndOfFrame(token);
     rested = LobbyRests() ? rested + 1 : 0;
     waited = LobbyWaits() ? waited + 1 : 0;
     const bool rests = rested >= kRestingFrames;
     if (!rests && waited < kRestingFrames) continue;
+    // Her line that may be told next is made first, in frames of its own: the lobby tells it before any of these
+    // windows opens. Filled in first for a screen just turned, Play's window took the frames of the second before the
+    // endless level's line, and its first frame rasterised her words. Made in a few frames, a line takes a second at
+    // the most: one that is never made, as its walk begins again and again, holds nothing back for longer.
+    const bool herLineWaits = LessonPicturesAhead::HerNextLineWaits();
+    heldForHerLine = herLineWaits ? heldForHerLine + 1 : 0;
+    if (herLineWaits && heldForHerLine <= kMostFramesHeldForHerLine) continue;
     // One piece of work a rest: first what comes back after each use, the atlas's page in reserve and a copy of a
     // lesson's box, then the windows that the lobby brings next, filled in for what they will show once copied,
     // whose next piece comes in the next frame that still waits, the speakers' figures, and then the builds.

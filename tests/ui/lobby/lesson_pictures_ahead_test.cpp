@@ -8,8 +8,11 @@
 #include "data/save/cloud_save_data.h"
 #include "data/save/cloud_save_handler.h"
 #include "data/save/user_data.h"
+#include "drive/lessons_met.h"
+#include "drive/lessons_told.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
+#include "engine/core/date_time.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
@@ -180,6 +183,47 @@ TEST_F(LessonPicturesAheadTest, WithEveryLessonYetToComeTheOneThatComesNextIsMad
     Play(row.open);
     ASSERT_FALSE(G::tutorialService->IsRunning()) << G::tutorialService->ActiveTutorial << " was told by itself";
     const Made made = TellTheLine(LessonNamed(row.lesson));
+    EXPECT_EQ(made.layouts, 0);
+    EXPECT_EQ(made.firstGlyphs, 0) << "in the line's first frame";
+    EXPECT_EQ(made.hintGlyphs, 0) << "in the hint's frame";
+  }
+}
+
+// The lobby tells the endless level's lesson as soon as the level that unlocks it is reached, while its event runs, a
+// second after the player turned her screen to another size or chose another language. Her next line's words are made
+// before the windows that the lobby brings after it are filled in for the new screen: filled first, frame after frame,
+// they left her line seven frames of rest, two of them its turns beside her box's pictures and the staging, and its
+// first frame and the hint's rasterised 3 to 8 and 4 to 19 glyphs of her words, her name and the hint in English, 23
+// and 15 in Japanese.
+TEST_F(LessonPicturesAheadTest, HerNextLineIsMadeBeforeTheWindowsThatTheLobbyFillsInForTheNewScreen) {
+  const auto endless = std::ranges::find_if(kLobbyLessonsMet, &LessonMet::whileTheEndlessLevelRuns);
+  ASSERT_NE(endless, std::end(kLobbyLessonsMet));
+  const struct {
+    int width, height;
+    LangSupport language;
+  } looks[] = {{2436, 1125, LangSupport::EN},
+               {1218, 562, LangSupport::EN},
+               {1024, 768, LangSupport::EN},
+               {2436, 1125, LangSupport::JA}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(fmt::format("{}x{} in language {}", look.width, look.height, static_cast<int>(look.language)));
+    WallClock::UseVirtualTime(DayToMeet(*endless));
+    StartAt(game, endless->level, SaveOf(*endless));
+    // Every eighth frame drawn before her line, as the lobby is drawn between its windows' openings, which rests once
+    // its own flows have run, the book's announcements among them.
+    int frames = 0;
+    const Connection drawing = game.afterFrame.Add([&] {
+      if (++frames % 8 == 0) DrawOffscreen();
+    });
+    const TheRowsLobby lobby(game, *endless);
+    const Ref<TutorialActions>& lesson = LessonNamed(endless->tutorial);
+    G::userData->Tutorial.ResetTutorial(lesson->type);
+    Zoq::Copy()->ChangeLanguage(look.language);
+    Screen::Resize(look.width, look.height);
+    Play("wait 1");
+    drawing.Disconnect();
+    ASSERT_FALSE(G::tutorialService->IsRunning()) << G::tutorialService->ActiveTutorial << " was told by itself";
+    const Made made = TellTheLine(lesson);
     EXPECT_EQ(made.layouts, 0);
     EXPECT_EQ(made.firstGlyphs, 0) << "in the line's first frame";
     EXPECT_EQ(made.hintGlyphs, 0) << "in the hint's frame";
