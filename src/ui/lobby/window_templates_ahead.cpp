@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/g.h"
@@ -159,15 +160,18 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
   // figures of the lessons' speakers come first, each built and then tessellated. The first lobby, after level 5,
   // never rests before the replay's line, which its own flows bring; it waits on them for two seconds, though, and
   // the figures are made while it waits too, where that line's first frame tessellated her 15 meshes and waited for
-  // them.
+  // them. The figures and the templates come from the parts' bundle, and so are read and made once it is loaded: a
+  // figure whose turn came while it loaded was passed over, and her line's first frame made it.
   std::vector<std::function<void()>> figures;
-  for (const std::string& portrait : G::tutorialService->SpeakersPortraits()) {
-    if (std::string figure = FigureOfPortrait(portrait); IsPart(figure)) {
-      figures.push_back(BuildingOf(figure));
-      figures.push_back(DetailsOf(std::move(figure)));
+  const auto readTheParts = [&] {
+    for (const std::string& portrait : G::tutorialService->SpeakersPortraits()) {
+      if (std::string figure = FigureOfPortrait(portrait); IsPart(figure)) {
+        figures.push_back(BuildingOf(figure));
+        figures.push_back(DetailsOf(std::move(figure)));
+      }
     }
-  }
-  for (std::string part : PartsOfSlowWindows()) builds.push_back(BuildingOf(std::move(part)));
+    for (std::string part : PartsOfSlowWindows()) builds.push_back(BuildingOf(std::move(part)));
+  };
   // The window that Play brings is filled in ahead while the lobby waits too, as it does from its entry after a level
   // to Play: at level 30 the claims and then the managers' lesson, whose finger is on Play, left it no rest, and the
   // window's first frame, under the VIP's invitation, laid out and rasterised what it shows. Its pieces are small and
@@ -175,6 +179,7 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
   // lobby's settling, as after a change of language or of the screen.
   constexpr int kMostFramesHeldForHerLine = 60;
   int rested = 0, waited = 0, heldForHerLine = 0;
+  bool partsRead = false;
   for (size_t next = 0, nextFigure = 0;;) {
     co_await EndOfFrame(token);
     rested = LobbyRests() ? rested + 1 : 0;
@@ -188,6 +193,8 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
     const bool herLineWaits = LessonPicturesAhead::HerNextLineWaits();
     heldForHerLine = herLineWaits ? heldForHerLine + 1 : 0;
     if (herLineWaits && heldForHerLine <= kMostFramesHeldForHerLine) continue;
+    const bool partsLoaded = Zoq::Asset()->IsAssetLoaded(kParts);
+    if (partsLoaded && !std::exchange(partsRead, true)) readTheParts();
     // One piece of work a rest: first what comes back after each use, the atlas's page in reserve and a copy of a
     // lesson's box, then the windows that the lobby brings next, filled in for what they will show once copied,
     // whose next piece comes in the next frame that still waits, the speakers' figures, and then the builds.
@@ -196,10 +203,10 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
     } else if (FillWindowsAhead()) {
       builtInFrame = Frame::Count();
       continue;
-    } else if (nextFigure < figures.size()) {
+    } else if (partsLoaded && nextFigure < figures.size()) {
       figures[nextFigure++]();
       builtInFrame = Frame::Count();
-    } else if (rests && next < builds.size()) {
+    } else if (rests && partsLoaded && next < builds.size()) {
       builds[next++]();
       builtInFrame = Frame::Count();
     } else if (!rests) {

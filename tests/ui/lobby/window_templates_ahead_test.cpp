@@ -7,6 +7,9 @@
 
 #include "app/scenes/scene_loader.h"
 #include "app/signals/f.h"
+#include "assets/asset_bundle_manager.h"
+#include "assets/asset_util.h"
+#include "assets/bundle_names.h"
 #include "commerce/currency/currency_operation_context.h"
 #include "commerce/currency/player_currency_service.h"
 #include "commerce/shop/shop_window.h"
@@ -27,6 +30,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "framework/zoq.h"
 #include "meta/collection_book/collection_book_popup.h"
 #include "meta/saga/saga_map_chest_claim.h"
 #include "meta/saga/saga_map_service.h"
@@ -157,15 +161,25 @@ TEST_P(HerFigureAheadTest, HerLineTessellatesNoneOfTheMeshesOfHerFigure) {
     G::sagaMapWindow->RefreshChestViews();
     EXPECT_TRUE(G::lobbyUI->SpaWhoseClaimComesNext()) << "no spa's claim comes";
   };
+  // The bundle of the parts that her figure is built of away for the first second, as while it loads, when the
+  // figures' turn comes, and back for the next two.
+  using BundleNames::kTemplates;
+  const auto partsAway = [] { EXPECT_TRUE(Zoq::Asset()->UnloadBundle(kTemplates, false)); };
+  const auto partsBack = [this] {
+    EXPECT_TRUE(Zoq::Asset()->LoadBundle(kTemplates, AssetUtil::FindBundle(kTemplates)));
+    Play("wait 2");
+  };
   const struct {
     const char* state;
     int level;
     const char* rest;
     std::function<void()> make = [] {};
+    std::function<void()> then = [] {};
   } rows[] = {
       {"a long rest", 8, "wait 10"},
       {"two seconds", 8, "wait 2"},
       {"two seconds before a spa's claim", 16, "wait 2", beforeTheSecondSpasClaim},
+      {"a second without its parts' bundle and two with it", 8, "wait 1", partsAway, partsBack},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.state);
@@ -179,6 +193,7 @@ TEST_P(HerFigureAheadTest, HerLineTessellatesNoneOfTheMeshesOfHerFigure) {
     Play("until playButton");
     row.make();
     Play(row.rest);
+    row.then();
     drawingAtRest.Disconnect();
     DrawOffscreen();  // what the lobby shows, at rest
     Device::TakeDetailsMade();
