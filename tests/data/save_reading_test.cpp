@@ -1,6 +1,10 @@
 // A start over every pair of states that the store and its copy can be left in, with and without the record that the
 // last start read: it takes the freshest unit that reads whole, whole, or else the salvage of one unit, and never puts
 // a value, a note or a number of one save beside another's.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -11,6 +15,7 @@
 #include "engine/core/text.h"
 #include "platform/device.h"
 #include "platform/storage/database.h"
+#include "platform/storage/key_value_store.h"
 #include "support/full_disk.h"
 
 namespace fs = std::filesystem;
@@ -998,6 +1003,173 @@ TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
   Preferences::Close();
   fs::remove_all(killed);
   fs::remove_all(behind);
+  Preferences::Open(StoreFile());
+}
+
+// A fold brings the store's file up to its log's last write, and leaves the log's frames until the next write starts
+// it again: a game killed while it rests after a fold leaves them, every one of them a page that the file already holds
+// as late. Damage over any of them, or over the log's header, costs nothing then: the player keeps the store's latest
+// save and is told nothing, with the copy as the kill left it, a save behind, or gone. The game is killed at a counted
+// write, at the first one asked after the fold (the copy's of the save that reached it) or at the one after. Damage
+// over a write made after the fold, which only the log holds, still loses it and says so; and a fold that the kill
+// stopped halfway, whose file holds some of the pages of the log's last write and not the others, reads its log whole,
+// and where that is broken tells the player that what was done after it is lost.
+TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) {
+  constexpr size_t kLogHeader = 32, kFrame = 24 + kPage;
+  const auto contentOf = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  const auto logOf = [](const fs::path& file) { return fs::path(file.string() + "-wal"); };
+  // The frames from the first that carry its salts: the last round of the log, whether or not its header is marked.
+  const auto framesOfTheLastRound = [&](const fs::path& file) {
+    const std::string log = contentOf(logOf(file));
+    size_t frames = 0;
+    while (kLogHeader + (frames + 1) * kFrame <= log.size() &&
+           log.compare(kLogHeader + frames * kFrame + 8, 8, log, kLogHeader + 8, 8) == 0) {
+      ++frames;
+    }
+    return frames;
+  };
+  enum class Kill { AtTheFirstWriteAfterTheFold, AtTheWriteAfterThat, AfterALaterWrite };
+  const auto folderOf = [&](Kill kill) { return tempFolder / fmt::format("killed-{}", static_cast<int>(kill)); };
+  // Beside the files that each kill left: the store's file before the fold, and its log's header.
+  const auto beforeTheFold = [&](Kill kill) { return folderOf(kill) / "before-the-fold"; };
+  const auto headerBeforeTheFold = [&](Kill kill) { return folderOf(kill) / "header-before-the-fold"; };
+
+  // The game, in a child of its own, saves until its store folds its log, and is killed at a counted write after it.
+  Preferences::Close();
+  for (const Kill kill : {Kill::AtTheFirstWriteAfterTheFold, Kill::AtTheWriteAfterThat, Kill::AfterALaterWrite}) {
+    const fs::path folder = folderOf(kill), store = folder / "preferences.db";
+    fs::create_directory(folder);
+    const pid_t child = fork();
+    if (child == 0) {
+      Preferences::Open(store);
+      G::Load();
+      G::gameSupport->trackingHandler->trackingData = std::make_shared<TrackingData>();
+      // A long history, so that each save takes several pages of the log.
+      for (int level = 0; level < 400; ++level) {
+        G::userData->Progress.LevelPlayedHistories.push_back({.level = level, .timestamp = 1'700'000'000 + level});
+      }
+      MakeSave(1);
+      // Reopened, as the next start, whose store folds its log on a thread of its own.
+      Preferences::Close();
+      Preferences::Open(store);
+      G::Load();
+      std::string file = contentOf(store), header = contentOf(logOf(store)).substr(0, kLogHeader);
+      std::optional<std::string> roundAtTheFold;
+      int writesAfterTheFold = -1;
+      KeyValueStore::beforeWrite = [&] {
+        const std::string fileNow = contentOf(store), headerNow = contentOf(logOf(store)).substr(0, kLogHeader);
+        // Only a fold writes the file: the writes go to the log.
+        if (!roundAtTheFold && fileNow != file) {
+          std::ofstream(beforeTheFold(kill), std::ios::binary) << file;
+          std::ofstream(headerBeforeTheFold(kill), std::ios::binary) << header;
+          roundAtTheFold = headerNow;
+        }
+        if (roundAtTheFold) ++writesAfterTheFold;
+        const bool killed = kill == Kill::AtTheFirstWriteAfterTheFold ? writesAfterTheFold == 0
+                            : kill == Kill::AtTheWriteAfterThat       ? writesAfterTheFold == 1
+                                                                      : roundAtTheFold && headerNow != *roundAtTheFold;
+        if (killed) raise(SIGKILL);
+        file = fileNow;
+        header = headerNow;
+      };
+      for (int k = 2; k < 1000; ++k) MakeSave(k);
+      std::_Exit(2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the store never folded its log";
+  }
+
+  // The store and its copy as `kill` left them, or with the copy gone, then `damage` made to the store's files.
+  const auto startOn = [&](Kill kill, bool copyGone, const std::function<void()>& damage) {
+    Preferences::Close();
+    for (const fs::path& file : {StoreFile(), CopyFile()}) {
+      RemoveDatabase(file);
+      if (file == CopyFile() && copyGone) continue;
+      for (const char* suffix : {"", "-wal"}) {
+        fs::copy_file((folderOf(kill) / file.filename()) += suffix, file.string() + suffix);
+      }
+    }
+    damage();
+    Preferences::Open(StoreFile());
+    G::Load();
+    return SaveNotices::TakeReadingDue();
+  };
+  const auto nothing = [] {};
+  // What the store's file alone holds, as a start that finds no log reads it.
+  const auto saveOfTheFileAlone = [&](Kill kill) {
+    startOn(kill, true, [&] { fs::remove(logOf(StoreFile())); });
+    return ToJson(*G::userData);
+  };
+  const std::string latest = saveOfTheFileAlone(Kill::AtTheFirstWriteAfterTheFold);
+  const size_t folded = framesOfTheLastRound(folderOf(Kill::AtTheFirstWriteAfterTheFold) / "preferences.db");
+  ASSERT_GE(folded, 20u) << "the frames that the fold left in the log";
+  EXPECT_EQ(startOn(Kill::AtTheFirstWriteAfterTheFold, false, nothing), std::nullopt);
+  ASSERT_TRUE(ToJson(*G::userData) == latest) << "the file alone holds the log's last write";
+  EXPECT_TRUE(saveOfTheFileAlone(Kill::AtTheWriteAfterThat) == latest);
+  startOn(Kill::AtTheFirstWriteAfterTheFold, false, [&] { RemoveDatabase(StoreFile()); });
+  const std::string copyBehind = ToJson(*G::userData);
+  ASSERT_NE(copyBehind, latest) << "the first write after the fold is the copy's of the save that reached it";
+  // The fold that a kill stopped halfway: the first half of the file's pages written, and the log as it was.
+  const auto foldedHalfway = [&] {
+    const std::string before = contentOf(beforeTheFold(Kill::AtTheFirstWriteAfterTheFold));
+    const std::string after = contentOf(StoreFile());
+    const size_t half = after.size() / kPage / 2 * kPage;
+    std::ofstream(StoreFile(), std::ios::binary)
+        << after.substr(0, half) + before.substr(std::min(half, before.size()));
+    std::fstream log(logOf(StoreFile()), std::ios::in | std::ios::out | std::ios::binary);
+    log << contentOf(headerBeforeTheFold(Kill::AtTheFirstWriteAfterTheFold));
+  };
+  const auto garbageOver = [&](size_t frame) { return [&, frame] { BreakFrame(StoreFile(), frame); }; };
+
+  struct Case {
+    std::string_view name;
+    Kill kill;
+    bool copyGone;
+    std::function<void()> damage;
+    // The save that the player gets, and what they are told.
+    const std::string& read;
+    std::optional<Reading> told;
+  };
+  const Case cases[] = {
+      {"garbage over the first frame that the fold left", Kill::AtTheFirstWriteAfterTheFold, false, garbageOver(0),
+       latest, std::nullopt},
+      {"garbage over a frame halfway", Kill::AtTheFirstWriteAfterTheFold, false, garbageOver(folded / 2), latest,
+       std::nullopt},
+      {"garbage over the frame that ends the last write", Kill::AtTheFirstWriteAfterTheFold, false,
+       garbageOver(folded - 1), latest, std::nullopt},
+      {"garbage over the first frame, the copy gone", Kill::AtTheFirstWriteAfterTheFold, true, garbageOver(0), latest,
+       std::nullopt},
+      {"garbage over a frame halfway, the copy gone", Kill::AtTheFirstWriteAfterTheFold, true, garbageOver(folded / 2),
+       latest, std::nullopt},
+      {"garbage over a frame halfway, the copy as the kill left it", Kill::AtTheWriteAfterThat, false,
+       garbageOver(folded / 2), latest, std::nullopt},
+      {"garbage over the log's header, the copy gone", Kill::AtTheFirstWriteAfterTheFold, true,
+       [&] { std::fstream(logOf(StoreFile()), std::ios::in | std::ios::out) << std::string(kLogHeader, '\xab'); },
+       latest, std::nullopt},
+      {"garbage past the frames that the fold left, the copy gone", Kill::AtTheFirstWriteAfterTheFold, true,
+       garbageOver(folded + 1), latest, std::nullopt},
+      {"garbage over the first frame of a write after the fold, the copy gone", Kill::AfterALaterWrite, true,
+       garbageOver(0), latest, Reading::RestoredEarlier},
+      {"a fold stopped halfway", Kill::AtTheFirstWriteAfterTheFold, true, foldedHalfway, latest, std::nullopt},
+      {"a fold stopped halfway, garbage over a frame halfway, the copy a save behind",
+       Kill::AtTheFirstWriteAfterTheFold, false, [&] { foldedHalfway(), BreakFrame(StoreFile(), folded / 2); },
+       copyBehind, Reading::RestoredEarlier},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(startOn(c.kill, c.copyGone, c.damage), c.told);
+    // Each save reached a level of its own.
+    EXPECT_EQ(G::userData->Progress.MaxUnlockedLevel, FromJson<UserData>(c.read)->Progress.MaxUnlockedLevel);
+    EXPECT_TRUE(ToJson(*G::userData) == c.read) << "the save read whole";
+  }
+  Preferences::Close();
+  for (const Kill kill : {Kill::AtTheFirstWriteAfterTheFold, Kill::AtTheWriteAfterThat, Kill::AfterALaterWrite}) {
+    fs::remove_all(folderOf(kill));
+  }
   Preferences::Open(StoreFile());
 }
 

@@ -13,6 +13,8 @@
 #include <csignal>
 #include <fstream>
 
+#include <sqlite3.h>
+
 #include "drive/frozen_folder.h"
 #include "platform/device.h"
 #include "platform/native/games_service.h"
@@ -1195,6 +1197,301 @@ TEST_F(DeviceStorage, ALogBrokenAfterAFoldIsKnownToHaveLostItsLaterWritesThoughI
     EXPECT_TRUE(reopened.LostWrites());
     EXPECT_EQ(KeyValueStore::Find(reopened.ValuesOfTheLostWrites(), "save"), std::optional<std::string>("3"));
   }
+}
+
+// A log that the game's own fold brought whole into the file is marked as holding nothing, as a close marks it, so that
+// a kill while the game rests after a fold leaves the file to be read alone. The mark never hides a later write: where
+// another program still reads an earlier write of the log, the fold cannot bring the log whole into the file, and the
+// writes after it add their frames to that log, which stays unmarked.
+TEST_F(DeviceStorage, TheLogThatAFoldBroughtWholeIntoTheFileIsMarkedAndNoLaterWriteHidesBehindIt) {
+  constexpr size_t kLogHeader = 32;
+  const fs::path folder = tempFolder / "marked", written = folder / "store.db", killed = folder / "killed.db";
+  const auto contentOf = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  const auto marked = [&] {
+    return contentOf(written.string() + "-wal").substr(0, kLogHeader) == std::string(kLogHeader, '\0');
+  };
+  struct Case {
+    std::string_view name;
+    bool readerOfAnEarlierWrite;
+  };
+  for (const Case c : {Case{"nothing reads the log", false}, Case{"another program reads an earlier write", true}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_TRUE(KeyValueStore(written).Set("save", "0"));
+    KeyValueStore store(written);
+    store.ReserveLog(true);
+    // Counted, as the kill tests count, so that each write waits for the fold that it asks for.
+    KeyValueStore::beforeWrite = [] {};
+    ASSERT_TRUE(store.Set("save", "1"));
+    std::optional<Database> reader;
+    if (c.readerOfAnEarlierWrite) {
+      reader.emplace(written);
+      reader->RunScript("BEGIN");
+      ASSERT_EQ(reader->QueryOne("SELECT value FROM entries WHERE key = 'save'")->Text(0), "1");
+    }
+    // Until the fold, where nothing reads the log; past the half of its room that asks for one, where a reader keeps
+    // the fold from bringing it whole into the file.
+    // Each save takes three pages of the log.
+    constexpr int kPastHalfTheRoom = 300;
+    const std::string before = contentOf(written);
+    int save = 2;
+    const auto pastTheFold = [&] {
+      return c.readerOfAnEarlierWrite ? save > kPastHalfTheRoom : contentOf(written) != before;
+    };
+    for (; !pastTheFold() && save < 1000; ++save) {
+      ASSERT_TRUE(store.Set("save", std::string(6000, static_cast<char>('a' + save % 26))));
+    }
+    ASSERT_TRUE(pastTheFold());
+    EXPECT_EQ(marked(), !c.readerOfAnEarlierWrite);
+    ASSERT_TRUE(store.Set("later", "written after the fold"));
+    // As a kill leaves them.
+    for (const char* suffix : {"", "-wal"}) fs::copy_file(written.string() + suffix, killed.string() + suffix);
+    reader.reset();
+    const KeyValueStore reopened(killed);
+    EXPECT_EQ(reopened.Get("later"), "written after the fold");
+    EXPECT_FALSE(reopened.Rebuilt());
+    KeyValueStore::beforeWrite = nullptr;
+  }
+  fs::remove_all(folder);
+}
+
+// A game killed while it rests after its own fold leaves the log's frames, every one of them already in the file,
+// until the next write begins the log again. Damage over them hides nothing that the file does not hold: the player
+// keeps the latest save and is told nothing. A write that came after the fold, and that no fold took yet, as the next
+// start's first or another program's, has no place but the frames past the fold: damage before it or over it loses it,
+// and the store knows so. By what the kills left, where the damage falls, and what the store then gives.
+TEST_F(DeviceStorage, DamageOverFramesThatAFoldPutIntoTheFileCostsNothingAndHidesNoLaterWrite) {
+  constexpr size_t kPage = 4096, kLogHeader = 32, kFrameHeader = 24, kFrame = kFrameHeader + kPage;
+  // The log is folded at half of SQLite's room of 1000 pages.
+  constexpr size_t kFoldedAt = 500;
+  const fs::path folder = tempFolder / "folds", played = folder / "played.db", opened = folder / "opened.db";
+  fs::create_directories(folder);
+  const auto content = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // The frames of the log's round, which carry the salts of its header.
+  const auto framesOfTheRound = [](const std::string& log) {
+    size_t frames = 0;
+    while (log.size() >= kLogHeader + (frames + 1) * kFrame &&
+           log.compare(kLogHeader + frames * kFrame + 8, 8, log, 16, 8) == 0) {
+      ++frames;
+    }
+    return frames;
+  };
+  // Played in a child of its own, which a power cut ends as it has played, before anything it opened is closed: the
+  // disk holds what its synced writes left.
+  const auto killedAfter = [](const std::function<void()>& play) {
+    const pid_t child = fork();
+    if (child == 0) play();
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended otherwise";
+  };
+  // The game's own store, whose log is folded on a thread of its own; each fold waited for, as while the kill tests
+  // count the steps, so that the kill falls after it.
+  const auto playedByTheGame = [&](const std::function<void(KeyValueStore&)>& play) {
+    killedAfter([&] {
+      KeyValueStore::beforeWrite = [] {};
+      KeyValueStore store(played);
+      store.ReserveLog(true);
+      play(store);
+      raise(SIGKILL);
+    });
+  };
+  // Another program's connection, or an earlier build's, which folds nothing before the kill.
+  const auto writtenByAnother = [&](std::vector<std::string> saves) {
+    killedAfter([&] {
+      Database other(played);
+      for (const std::string& save : saves) other.Run("UPDATE entries SET value = ? WHERE key = 'save'", {save});
+      raise(SIGKILL);
+    });
+  };
+  // What the kill left of the store: each file beside it that its name begins, by what follows the name, the log's
+  // "-wal" among them.
+  using Files = std::map<std::string, std::string>;
+  const auto asLeft = [&] {
+    Files files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(played.filename().string())) {
+        files[name.substr(played.filename().string().size())] = content(entry.path());
+      }
+    }
+    return files;
+  };
+  const auto putInPlace = [&](const Files& files) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().filename().string().starts_with(opened.filename().string())) fs::remove(entry.path());
+    }
+    for (const auto& [suffix, bytes] : files) std::ofstream(opened.string() + suffix, std::ios::binary) << bytes;
+  };
+  // What SQLite gives of the save, on a copy of the files.
+  const auto readBySQLite = [&](const Files& files) {
+    putInPlace(files);
+    return Database(opened).QueryOne("SELECT value FROM entries WHERE key = 'save'")->Text(0);
+  };
+  const auto garbage = [](Files files, size_t at, size_t count) {
+    files.at("-wal").replace(at, count, std::string(count, '\xAB'));
+    return files;
+  };
+  const auto pageOfFrame = [](size_t frame) { return kLogHeader + frame * kFrame + kFrameHeader; };
+
+  playedByTheGame([](KeyValueStore& store) {
+    for (int save = 0; save < 40; ++save) store.Set("save", std::to_string(save));
+  });
+  const Files unfolded = asLeft();
+  ASSERT_LT(framesOfTheRound(unfolded.at("-wal")), kFoldedAt);
+  // Only a fold writes the file: the writes go to the log.
+  playedByTheGame([&](KeyValueStore& store) {
+    for (int save = 40; content(played) == unfolded.at(""); ++save) store.Set("save", std::to_string(save));
+  });
+  const Files folded = asLeft();
+  const std::string latest = readBySQLite(folded);
+  ASSERT_EQ(readBySQLite({{"", folded.at("")}}), latest) << "the fold put the whole log into the file";
+  writtenByAnother({"after1", "after2"});
+  const Files writtenAfter = asLeft();
+  ASSERT_EQ(readBySQLite(writtenAfter), "after2");
+  // The next start's writes, which its fold may take or not.
+  playedByTheGame([](KeyValueStore& store) {
+    store.Set("save", "again1");
+    store.Set("save", "again2");
+    store.Set("save", "again3");
+  });
+  const Files nextStart = asLeft();
+  ASSERT_EQ(readBySQLite(nextStart), "again3");
+  // The frame of the log's round whose page holds the text, of the write that gave it.
+  const auto frameHolding = [&](const Files& files, std::string_view text) {
+    const std::string& log = files.at("-wal");
+    for (size_t frame = 0; frame < framesOfTheRound(log); ++frame) {
+      if (log.substr(pageOfFrame(frame), kPage).find(text) != std::string::npos) return frame;
+    }
+    ADD_FAILURE() << "no frame of the round holds " << text;
+    return size_t{0};
+  };
+
+  struct Case {
+    std::string_view name;
+    Files files;
+    // What the store must give, and whether it must know of writes lost; where nothing is said of them, either the
+    // save is given or the loss is known.
+    std::string read;
+    std::optional<bool> lost;
+  };
+  const Case cases[] = {
+      {"folded at rest, no damage", folded, latest, false},
+      {"folded at rest, garbage over an early frame", garbage(folded, pageOfFrame(100), kPage), latest, false},
+      {"folded at rest, garbage over the first frame", garbage(folded, pageOfFrame(0), kPage), latest, false},
+      {"folded at rest, garbage over a frame's header", garbage(folded, pageOfFrame(200) - kFrameHeader, 8), latest,
+       false},
+      // SQLite reads the file alone then, which holds the latest save.
+      {"folded at rest, garbage over the log's header", garbage(folded, 0, kLogHeader), latest, std::nullopt},
+      {"not folded, garbage over an early frame", garbage(unfolded, pageOfFrame(10), kPage), "", true},
+      {"written after the fold, garbage over a folded frame", garbage(writtenAfter, pageOfFrame(100), kPage), "after2",
+       std::nullopt},
+      {"written after the fold, garbage over the first frame past it",
+       garbage(writtenAfter, pageOfFrame(frameHolding(writtenAfter, "after1")), kPage), latest, true},
+      {"written after the fold, garbage over the log's header", garbage(writtenAfter, 0, kLogHeader), "after2",
+       std::nullopt},
+      {"the next start's writes, garbage over the round's first frame", garbage(nextStart, pageOfFrame(0), kPage), "",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    putInPlace(c.files);
+    const KeyValueStore reopened(opened);
+    if (c.lost) {
+      EXPECT_EQ(reopened.LostWrites(), *c.lost);
+      if (!c.read.empty()) EXPECT_EQ(reopened.Get("save"), c.read);
+    } else {
+      EXPECT_TRUE(reopened.Get("save") == c.read || reopened.LostWrites())
+          << "gave " << reopened.Get("save").value_or("nothing") << " and knew of no write lost";
+    }
+  }
+}
+
+// The game's fold marks its log as holding nothing only where no later write can hide behind the mark: a write that
+// comes between the fold and the mark, by another program or a connection of the game's own, starts the log again with
+// a header of its own, which the mark would write zeros over; and a reader that still reads the log's last write as the
+// fold ends keeps the next write from starting the log again, so that its frames follow the old ones, behind the mark.
+// Each is made here at the moment that a busy machine may put it, the game killed after its next write, and the next
+// start must read every write.
+TEST_F(DeviceStorage, NoWriteHidesBehindTheMarkOfAFoldWhateverComesBetween) {
+  const fs::path folder = tempFolder / "between", written = folder / "store.db", killed = folder / "killed.db";
+  const auto content = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // Every connection opened from here on tells, as each of its statements begins, what it runs: the fold's own among
+  // them, which nothing outside the store reaches.
+  static std::function<void(std::string_view)> beginning;
+  const auto watch = [](sqlite3* connection, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(
+        connection, SQLITE_TRACE_STMT,
+        [](unsigned, void*, void* statement, void*) {
+          if (beginning) beginning(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+          return 0;
+        },
+        nullptr);
+    return SQLITE_OK;
+  };
+  using Entry = void (*)();
+  ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<Entry>(+watch)), SQLITE_OK);
+  std::optional<Database> other;
+  struct Case {
+    std::string_view name;
+    // The statement of the fold at which the other program comes in, and what it does there.
+    std::string_view at;
+    std::function<void()> comeIn;
+  };
+  const Case cases[] = {
+      {"another program's write as the fold takes the writers' lock for its mark", "BEGIN IMMEDIATE",
+       [&] { Database(written).Run("UPDATE entries SET value = 'between' WHERE key = 'save'"); }},
+      {"another program reading the log's last write as the fold begins, and still as the next write comes",
+       "PRAGMA data_version",
+       [&] {
+         other.emplace(written);
+         other->RunScript("BEGIN");
+         other->QueryOne("SELECT value FROM entries WHERE key = 'save'");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    bool cameIn = false;
+    {
+      ASSERT_TRUE(KeyValueStore(written).Set("save", "0"));
+      KeyValueStore store(written);
+      store.ReserveLog(true);
+      // Counted, as the kill tests count, so that each write waits for the fold that it asks for.
+      KeyValueStore::beforeWrite = [] {};
+      beginning = [&](std::string_view sql) {
+        if (sql == c.at && !std::exchange(cameIn, true)) c.comeIn();
+      };
+      const std::string before = content(written);
+      for (int save = 1; content(written) == before && save < 1000; ++save) {
+        ASSERT_TRUE(store.Set("save", std::to_string(save)));
+      }
+      beginning = nullptr;
+      ASSERT_TRUE(cameIn) << "the fold never ran that statement";
+      ASSERT_TRUE(store.Set("later", "written after the fold"));
+      // As a kill leaves them.
+      for (const char* suffix : {"", "-wal"}) fs::copy_file(written.string() + suffix, killed.string() + suffix);
+      other.reset();
+      KeyValueStore::beforeWrite = nullptr;
+    }
+    const KeyValueStore reopened(killed);
+    EXPECT_EQ(reopened.Get("later"), "written after the fold");
+    if (c.at == "BEGIN IMMEDIATE") EXPECT_EQ(reopened.Get("save"), "between");
+    EXPECT_FALSE(reopened.Rebuilt());
+  }
+  sqlite3_cancel_auto_extension(reinterpret_cast<Entry>(+watch));
+  fs::remove_all(folder);
 }
 
 // A write changes a row only by writing the page that holds it, so the writes that damage to a log hid, where every

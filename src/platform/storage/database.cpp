@@ -36,6 +36,13 @@ int Bind(sqlite3_stmt* statement, int place, const Database::Argument& argument)
                              SQLITE_UTF8);
 }
 
+// Zeros over a log's header, which SQLite reads as a log that holds nothing, whatever frames follow it: the next write
+// starts the log again with a header of its own. Not synced: the caller syncs once it lets writes go on.
+bool WriteEmptyHeader(int log) {
+  constexpr std::array<char, kLogHeaderBytes> kEmpty{};
+  return pwrite(log, kEmpty.data(), kEmpty.size(), 0) == static_cast<ssize_t>(kEmpty.size());
+}
+
 std::string ColumnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
@@ -48,11 +55,17 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 // again. Between folds it reads the file through after each write, and when asked to, as nothing else does: the game's
 // connection reads only what its cache lacks, so damage to the file, as by a failing disk, would otherwise go unseen
 // until the next start. Its reads never keep the game's writes from starting the log again: the log starts again only
-// once it is folded whole, which this thread does between its reads.
+// once it is folded whole, which this thread does between its reads. A log folded whole is marked as holding nothing
+// (FoldMarkingTheLog), as a close marks it, so that a kill while the game rests after a fold leaves a file that reads
+// whole without its log.
 class Database::LogFolder {
  public:
-  LogFolder(const std::filesystem::path& file, int pagesBeforeFolding, std::function<bool()> waitForFold)
-      : connection_(file), pagesBeforeFolding_(pagesBeforeFolding), waitForFold_(std::move(waitForFold)) {
+  LogFolder(const std::filesystem::path& file, std::string log, int pagesBeforeFolding,
+            std::function<bool()> waitForFold)
+      : connection_(file),
+        log_(std::move(log)),
+        pagesBeforeFolding_(pagesBeforeFolding),
+        waitForFold_(std::move(waitForFold)) {
     thread_ = std::thread([this] { Run(); });
   }
   ~LogFolder() {
@@ -107,7 +120,7 @@ class Database::LogFolder {
       if (asked_ > folded_) {
         const uint64_t asked = asked_;
         lock.unlock();
-        sqlite3_wal_checkpoint_v2(connection_.handle_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        connection_.FoldMarkingTheLog(log_);
         lock.lock();
         folded_ = asked;
       } else {
@@ -124,6 +137,7 @@ class Database::LogFolder {
   }
 
   Database connection_;
+  const std::string log_;
   const int pagesBeforeFolding_;
   const std::function<bool()> waitForFold_;
   std::mutex mutex_;
@@ -171,9 +185,54 @@ Database::~Database() {
   if (result != SQLITE_OK || logPages != foldedPages) return;
   const int log = open(reservedLog_.c_str(), O_WRONLY | O_CLOEXEC);
   if (log < 0) return;
-  const std::array<char, kLogHeaderBytes> header{};
-  if (pwrite(log, header.data(), header.size(), 0) == static_cast<ssize_t>(header.size())) fdatasync(log);
+  if (WriteEmptyHeader(log)) fdatasync(log);
   close(log);
+}
+
+// After a fold, which brings the file up to the log's last write, SQLite keeps the log's frames until the next write
+// starts it again; a kill meanwhile leaves them, and the next start reads them back over the file. Where damage then
+// breaks one of them, the frames before it give some pages as they were before, beside the file's later ones: the
+// latest save, which the file alone held, would be lost to that mix. So a log folded whole is marked as holding
+// nothing, as a close marks it. The mark is made only where it cannot hide a write: while this connection holds the
+// writers' lock, where no other connection wrote since the fold began, and once no reader still reads the log's frames,
+// so that the next write starts the log again, with a header of its own, rather than adding frames behind the mark.
+// Neither the fold nor the mark waits for the game's writes, nor holds them up beyond a write of the header: a write
+// under way starts the log again all the same, and the next fold marks it.
+void Database::FoldMarkingTheLog(const std::string& log) {
+  sqlite3* handle = handle_.get();
+  // Nothing where it cannot be read, as for want of memory: the log is then left as SQLite leaves it.
+  const auto version = [this]() -> std::optional<int64_t> {
+    try {
+      return QueryOne("PRAGMA data_version")->Int64(0);
+    } catch (const DatabaseError&) {
+      return std::nullopt;
+    }
+  };
+  const std::optional<int64_t> beforeTheFold = version();
+  int logFrames = 0, foldedFrames = 0;
+  // Without the writers' lock, which would hold up the game's writes while the file syncs.
+  if (sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &foldedFrames) != SQLITE_OK ||
+      !beforeTheFold || logFrames <= 0 || logFrames != foldedFrames) {
+    return;
+  }
+  // A write since would be folded by the check below under the writers' lock, and the file synced there; it starts
+  // the log again all the same.
+  if (version() != beforeTheFold) return;
+  const int descriptor = open(log.c_str(), O_WRONLY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  sqlite3_busy_timeout(handle, 0);
+  // With nothing left to fold, this only finds that no reader still reads the log's frames.
+  const bool unread =
+      sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_RESTART, &logFrames, &foldedFrames) == SQLITE_OK &&
+      logFrames == foldedFrames;
+  bool marked = false;
+  if (unread && sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    marked = version() == beforeTheFold && WriteEmptyHeader(descriptor);
+    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  if (marked) fdatasync(descriptor);
+  close(descriptor);
 }
 
 std::filesystem::path Database::KeepAside(const std::filesystem::path& file) {
@@ -324,7 +383,7 @@ void Database::ReserveLog(bool foldsElsewhere, std::function<bool()> waitForFold
     return;
   }
   if (folder_) return;
-  folder_ = std::make_unique<LogFolder>(file, pagesAtHalf, std::move(waitForFold));
+  folder_ = std::make_unique<LogFolder>(file, reservedLog_, pagesAtHalf, std::move(waitForFold));
   // In place of SQLite's own folding after a write, which would sync the file on the writer's thread.
   sqlite3_wal_hook(handle_.get(), &LogFolder::Written, folder_.get());
 }

@@ -107,12 +107,15 @@ class Database {
   // start does not read it back over the file.
   // With `foldsElsewhere`, the log is folded back into the file by a connection of its own on a thread of its own,
   // whose syncs of the file never hold up a write; it is told once half the room is used, so that the log need not
-  // grow while it works. While `waitForFold` says so, a write that tells it waits for it, as the kill tests want
-  // the same files at the same step in every run.
+  // grow while it works, and marks a log that it folded whole as holding nothing, as a close does, so that a kill while
+  // the game rests after a fold leaves the file to be read alone. While `waitForFold` says so, a write that tells it
+  // waits for it, as the kill tests want the same files at the same step in every run.
   void ReserveLog(bool foldsElsewhere = false, std::function<bool()> waitForFold = nullptr);
 
  private:
   class LogFolder;
+  // Folds the log at `log` into the file, and marks a log folded whole as holding nothing.
+  void FoldMarkingTheLog(const std::string& log);
   void Check(int result) const;
   void FinalizePrepared();
 
