@@ -1031,7 +1031,14 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
     }
     return frames;
   };
-  enum class Kill { AtTheFirstWriteAfterTheFold, AtTheWriteAfterThat, AfterALaterWrite };
+  enum class Kill {
+    AtTheFirstWriteAfterTheFold,
+    AtTheWriteAfterThat,
+    AfterALaterWrite,
+    AtTheFirstWriteAfterTheCopysFold
+  };
+  constexpr Kill kKills[] = {Kill::AtTheFirstWriteAfterTheFold, Kill::AtTheWriteAfterThat, Kill::AfterALaterWrite,
+                             Kill::AtTheFirstWriteAfterTheCopysFold};
   const auto folderOf = [&](Kill kill) { return tempFolder / fmt::format("killed-{}", static_cast<int>(kill)); };
   // Beside the files that each kill left: the store's file before the fold, and its log's header.
   const auto beforeTheFold = [&](Kill kill) { return folderOf(kill) / "before-the-fold"; };
@@ -1039,8 +1046,8 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
 
   // The game, in a child of its own, saves until its store folds its log, and is killed at a counted write after it.
   Preferences::Close();
-  for (const Kill kill : {Kill::AtTheFirstWriteAfterTheFold, Kill::AtTheWriteAfterThat, Kill::AfterALaterWrite}) {
-    const fs::path folder = folderOf(kill), store = folder / "preferences.db";
+  for (const Kill kill : kKills) {
+    const fs::path folder = folderOf(kill), store = folder / "preferences.db", copy = Preferences::CopyFile(store);
     fs::create_directory(folder);
     const pid_t child = fork();
     if (child == 0) {
@@ -1057,6 +1064,7 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
       Preferences::Open(store);
       G::Load();
       std::string file = contentOf(store), header = contentOf(logOf(store)).substr(0, kLogHeader);
+      const std::string copysFile = contentOf(copy);
       std::optional<std::string> roundAtTheFold;
       int writesAfterTheFold = -1;
       KeyValueStore::beforeWrite = [&] {
@@ -1068,9 +1076,12 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
           roundAtTheFold = headerNow;
         }
         if (roundAtTheFold) ++writesAfterTheFold;
+        // The copy's writes before this step are made: its fold, where one of them asked for it, among them.
         const bool killed = kill == Kill::AtTheFirstWriteAfterTheFold ? writesAfterTheFold == 0
                             : kill == Kill::AtTheWriteAfterThat       ? writesAfterTheFold == 1
-                                                                      : roundAtTheFold && headerNow != *roundAtTheFold;
+                            : kill == Kill::AtTheFirstWriteAfterTheCopysFold
+                                ? contentOf(copy) != copysFile
+                                : roundAtTheFold && headerNow != *roundAtTheFold;
         if (killed) raise(SIGKILL);
         file = fileNow;
         header = headerNow;
@@ -1124,6 +1135,21 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
     log << contentOf(headerBeforeTheFold(Kill::AtTheFirstWriteAfterTheFold));
   };
   const auto garbageOver = [&](size_t frame) { return [&, frame] { BreakFrame(StoreFile(), frame); }; };
+  // The copy as its own fold left it, the store gone: what its file alone holds stands, told as the copy's.
+  const auto withoutTheStore = [&](const std::function<void()>& damage) {
+    return [&, damage] {
+      RemoveDatabase(StoreFile());
+      damage();
+    };
+  };
+  startOn(Kill::AtTheFirstWriteAfterTheCopysFold, false, withoutTheStore([&] { fs::remove(logOf(CopyFile())); }));
+  const std::string copysLatest = ToJson(*G::userData);
+  const size_t copysFolded =
+      framesOfTheLastRound(Preferences::CopyFile(folderOf(Kill::AtTheFirstWriteAfterTheCopysFold) / "preferences.db"));
+  ASSERT_GE(copysFolded, 20u) << "the frames that the copy's fold left in its log";
+  const auto garbageOverTheCopys = [&](size_t frame) {
+    return withoutTheStore([&, frame] { BreakFrame(CopyFile(), frame); });
+  };
 
   struct Case {
     std::string_view name;
@@ -1155,6 +1181,11 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
       {"garbage over the first frame of a write after the fold, the copy gone", Kill::AfterALaterWrite, true,
        garbageOver(0), latest, Reading::RestoredEarlier},
       {"a fold stopped halfway", Kill::AtTheFirstWriteAfterTheFold, true, foldedHalfway, latest, std::nullopt},
+      {"the store gone, garbage over a frame halfway of the log that the copy's fold left",
+       Kill::AtTheFirstWriteAfterTheCopysFold, false, garbageOverTheCopys(copysFolded / 2), copysLatest,
+       Reading::Restored},
+      {"the store gone, garbage over the frame that ends the copy's last write", Kill::AtTheFirstWriteAfterTheCopysFold,
+       false, garbageOverTheCopys(copysFolded - 1), copysLatest, Reading::Restored},
       {"a fold stopped halfway, garbage over a frame halfway, the copy a save behind",
        Kill::AtTheFirstWriteAfterTheFold, false, [&] { foldedHalfway(), BreakFrame(StoreFile(), folded / 2); },
        copyBehind, Reading::RestoredEarlier},
@@ -1167,9 +1198,7 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
     EXPECT_TRUE(ToJson(*G::userData) == c.read) << "the save read whole";
   }
   Preferences::Close();
-  for (const Kill kill : {Kill::AtTheFirstWriteAfterTheFold, Kill::AtTheWriteAfterThat, Kill::AfterALaterWrite}) {
-    fs::remove_all(folderOf(kill));
-  }
+  for (const Kill kill : kKills) fs::remove_all(folderOf(kill));
   Preferences::Open(StoreFile());
 }
 

@@ -396,11 +396,18 @@ BEHIND_CASES = {
 
 def killed_after(driver, start, folder, level):
     shutil.copytree(start, folder)
-    game = Game(driver, folder)
-    try:
-        game.run(f'until playButton\nplay-to {level}\nwait 5\n')
-    finally:
-        game.stop()
+    script = f'until playButton\nplay-to {level}\nwait 5\n'
+    # A log whose last write asked for a fold is folded into its file and marked as holding nothing, and so holds none
+    # of the latest saves: the next start's saves begin it again, killed as the game rests.
+    for _ in range(3):
+        game = Game(driver, folder)
+        try:
+            game.run(script)
+        finally:
+            game.stop()
+        if all(frames_of_the_round(folder / f'{file}-wal')[1] > 0 for file in (STORE, COPY)):
+            break
+        script = 'until playButton\nwait 5\n'
     for file in (STORE, COPY):
         frames, ends = frames_of_the_round(folder / f'{file}-wal')
         assert ends > 0 and frames >= 4, f'{file}\'s log holds {ends} writes, where the kill leaves the latest in it'

@@ -271,7 +271,10 @@ void Database::ReadThrough() {
   if (folder_) folder_->ReadThrough();
 }
 
-void Database::RunScript(const char* sql) { Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
+void Database::RunScript(const char* sql) {
+  Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr));
+  FoldIfDue();
+}
 
 // The writes are few and made often, so each is prepared once and kept for the connection's life.
 int Database::Run(std::string_view sql, Arguments arguments) {
@@ -294,7 +297,17 @@ int Database::Run(std::string_view sql, Arguments arguments) {
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
   }
   Check(result);
-  return sqlite3_changes(handle_.get());
+  const int changes = sqlite3_changes(handle_.get());
+  // A fold needs no statement of this connection under way.
+  sqlite3_reset(statement);
+  FoldIfDue();
+  return changes;
+}
+
+void Database::FoldIfDue() {
+  if (!ownFold_ || !ownFold_->due || !sqlite3_get_autocommit(handle_.get())) return;
+  ownFold_->due = false;
+  FoldMarkingTheLog(reservedLog_);
 }
 
 void Database::FinalizePrepared() {
@@ -379,7 +392,17 @@ void Database::ReserveLog(bool foldsElsewhere, std::function<bool()> waitForFold
   // lengthen it.
   const int pagesAtHalf = static_cast<int>(std::max<int64_t>(1, pagesBeforeFolding / 2));
   if (!foldsElsewhere) {
-    Check(sqlite3_wal_autocheckpoint(handle_.get(), pagesAtHalf));
+    // In place of SQLite's own folding after a write, which would leave the log that it folded whole unmarked.
+    if (!ownFold_) ownFold_ = std::make_unique<OwnFold>();
+    ownFold_->pagesBeforeFolding = pagesAtHalf;
+    sqlite3_wal_hook(
+        handle_.get(),
+        [](void* fold, sqlite3*, const char*, int logPages) {
+          auto* own = static_cast<OwnFold*>(fold);
+          own->due = own->due || logPages >= own->pagesBeforeFolding;
+          return SQLITE_OK;
+        },
+        ownFold_.get());
     return;
   }
   if (folder_) return;

@@ -114,14 +114,23 @@ class Database {
 
  private:
   class LogFolder;
+  // Where this connection folds its log itself, after its own writes: the pages of the log at which a write asks for a
+  // fold, and whether the last write did. Apart, so that SQLite's hook finds them wherever the connection is moved.
+  struct OwnFold {
+    int pagesBeforeFolding;
+    bool due = false;
+  };
   // Folds the log at `log` into the file, and marks a log folded whole as holding nothing.
   void FoldMarkingTheLog(const std::string& log);
+  // The fold that this connection's last write asked for, once that write is whole.
+  void FoldIfDue();
   void Check(int result) const;
   void FinalizePrepared();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
   std::map<std::string, sqlite3_stmt*, std::less<>> prepared_;
   std::string reservedLog_;
+  std::unique_ptr<OwnFold> ownFold_;
   // Declared last, and stopped first: it folds into the file of handle_.
   std::unique_ptr<LogFolder> folder_;
 };
