@@ -922,11 +922,20 @@ TEST_F(SaveReadingTest, ABalanceInsideAMarkStandsOnlyWithTheWallet) {
 // the player that what was saved after it is lost. Saves 2 and 3 stand in the logs as a kill leaves them, with save 1
 // folded into the files, and the copy holds save 3, or save 2 where the kill came between the store's write of save 3
 // and the copy's. Garbage over save 2's first frame leaves the frames of save 3 past it, which tell whether the copy
-// holds the store's last save; a log cut short, to half its frames or to its header, leaves nothing of the writes it
+// holds the store's last save; garbage over the frame that ends the last write leaves none past it, and a copy later
+// than the store then tells; a log cut short, to half its frames or to its header, leaves nothing of the writes it
 // lost, so an earlier save than the copy's in the store is all that shows, and the copy's is told as one that may be
 // behind: its price is that a copy that the kill let catch up is told so too.
 TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
-  enum class LogDamage { None, GarbageOverAFrame, CutToHalfItsFrames, CutToItsHeader };
+  enum class LogDamage {
+    None,
+    GarbageOverAFrame,
+    GarbageOverTheLastFrame,
+    GarbageFromTheEndOfSave2On,
+    ZerosFromTheEndOfSave2On,
+    CutToHalfItsFrames,
+    CutToItsHeader
+  };
   struct Case {
     std::string_view name;
     LogDamage store;
@@ -942,6 +951,21 @@ TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
        Reading::RestoredEarlier},
       {"the store's log broken, its copy gone", GarbageOverAFrame, false, true, false, 1, Reading::RestoredEarlier},
       {"both logs broken", GarbageOverAFrame, true, false, false, 1, Reading::RestoredEarlier},
+      // Past the frame that ends its last write the log holds the zeros that its room was given, which a block that
+      // the disk lost reads as too: a later save may have stood there, and the copy's is told as one that may be
+      // behind. A copy as far as the store, as a kill between that frame's header and its page leaves them, says
+      // nothing of it.
+      {"the store's log broken at the frame that ends its last write, its copy as the kill left it",
+       GarbageOverTheLastFrame, false, false, false, 3, Reading::RestoredEarlier},
+      {"the store's log broken at the frame that ends its last write, its copy a save behind", GarbageOverTheLastFrame,
+       false, false, true, 2, std::nullopt},
+      // Damage longer than a frame, as over a block of the disk, that falls on the frame that ends one write and goes
+      // on over the frames of the next: those no longer read as the log's, so that nothing past the frame shows, though
+      // a later save than the copy's stood there. Garbage, or zeros, as a block that the disk lost reads.
+      {"the store's log broken from the frame that ends save 2 on over save 3, its copy a save behind",
+       GarbageFromTheEndOfSave2On, false, false, true, 2, Reading::RestoredEarlier},
+      {"the store's log zeroed from the frame that ends save 2 on over save 3, its copy a save behind",
+       ZerosFromTheEndOfSave2On, false, false, true, 2, Reading::RestoredEarlier},
       {"the store's log cut to half its frames, its copy a save behind", CutToHalfItsFrames, false, false, true, 2,
        Reading::RestoredEarlier},
       {"the store's log cut to its header, its copy a save behind", CutToItsHeader, false, false, true, 2,
@@ -964,6 +988,7 @@ TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
   const size_t storeFrames = FramesInTheLog(StoreFile()), copyFrames = FramesInTheLog(CopyFile());
   MakeSave(2);
   Preferences::WaitForCopy();
+  const size_t storeFramesOfSave2 = FramesInTheLog(StoreFile());
   const fs::path killed = tempFolder / "killed", behind = tempFolder / "behind";
   const auto keep = [](const fs::path& file, const fs::path& folder) {
     fs::create_directory(folder);
@@ -975,6 +1000,15 @@ TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
   ASSERT_GT(FramesInTheLog(StoreFile()), storeFrames);
   ASSERT_GT(FramesInTheLog(CopyFile()), copyFrames);
   for (const fs::path& file : {StoreFile(), CopyFile()}) keep(file, killed);
+  // The bytes over the page of the frame that ends save 2's write and over every frame past it, headers and all.
+  const auto overTheEndOfSave2On = [&](const fs::path& file, size_t frames, char byte) {
+    constexpr size_t kLogHeader = 32, kFrameHeader = 24;
+    const size_t from = kLogHeader + (storeFramesOfSave2 - 1) * (kFrameHeader + kPage) + kFrameHeader;
+    const size_t to = kLogHeader + frames * (kFrameHeader + kPage);
+    std::fstream opened(file.string() + "-wal", std::ios::in | std::ios::out | std::ios::binary);
+    opened.seekp(static_cast<std::streamoff>(from));
+    opened.write(std::string(to - from, byte).data(), static_cast<std::streamsize>(to - from));
+  };
   const auto cutTheLog = [](const fs::path& file, size_t frames) {
     constexpr size_t kLogHeader = 32, kFrame = 24 + kPage;
     fs::resize_file(file.string() + "-wal", kLogHeader + frames * kFrame);
@@ -992,6 +1026,9 @@ TEST_F(SaveReadingTest, ASaveThatADamagedLogHidIsToldAsLost) {
     }
     const size_t frames = FramesInTheLog(StoreFile());
     if (c.store == GarbageOverAFrame) BreakFrame(StoreFile(), storeFrames);
+    if (c.store == GarbageOverTheLastFrame) BreakFrame(StoreFile(), frames - 1);
+    if (c.store == GarbageFromTheEndOfSave2On) overTheEndOfSave2On(StoreFile(), frames, '\xab');
+    if (c.store == ZerosFromTheEndOfSave2On) overTheEndOfSave2On(StoreFile(), frames, '\0');
     if (c.store == CutToHalfItsFrames) cutTheLog(StoreFile(), frames / 2);
     if (c.store == CutToItsHeader) cutTheLog(StoreFile(), 0);
     if (c.copyBroken) BreakFrame(CopyFile(), copyFrames);
@@ -1035,10 +1072,11 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
     AtTheFirstWriteAfterTheFold,
     AtTheWriteAfterThat,
     AfterALaterWrite,
+    AfterALaterWriteAndItsCopy,
     AtTheFirstWriteAfterTheCopysFold
   };
   constexpr Kill kKills[] = {Kill::AtTheFirstWriteAfterTheFold, Kill::AtTheWriteAfterThat, Kill::AfterALaterWrite,
-                             Kill::AtTheFirstWriteAfterTheCopysFold};
+                             Kill::AfterALaterWriteAndItsCopy, Kill::AtTheFirstWriteAfterTheCopysFold};
   const auto folderOf = [&](Kill kill) { return tempFolder / fmt::format("killed-{}", static_cast<int>(kill)); };
   // Beside the files that each kill left: the store's file before the fold, and its log's header.
   const auto beforeTheFold = [&](Kill kill) { return folderOf(kill) / "before-the-fold"; };
@@ -1066,7 +1104,7 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
       std::string file = contentOf(store), header = contentOf(logOf(store)).substr(0, kLogHeader);
       const std::string copysFile = contentOf(copy);
       std::optional<std::string> roundAtTheFold;
-      int writesAfterTheFold = -1;
+      int writesAfterTheFold = -1, writesAfterTheLaterOne = -1;
       KeyValueStore::beforeWrite = [&] {
         const std::string fileNow = contentOf(store), headerNow = contentOf(logOf(store)).substr(0, kLogHeader);
         // Only a fold writes the file: the writes go to the log.
@@ -1076,13 +1114,21 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
           roundAtTheFold = headerNow;
         }
         if (roundAtTheFold) ++writesAfterTheFold;
-        // The copy's writes before this step are made: its fold, where one of them asked for it, among them.
-        const bool killed = kill == Kill::AtTheFirstWriteAfterTheFold ? writesAfterTheFold == 0
-                            : kill == Kill::AtTheWriteAfterThat       ? writesAfterTheFold == 1
-                            : kill == Kill::AtTheFirstWriteAfterTheCopysFold
-                                ? contentOf(copy) != copysFile
-                                : roundAtTheFold && headerNow != *roundAtTheFold;
-        if (killed) raise(SIGKILL);
+        // The log begins again with the first write after the fold.
+        if (writesAfterTheLaterOne >= 0 || (roundAtTheFold && headerNow != *roundAtTheFold)) ++writesAfterTheLaterOne;
+        const auto killedHere = [&] {
+          switch (kill) {
+            case Kill::AtTheFirstWriteAfterTheFold: return writesAfterTheFold == 0;
+            case Kill::AtTheWriteAfterThat: return writesAfterTheFold == 1;
+            case Kill::AfterALaterWrite: return writesAfterTheLaterOne == 0;
+            // The copy's write of the later save, asked at the step before, is made by this one.
+            case Kill::AfterALaterWriteAndItsCopy: return writesAfterTheLaterOne == 1;
+            // The copy's writes before this step are made: its fold, where one of them asked for it, among them.
+            case Kill::AtTheFirstWriteAfterTheCopysFold: return contentOf(copy) != copysFile;
+          }
+          return false;
+        };
+        if (killedHere()) raise(SIGKILL);
         file = fileNow;
         header = headerNow;
       };
@@ -1147,6 +1193,12 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
   const size_t copysFolded =
       framesOfTheLastRound(Preferences::CopyFile(folderOf(Kill::AtTheFirstWriteAfterTheCopysFold) / "preferences.db"));
   ASSERT_GE(copysFolded, 20u) << "the frames that the copy's fold left in its log";
+  // The later write as its copy holds it: the frames of the log's new round lie over the start of the folded one.
+  startOn(Kill::AfterALaterWriteAndItsCopy, false, [&] { RemoveDatabase(StoreFile()); });
+  const std::string laterCopied = ToJson(*G::userData);
+  ASSERT_TRUE(laterCopied != latest) << "the copy holds the later save";
+  const size_t laterFrames = framesOfTheLastRound(folderOf(Kill::AfterALaterWriteAndItsCopy) / "preferences.db");
+  ASSERT_LT(laterFrames, folded) << "the folded round's frames past the later write";
   const auto garbageOverTheCopys = [&](size_t frame) {
     return withoutTheStore([&, frame] { BreakFrame(CopyFile(), frame); });
   };
@@ -1181,6 +1233,11 @@ TEST_F(SaveReadingTest, ALogWhoseFramesTheFileHoldsCostsNothingWhenItIsDamaged) 
       {"garbage over the first frame of a write after the fold, the copy gone", Kill::AfterALaterWrite, true,
        garbageOver(0), latest, Reading::RestoredEarlier},
       {"a fold stopped halfway", Kill::AtTheFirstWriteAfterTheFold, true, foldedHalfway, latest, std::nullopt},
+      // Past the frame that ends the later write lies the folded round's next frame, whole with the one after it,
+      // which a write after the later one would have been written over: the copy, asked for the later save once the
+      // store's write of it was whole, holds it, and nothing after it was written.
+      {"garbage over the frame that ends a write after the fold, its copy holding it", Kill::AfterALaterWriteAndItsCopy,
+       false, garbageOver(laterFrames - 1), laterCopied, Reading::Restored},
       {"the store gone, garbage over a frame halfway of the log that the copy's fold left",
        Kill::AtTheFirstWriteAfterTheCopysFold, false, garbageOverTheCopys(copysFolded / 2), copysLatest,
        Reading::Restored},

@@ -1131,6 +1131,69 @@ TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
   }
 }
 
+// A log whose reading stops at the frame that ends its last write, broken, is told apart from damage that ran on past
+// that frame over later writes by the room for the next frame: a frame of an earlier round of the log that reads whole
+// with the one after it, where a later write of the round would have been written first. Garbage there, or zeros, as
+// a block that the disk lost reads, says that the stop may not be the round's last write.
+TEST_F(DeviceStorage, ALastWriteBrokenAtItsLastFrameIsToldApartFromDamageThatRunsOnOverLaterWrites) {
+  constexpr size_t kPage = 4096, kFrameHeader = 24, kFrame = kFrameHeader + kPage;
+  const fs::path folder = tempFolder / "last", written = folder / "store.db", opened = folder / "opened.db";
+  fs::create_directories(folder);
+  const auto contentOf = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  // A round of many writes, closed, then a shorter round of two over the start of it, as a kill leaves them.
+  ASSERT_TRUE(KeyValueStore(written).Set("save", "0"));
+  {
+    KeyValueStore store(written);
+    store.ReserveLog();
+    for (int write = 0; write < 20; ++write) ASSERT_TRUE(store.Set("save", std::string(6000, 'a' + write)));
+  }
+  std::string file, log;
+  {
+    KeyValueStore store(written);
+    store.ReserveLog();
+    for (const char* save : {"1", "2"}) ASSERT_TRUE(store.Set("save", save));
+    file = contentOf(written);
+    log = contentOf(written.string() + "-wal");
+  }
+  const std::vector<size_t> ends = FramesThatEndAWrite(log);
+  ASSERT_EQ(ends.size(), 2u);
+  const size_t last = ends.back();
+  ASSERT_NE(log.compare(last + kFrame + 8, 8, log, 16, 8), 0) << "an earlier round's frame past the last write";
+  ASSERT_NE(log.compare(last + kFrame + 8, 8, std::string(8, '\0')), 0)
+      << "an earlier round's frame past the last write";
+  const auto garbage = [&](std::string bytes, size_t at, size_t count) {
+    return bytes.replace(at, count, std::string(count, '\xAB'));
+  };
+  std::string zerosPast = log;
+  zerosPast.replace(last + kFrame, 2 * kFrame, 2 * kFrame, '\0');
+  struct Case {
+    std::string_view name;
+    std::string log;
+    bool stoppedAtTheEndOfItsLastWrite;
+  };
+  const Case cases[] = {
+      {"whole", log, false},
+      {"the last write's last page broken, an earlier round past it", garbage(log, last + kFrameHeader, kPage), true},
+      {"the last write's last page broken, zeros past it", garbage(zerosPast, last + kFrameHeader, kPage), false},
+      {"the last write's last page broken, and garbage past it", garbage(log, last + kFrameHeader, kFrame), false},
+      {"the first write's last page broken", garbage(log, ends.front() + kFrameHeader, kPage), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& path : {opened, fs::path(opened.string() + ".damaged")}) {
+      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
+    }
+    std::ofstream(opened, std::ios::binary) << file;
+    std::ofstream(opened.string() + "-wal", std::ios::binary) << c.log;
+    const KeyValueStore reopened(opened);
+    EXPECT_EQ(reopened.StoppedAtTheEndOfAWrite(), c.stoppedAtTheEndOfItsLastWrite);
+  }
+  fs::remove_all(folder);
+}
+
 // A fold brings the file up to the log's last write and leaves the log's frames until the next write, as a game
 // killed while it rests after a fold leaves them. Damage to one of those frames has SQLite read the frames before it
 // over the file's later pages, where later writes freed the pages of a table that the earlier ones had grown: the table

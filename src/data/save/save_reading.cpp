@@ -264,13 +264,17 @@ bool MayBeLater(const Unit& damaged, const Unit& taken) {
 // them wrote the number, as the session's token written between saves does not: no number told, or one past the save
 // taken, is a later save lost. Otherwise the store is never behind its copy, nor behind the save kept to stand in,
 // which were written after it: one that reads whole as an earlier save than theirs lost its latest writes, as to a log
-// cut short, which leaves no trace of them, so what it wrote after theirs cannot be told, and is taken for lost.
+// cut short, which leaves no trace of them, so what it wrote after theirs cannot be told, and is taken for lost. But
+// where the store's log stopped at the frame that ends its last write, past which its room holds nothing of the log's
+// round, the copy tells: the copy is asked for a save only once the store's write of it is made whole, so a copy later
+// than the store proves that write whole, damaged since rather than cut short by a kill, and so the copy's save.
 bool StoreWroteALaterSave(const Unit& store, const Unit& taken, bool numbered) {
   if (Preferences::StoreLostWrites()) {
     const std::optional<std::string> lost = Preferences::StoresLostValueOf(SaveKeys().number);
     const std::optional<int64_t> number = lost ? NumberIn(*lost) : std::nullopt;
     return !number || number > taken.Number();
   }
+  if (taken.place == Place::Copy && Preferences::StoreStoppedAtTheEndOfAWrite()) return false;
   return &store != &taken && store.Number() < taken.Number() && ReadWhole(store, numbered);
 }
 

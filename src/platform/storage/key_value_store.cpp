@@ -107,6 +107,7 @@ void KeyValueStore::ReadAll() {
 void KeyValueStore::NoteTheWritesThatTheLogLost() {
   if (file_.empty()) return;
   const std::string log = ContentOf(file_.string() + "-wal");
+  stoppedAtTheEndOfAWrite_ = TablePages::StopsAtTheLastFrameOfAWrite(log, kPageSize);
   if (!TablePages::LostWrites(log, kPageSize)) return;
   lostWrites_ = true;
   lostValues_ = TablePages::ValuesOfTheLostWrites(ContentOf(file_), log, kTableRoot, kPageSize);

@@ -34,6 +34,9 @@ class KeyValueStore {
   // Whether that damage was to its log and hid writes past it: what the store holds may be older than what was last
   // written to it.
   bool LostWrites() const { return lostWrites_; }
+  // Whether its log's reading stopped at the frame that ends its last write, which damage or a kill left so
+  // (TablePages::StopsAtTheLastFrameOfAWrite): the store reads as of the write before that one.
+  bool StoppedAtTheEndOfAWrite() const { return stoppedAtTheEndOfAWrite_; }
   // What those hidden writes gave the keys of short values, where the log still holds their pages: the last value of
   // each, or, where every page that they wrote is known and none holds the key, the value that the store holds, which
   // they left as it was (TablePages::ValuesOfTheLostWrites).
@@ -115,7 +118,7 @@ class KeyValueStore {
   // Whether the log says that a damaged file cannot be made anew just now, once for each stretch.
   bool toldCannotMend_ = false;
   bool rebuilt_ = false;
-  bool lostWrites_ = false;
+  bool lostWrites_ = false, stoppedAtTheEndOfAWrite_ = false;
   Values lostValues_;
   std::string lastError_;
   bool lastFailureWasRoom_ = false;

@@ -270,6 +270,8 @@ bool StoreLostWrites() { return Store().LostWrites(); }
 
 bool CopyLostWrites() { return copy && copy->LostWrites(); }
 
+bool StoreStoppedAtTheEndOfAWrite() { return Store().StoppedAtTheEndOfAWrite(); }
+
 std::optional<std::string> StoresLostValueOf(std::string_view key) {
   return KeyValueStore::Find(Store().ValuesOfTheLostWrites(), key);
 }

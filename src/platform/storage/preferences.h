@@ -21,6 +21,9 @@ bool CopyWasDamaged();
 // its last: a later save than the one it holds may have been among them.
 bool StoreLostWrites();
 bool CopyLostWrites();
+// Whether the store's log stopped at the frame that ends its last write, as damage to that frame or a kill between its
+// header and its page leaves it (TablePages::StopsAtTheLastFrameOfAWrite): the store reads as of the write before.
+bool StoreStoppedAtTheEndOfAWrite();
 // The value that the last of the store's writes so lost gave a key of a short value, as a save's number, where the
 // frames of its log past the damage still hold it, or the value that the store holds, where those writes are known to
 // have left it alone, as writes of other keys do.

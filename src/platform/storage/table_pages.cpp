@@ -334,7 +334,31 @@ struct LostFrames {
   // its header gives it as it covers the page, so either may be what the damage changed: where it was the number, the
   // page reads as written, and its rows name the page that the write changed.
   std::string_view atTheStop;
+  // Whether the frame at the stop, whose checksum alone fails, ends the round's last write: it ends a write, and the
+  // room past it holds nothing of the round.
+  bool stopEndsAWrite = false;
 };
+
+// Whether the room for a frame at `at` holds nothing that the log's round, of `salts`, wrote there: a frame of an
+// earlier round that reads whole with the one after it, which a frame of the round past the stop would have been
+// written over first. Not zeros, as the log's room was given: a block that the disk lost may read as zeros too.
+// Garbage, or a frame that damage broke, reads as neither.
+bool NothingOfTheRoundAt(std::string_view log, size_t at, size_t pageSize, std::string_view salts, bool bigEndian) {
+  const size_t frameBytes = kFrameHeaderBytes + pageSize;
+  const std::string_view frame = Slice(log, at, frameBytes), after = Slice(log, at + frameBytes, frameBytes);
+  // Zeros read whole with the zeros after them, and no frame holds page 0.
+  if (frame.size() < frameBytes || *BigEndian(frame, kFramePage, 4) == 0) return false;
+  if (frame.substr(kFrameSalts, 8) == salts || after.size() < frameBytes ||
+      after.substr(kFrameSalts, 8) != frame.substr(kFrameSalts, 8)) {
+    return false;
+  }
+  Checksum chained{.first = *BigEndian(frame, kFrameChecksum, 4),
+                   .second = *BigEndian(frame, kFrameChecksum + 4, 4),
+                   .bigEndian = bigEndian};
+  chained.Add(after.substr(0, kFrameSalts));
+  chained.Add(after.substr(kFrameHeaderBytes));
+  return chained.Matches(after, kFrameChecksum);
+}
 
 LostFrames LostFramesOf(std::string_view log, size_t pageSize) {
   const size_t frameBytes = kFrameHeaderBytes + pageSize;
@@ -376,6 +400,8 @@ LostFrames LostFramesOf(std::string_view log, size_t pageSize) {
   if (asWritten) {
     pages.insert(*BigEndian(log, stop + kFramePage, 4));
     lost.atTheStop = log.substr(stop + kFrameHeaderBytes, pageSize);
+    lost.stopEndsAWrite = *BigEndian(log, stop + kFrameCommit, 4) != 0 &&
+                          NothingOfTheRoundAt(log, stop + frameBytes, pageSize, salts, asWritten->bigEndian);
   }
   bool known = asWritten.has_value();
   size_t hidden = 0;
@@ -398,7 +424,7 @@ LostFrames LostFramesOf(std::string_view log, size_t pageSize) {
     }
   }
   lost.hidden.resize(hidden);
-  if (hidden == 0) return {};
+  if (hidden == 0) return {.stopEndsAWrite = lost.stopEndsAWrite};
   return lost;
 }
 
@@ -416,6 +442,11 @@ void ReadRowsInCells(std::string_view page, size_t pageSize, std::map<std::strin
 }  // namespace
 
 bool LostWrites(std::string_view log, size_t pageSize) { return !LostFramesOf(log, pageSize).hidden.empty(); }
+
+bool StopsAtTheLastFrameOfAWrite(std::string_view log, size_t pageSize) {
+  const LostFrames lost = LostFramesOf(log, pageSize);
+  return lost.hidden.empty() && lost.stopEndsAWrite;
+}
 
 std::map<std::string, std::string, std::less<>> ValuesOfTheLostWrites(std::string_view file, std::string_view log,
                                                                       uint32_t rootPage, size_t pageSize) {

@@ -35,6 +35,13 @@ std::string WithLog(std::string_view file, std::string_view log, size_t pageSize
 // log that ends a write. A log that a kill left, whose last write may be cut short, hides none.
 bool LostWrites(std::string_view log, size_t pageSize);
 
+// Whether the log's reading stops at the frame that ends the last write of its round, whose checksum alone fails:
+// damage to that frame, or a kill between its header and its page, which the log alone cannot tell apart. Either way
+// SQLite reads the file as of the write before. Past it the room for the next frame holds nothing of the round: a
+// frame of an earlier round that reads whole with the one after it, where damage running on past that frame, over
+// later writes, leaves none. Zeros there tell nothing: a block that the disk lost may read as zeros.
+bool StopsAtTheLastFrameOfAWrite(std::string_view log, size_t pageSize);
+
 // What the writes that such damage hid, and the one that the damage fell in, gave the keys whose values are short
 // enough to lie whole in their rows' cells, as far as the pages of their frames still read: the last value that each
 // such key was given. A page of another write is never read for them, nor one of a write that a kill cut short. Where
