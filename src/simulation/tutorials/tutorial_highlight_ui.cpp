@@ -90,13 +90,20 @@ void TutorialHighlightUI::AddHighlightedObjectUi(Ref<SceneObject> target, Cancel
                                                  Vec2 sizeOffset, Vec2 fingerOffset, Vec2 positionOffset,
                                                  float fingerRotation, bool showTheFinger, bool fingerMirrored,
                                                  bool fingerUseAnchoredPosition) {
+  const AroundElement& around =
+      aroundElements_.emplace_back(NewCutOut({0, 0}, {0, 0}), std::move(target), sizeOffset, positionOffset);
+  PlaceAround(around);
+  Detach(PlaceFinger(around.cutOut, std::move(cancellationToken), fingerOffset, fingerRotation, showTheFinger,
+                     fingerMirrored, fingerUseAnchoredPosition));
+}
+
+void TutorialHighlightUI::PlaceAround(const AroundElement& around) const {
   Box box;
-  for (const Vec3& corner : target->WorldCorners()) {
-    box.Add(ScreenSpace::ToLocal(maskParent, ScreenSpace::ToScreen(target, corner)));
+  for (const Vec3& corner : around.target->WorldCorners()) {
+    box.Add(ScreenSpace::ToLocal(maskParent, ScreenSpace::ToScreen(around.target, corner)));
   }
-  const auto cutOut = NewCutOut(box.Center() + positionOffset, box.Size() * kUiCutOutScale + padding + sizeOffset);
-  Detach(PlaceFinger(cutOut, std::move(cancellationToken), fingerOffset, fingerRotation, showTheFinger, fingerMirrored,
-                     fingerUseAnchoredPosition));
+  around.cutOut->SetLocalPosition(Vec3(box.Center() + around.positionOffset, 0));
+  around.cutOut->SetSizeDelta(box.Size() * kUiCutOutScale + padding + around.sizeOffset);
 }
 
 Task<> TutorialHighlightUI::PlaceFinger(Ref<SceneObject> cutOut, CancellationToken token, Vec2 fingerOffset,
@@ -108,13 +115,28 @@ Task<> TutorialHighlightUI::PlaceFinger(Ref<SceneObject> cutOut, CancellationTok
   co_await Delay(kFingerDelaySeconds, token);
   if (!IsAlive() || !finger || !cutOut->IsAlive()) co_return;
   finger->SetActive(showTheFinger);
-  if (fingerUseAnchoredPosition) {
-    finger->SetAnchoredPosition(cutOut->AnchoredPosition() + fingerOffset);
-  } else {
-    const Vec3 local = finger->Parent()->InverseTransformPoint(cutOut->Position());
-    finger->SetLocalPosition(Vec3(Vec2(local) + fingerOffset, 0));
-  }
+  pointing_ = Pointing{std::move(cutOut), fingerOffset, fingerUseAnchoredPosition};
+  Point(*pointing_);
   finger->SetLocalEuler(Vec3(0, fingerMirrored ? 180 : 0, fingerRotation));
+}
+
+void TutorialHighlightUI::Point(const Pointing& pointing) const {
+  if (pointing.anchored) {
+    finger->SetAnchoredPosition(pointing.cutOut->AnchoredPosition() + pointing.offset);
+  } else {
+    const Vec3 local = finger->Parent()->InverseTransformPoint(pointing.cutOut->Position());
+    finger->SetLocalPosition(Vec3(Vec2(local) + pointing.offset, 0));
+  }
+}
+
+// An element may move under the lesson, as the upgrade screen's list scrolls on to the station just unlocked, where the
+// hole and the finger once stood over the next card but one; or the screen may change its size. The cut-out and the
+// finger go with it, and stay where it last stood once it is gone or hidden.
+void TutorialHighlightUI::OnLateUpdate() {
+  for (const AroundElement& around : aroundElements_) {
+    if (around.cutOut && around.target && around.target->ActiveInHierarchy()) PlaceAround(around);
+  }
+  if (pointing_ && finger && pointing_->cutOut) Point(*pointing_);
 }
 
 void TutorialHighlightUI::AddHighlightedObject(Vec2 sizeOffset, Vec3 positionOffset,

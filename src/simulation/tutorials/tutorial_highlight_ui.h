@@ -2,6 +2,9 @@
 // caption above and below, and a tap-to-continue hint. Taps are reported to the step that made it.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/input/pointer_event.h"
@@ -15,7 +18,8 @@ class TutorialHighlightUI : public Component, public IPointerClickHandler {
   // A part of a world object by this name bounds the cut-out alone.
   static constexpr std::string_view TutorialHighlight = "TutorialHighlight";
 
-  // Cuts the element out at once, and points the finger at it a second later, once no dialog box is on screen.
+  // Cuts the element out at once, and points the finger at it a second later, once no dialog box is on screen. The
+  // cut-out and the finger stay on the element as it moves.
   void AddHighlightedObjectUi(Ref<SceneObject> target, CancellationToken cancellationToken, Vec2 sizeOffset,
                               Vec2 fingerOffset, Vec2 positionOffset, float fingerRotation, bool showTheFinger,
                               bool fingerMirrored, bool fingerUseAnchoredPosition);
@@ -47,10 +51,27 @@ class TutorialHighlightUI : public Component, public IPointerClickHandler {
  protected:
   void OnCreated() override;
   void OnUpdate() override;
+  // Once what moves this frame has moved.
+  void OnLateUpdate() override;
   void OnDestroyed() override;
 
  private:
+  // A cut-out around an interface element, with what it was asked to add to the element's rectangle.
+  struct AroundElement {
+    Ref<SceneObject> cutOut, target;
+    Vec2 sizeOffset, positionOffset;
+  };
+  // Where the finger points, once it does: at a cut-out, from how far.
+  struct Pointing {
+    Ref<SceneObject> cutOut;
+    Vec2 offset;
+    bool anchored;
+  };
+
   Ref<SceneObject> NewCutOut(Vec2 localPosition, Vec2 size);
+  // Sets the cut-out over its element as the element stands now.
+  void PlaceAround(const AroundElement& around) const;
+  void Point(const Pointing& pointing) const;
   Task<> PlaceFinger(Ref<SceneObject> cutOut, CancellationToken token, Vec2 fingerOffset, float fingerRotation,
                      bool showTheFinger, bool fingerMirrored, bool fingerUseAnchoredPosition);
   Task<> FadeInTapToContinue();
@@ -71,6 +92,8 @@ class TutorialHighlightUI : public Component, public IPointerClickHandler {
 
   CancellationSource cancellationTokenSource;
   std::vector<Ref<SceneObject>> highlights;  // In the order made.
+  std::vector<AroundElement> aroundElements_;
+  std::optional<Pointing> pointing_;
   bool pressStartedInCutOut_ = false;
   bool pressStartedOnHandler_ = false;
 };
