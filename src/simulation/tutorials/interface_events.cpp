@@ -63,8 +63,7 @@ class LevelEventControllers::HighlightTutorialAgentController : public EventCont
     while (true) {
       if (const auto agent = Agents().BindingAgentOf(event.Address())) {
         if (const auto target = co_await agent->GetTarget(event.Address()); IsShown(target)) {
-          matched = true;
-          co_await Highlight(target, token);
+          matched = co_await Highlight(agent, target, token);
         }
       }
       co_await NextFrame(token);
@@ -76,9 +75,20 @@ class LevelEventControllers::HighlightTutorialAgentController : public EventCont
   }
 
  private:
-  Task<> Highlight(Ref<SceneObject> target, CancellationToken token) {
+  // The overlay holds the screen from the first, also while the agent brings the element into sight, where a tap on
+  // the upgrade screen's Play meanwhile once began the level; its cut-out comes once the element is there. False where
+  // the element's window closed meanwhile.
+  Task<bool> Highlight(Ref<ITutorialBindingAgent> agent, Ref<SceneObject> target, CancellationToken token) {
     const auto& event = *levelEvent;
     highlight = G::tutorialUIFactory->CreateHighlightUI();
+    if (event.FingerOnly()) highlight->ToggleMask(false);
+    if (event.TransparentOverlay()) highlight->ToggleTransparentOverlay(true);
+    co_await agent->BringIntoSight(target);
+    token.ThrowIfCancelled();
+    if (!IsShown(target)) {
+      Destroy();
+      co_return false;
+    }
     if (event.WaitExtraFrame()) co_await EndOfFrame(token);
     highlight->AddHighlightedObjectUi(target, token, event.SizeOffset(), event.FingerOffset(), event.PositionOffset(),
                                       event.FingerRotation(), true, event.FingerMirrored(),
@@ -86,8 +96,7 @@ class LevelEventControllers::HighlightTutorialAgentController : public EventCont
     const auto onClick = [this] { clickReceived = true; };
     if (event.RemoveOnTapAnywhere()) highlight->TapAnywhere.Add(this, onClick);
     if (event.RemoveOnTapHighlight()) highlight->TapOnHighlight.Add(this, onClick);
-    if (event.FingerOnly()) highlight->ToggleMask(false);
-    if (event.TransparentOverlay()) highlight->ToggleTransparentOverlay(true);
+    co_return true;
   }
 
   Ref<TutorialHighlightUI> highlight;

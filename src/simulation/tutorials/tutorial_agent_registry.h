@@ -11,6 +11,8 @@ class ITutorialBindingAgent {
   virtual bool CanMatch(const std::string& address) const = 0;
   // Null when there is none.
   virtual Task<Ref<SceneObject>> GetTarget(std::string address) = 0;
+  // Readies a target for a lesson's finger, as its list scrolls it into view; at once where it needs nothing.
+  virtual Task<> BringIntoSight(Ref<SceneObject> target) { return {}; }
 
  protected:
   ~ITutorialBindingAgent() = default;

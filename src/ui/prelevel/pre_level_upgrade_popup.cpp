@@ -699,10 +699,15 @@ Task<> PreLevelUpgradePopup::TryAnimateUnlock() {
   }
   if (!target || target == lastAnimatedUnlockedTargetView.Get()) co_return;
   lastAnimatedUnlockedTargetView = target;
+  unlocking_ = true;
   target->SetLocked(true);
   co_await CommonAsyncTasks::Delay(kUnlockPause);
-  if (!target || !IsAlive()) co_return;
+  if (!target || !IsAlive()) {
+    unlocking_ = false;
+    co_return;
+  }
   co_await SnapTo(target->Owner(), true, true);
+  unlocking_ = false;
   if (!target) co_return;
   target->SetLocked(false);
   target->PlayAppearAnimation();
@@ -722,6 +727,22 @@ Task<> PreLevelUpgradePopup::TryAnimateUpgradeEntries(CancellationToken token) {
 }
 
 // --- Tutorials
+
+// Before level 8, the scroll to the station just unlocked takes the first card out of the list's view, the massage
+// bed's, which the lesson of the upgrades names and points at: its cut-out and finger stood over the goals and the
+// boosters' "i" where the card had gone. Brought back into view once that scroll is over, it is pointed at where it
+// shows.
+Task<> PreLevelUpgradePopup::BringIntoSight(Ref<SceneObject> target) {
+  const Ref<PreLevelUpgradePopup> self = this;
+  co_await Until([self] { return !self || !self->unlocking_; });
+  if (!self || !target || !target->IsChildOf(scrollView->content)) co_return;
+  const Rect view = ScreenSpace::RectOf(scrollView->viewport), card = ScreenSpace::RectOf(target);
+  constexpr float kRounding = 1;
+  if (glm::all(glm::greaterThanEqual(card.min, view.min - kRounding)) &&
+      glm::all(glm::lessThanEqual(card.max, view.max + kRounding)))
+    co_return;
+  co_await SnapTo(target, true, true);
+}
 
 bool PreLevelUpgradePopup::CanMatch(const std::string& address) const { return address.starts_with(kAddress); }
 

@@ -79,6 +79,9 @@ class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent
 
   bool CanMatch(const std::string& address) const override;
   Task<Ref<SceneObject>> GetTarget(std::string address) override;
+  // A card that a lesson points at is brought whole into the list's view, once the list has scrolled on to the station
+  // just unlocked.
+  Task<> BringIntoSight(Ref<SceneObject> target) override;
   bool IsOpen(const std::string& address) const override;
 
   void OnTabClicked(PreLevelUpgradeTab upgradeTab);
@@ -175,7 +178,8 @@ class PreLevelUpgradePopup : public PreLevelScreen, public ITutorialBindingAgent
   std::optional<bool> badgesRaised;
   bool boughtUpgrade = false;
   bool hasRecommended = false;
-  bool opening = false;  // from the start of a setup until its cards are drawn
+  bool opening = false;     // from the start of a setup until its cards are drawn
+  bool unlocking_ = false;  // while the list scrolls on to the station just unlocked
   int openedForTheUpgradesAlone = 0;
   Task<> filling;
   CancellationSource fillingAhead;

@@ -1,6 +1,8 @@
-// A lesson's cut-out, and the finger in it, stay on what the lesson points at while it moves: the upgrade screen's
-// list, which scrolls on to the station just unlocked after it opens, took the card from under both where the player
-// read the line before it quickly, and left them over the next card but one.
+// A lesson's cut-out, and the finger in it, stay on what the lesson points at while it moves, and what it points at in
+// a list shows whole in the list's view: the upgrade screen's list, which scrolls on to the station just unlocked after
+// it opens, took the card from under both where the player read the line before it quickly, and left them over the next
+// card but one; and where she read it longer, that scroll had taken the card out of the list's view, and the cut-out
+// and the finger stood over the goals and the boosters' "i".
 #include <gtest/gtest.h>
 
 #include <ranges>
@@ -52,9 +54,11 @@ class CutOutFollowsTest : public GameTest, public testing::WithParamInterface<Wa
 
 // Where the upgrades fill the window before a level, the lesson of the upgrades points at the massage bed's card as
 // level 8's window opens, which the claim of the first chest brings. Frame by frame, from the first frame of the
-// cut-out for two seconds and more, its middle and the finger's tip stay on the card as it scrolls and rests.
+// cut-out for two seconds and more, the card shows whole in the list's view, and the cut-out's middle and the finger's
+// tip stay on it; and until the finger shows nothing else of the screen takes a tap.
 TEST_P(CutOutFollowsTest, TheCutOutAndItsFingerStayOnTheCardThatTheLessonPointsAt) {
   constexpr int kFramesWatched = 150;
+  constexpr int kFramesToPoint = 5 * 60;
   constexpr float kNear = 2;
   StartAt(game, 1);
   Play(fmt::format("upgrades-before-levels\nresize {}\nplay-to 8", GetParam().size));
@@ -63,17 +67,36 @@ TEST_P(CutOutFollowsTest, TheCutOutAndItsFingerStayOnTheCardThatTheLessonPointsA
   Play("until Dialog");
   for (int frame = 0; frame < GetParam().framesToRead; ++frame) game.Step();
   Play("tap Dialog");
-  ASSERT_TRUE(game.WaitUntil([] { return Overlay() && !Overlay()->Highlights().empty(); }, 3))
-      << "the lesson never pointed at the card";
+  // From her line's end until the finger shows, the lesson holds the screen: Play, tapped meanwhile, once began the
+  // level, with the hole and the finger over its intro.
+  std::vector<int> playTappable;
+  const auto lookAtPlay = [&](int frame) {
+    if (OnScreen::TouchPoint(OnScreen::Find("UpgradeScreen/playButton"))) playTappable.push_back(frame);
+  };
+  int framesToTheCutOut = 0;
+  for (; !Overlay() || Overlay()->Highlights().empty(); ++framesToTheCutOut) {
+    ASSERT_LT(framesToTheCutOut, kFramesToPoint) << "the lesson never pointed at the card";
+    lookAtPlay(framesToTheCutOut);
+    game.Step();
+  }
   std::vector<std::string> off;
   bool pointed = false;
   for (int frame = 0; frame < kFramesWatched; ++frame) {
     if (frame == 1 && GetParam().resizedTo) Play(fmt::format("resize {}", GetParam().resizedTo));
+    if (!pointed) lookAtPlay(framesToTheCutOut + frame);
     game.Step();
     const Ref<TutorialHighlightUI> overlay = Overlay();
     const Ref<SceneObject> card = Card();
     ASSERT_TRUE(overlay && card) << "frame " << frame;
     const Rect cutOut = ScreenSpace::RectOf(overlay->Highlights().front()), at = ScreenSpace::RectOf(card);
+    const Ref<SceneObject> list = OnScreen::Find("PreLevelWindowAdapter/List/Viewport");
+    ASSERT_TRUE(list) << "frame " << frame;
+    const Rect view = ScreenSpace::RectOf(list);
+    if (glm::any(glm::lessThan(at.min, view.min - kNear)) || glm::any(glm::greaterThan(at.max, view.max + kNear)))
+      off.push_back(
+          fmt::format("frame {}: the card at {:.0f},{:.0f}-{:.0f},{:.0f}, out of the list's view at "
+                      "{:.0f},{:.0f}-{:.0f},{:.0f}",
+                      frame, at.min.x, at.min.y, at.max.x, at.max.y, view.min.x, view.min.y, view.max.x, view.max.y));
     if (glm::any(glm::greaterThan(glm::abs(cutOut.Center() - at.Center()), Vec2(kNear))) ||
         cutOut.Width() < at.Width() || cutOut.Height() < at.Height())
       off.push_back(fmt::format(
@@ -88,15 +111,19 @@ TEST_P(CutOutFollowsTest, TheCutOutAndItsFingerStayOnTheCardThatTheLessonPointsA
                                 tip.x, tip.y, at.min.x, at.min.y, at.max.x, at.max.y));
   }
   EXPECT_TRUE(pointed) << "the finger never showed";
+  EXPECT_TRUE(playTappable.empty()) << fmt::format("Play could be tapped in {} frames after her line, from frame {}",
+                                                   playTappable.size(), playTappable.empty() ? 0 : playTappable[0]);
   EXPECT_TRUE(off.empty()) << fmt::format("the cut-out or the finger stand off the card {} times in {} frames:\n{}",
                                           off.size(), kFramesWatched, fmt::join(off | std::views::take(6), "\n"));
 }
 
 // A quick player taps her line away before the list has scrolled on, a reader once it has; and the screen may change
-// its size under the lesson.
+// its size under the lesson, to another shape, or to another size of the same shape, which the cut-out follows as the
+// canvas scales.
 INSTANTIATE_TEST_SUITE_P(Ways, CutOutFollowsTest,
                          testing::Values(Way{"1218x562", 18}, Way{"2436x1125", 18}, Way{"1218x562", 132},
-                                         Way{"1218x562", 132, "1024x768"}, Way{"2436x1125", 132, "1218x562"}),
+                                         Way{"2436x1125", 132}, Way{"1218x562", 132, "1024x768"},
+                                         Way{"2436x1125", 132, "1218x562"}),
                          NameOf);
 
 }  // namespace
