@@ -1503,7 +1503,13 @@ TEST_F(DeviceStorage, NoWriteHidesBehindTheMarkOfAFoldWhateverComesBetween) {
     return SQLITE_OK;
   };
   using Entry = void (*)();
-  ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<Entry>(+watch)), SQLITE_OK);
+  static const Entry kWatch = reinterpret_cast<Entry>(+watch);
+  ASSERT_EQ(sqlite3_auto_extension(kWatch), SQLITE_OK);
+  // However the test ends, the connections of the tests after it are no longer watched, nor told to what it left.
+  const std::unique_ptr<const Entry, void (*)(const Entry*)> unwatch(&kWatch, [](const Entry* entry) {
+    beginning = nullptr;
+    sqlite3_cancel_auto_extension(*entry);
+  });
   std::optional<Database> other;
   struct Case {
     std::string_view name;
@@ -1553,7 +1559,6 @@ TEST_F(DeviceStorage, NoWriteHidesBehindTheMarkOfAFoldWhateverComesBetween) {
     if (c.at == "BEGIN IMMEDIATE") EXPECT_EQ(reopened.Get("save"), "between");
     EXPECT_FALSE(reopened.Rebuilt());
   }
-  sqlite3_cancel_auto_extension(reinterpret_cast<Entry>(+watch));
   fs::remove_all(folder);
 }
 
