@@ -37,6 +37,7 @@
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "events/dollar_dash/dollar_dash_badge.h"
+#include "meta/collection_book/collection_book_hud.h"
 #include "meta/home_decor/home_decor_lobby_hud.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_service.h"
@@ -103,7 +104,7 @@ class LessonsMetTest : public GameTest {
     inTurn_.reset();
     StartAt(game, met.level, SaveOf(met));
     if (met.afterLeavingItsLevel) Play(kLeaveTheLevel);
-    Play("until playButton\nwait 3");
+    RestTheWindowRowsLobby();
     // Told after the lesson before, over the window that its finger opens, as the lessons' tests tell it.
     if ((inTurn_ = TellOverTheWindowThatTheLessonBeforeOpens(game, met.tutorial))) {
       Play("until Dialog\nuntil tapToContinue");
@@ -123,6 +124,9 @@ class LessonsMetTest : public GameTest {
     }
     return InFrontOfHerLine();
   }
+  // A window row's lobby until the lessons' tests open its window or tell the lesson before it, as the benchmark
+  // rests it.
+  void RestTheWindowRowsLobby() { Play("until playButton\nwait 3"); }
   // What `shown` reads in the first frame of a lobby row's line, told over the lobby of its made-up save at rest as
   // the lobby lessons' tests tell it.
   std::string ShownUnderTheRowsLine(const LessonMet& met, const std::function<std::string()>& shown);
@@ -898,6 +902,45 @@ TEST_F(LessonsMetTest, EachRowsSaveHoldsTheGemsThatTheClaimsOnTheWayPaid) {
     EXPECT_GE(held, road) << met.tutorial << "'s row before level " << met.level << " holds " << held
                           << " gems, and the claims on the road's way there paid " << road;
   });
+}
+
+// The collection book's card beside its button as a player reads it: the mission that it announces and how far it
+// moved, or none once the lobby's announcements have run.
+std::string TheBooksCard() {
+  const auto book = G::lobbyUI ? G::lobbyUI->collectionBookHud : nullptr;
+  if (!book) return "no book";
+  std::vector<std::string> words = OnScreen::TextsOf(book->Owner());
+  std::erase(words, "!");
+  return words.empty() ? "no card" : fmt::format("{}", words);
+}
+
+// The window rows whose line first shows over the lobby, the window coming under it after the lobby's lesson before
+// it, tell her line over the lobby that the road's shows there: the lobby's flows run before its lessons, so that on
+// the road the book has announced what the level before moved by the time that the managers' offer at level 30 is
+// told, and the VIP's invitation after it. Told as the benchmark tells it, after a rest of three seconds, the row's
+// book still announced "Win 10 levels" under both lines, over the bottom row beside her words.
+TEST_F(LessonsMetTest, EachWindowRowBegunInTheLobbyShowsTheBooksCardAsTheRoadsLobbyDoes) {
+  StartAt(game, 1);
+  const auto onTheRoad =
+      ShownAsEachLessonIsToldInTheLobby(game, kRoadsEnd, TheBooksCard, ReadUnderHerLine::AsHerLineShows);
+  int rows = 0;
+  for (const LessonMet& met : kWindowLessonsMet) {
+    const Way way = WayOf(met);
+    const auto road = onTheRoad.find(met.tutorial);
+    if (!way.comesUnderHerLine || road == onTheRoad.end() || road->second.level != met.level) continue;
+    ++rows;
+    StartAt(game, met.level, SaveOf(met));
+    RestTheWindowRowsLobby();
+    if (way.before == "map_chest") AsBeforeTheFirstChest();
+    std::optional<Task<>> inTurn;
+    TapTheWayFromTheLessonBefore(game, met.tutorial,
+                                 [&] { inTurn = TellInTurn(LessonRecord(way.before), LessonRecord(met.tutorial)); });
+    Play("until Dialog");
+    EXPECT_EQ(FrontWindow() ? "a window in front" : TheBooksCard(), road->second.shown)
+        << met.tutorial << "'s window row before level " << met.level << " shows the book so as her line first shows "
+        << "over the lobby, and the road's lobby so";
+  }
+  EXPECT_GT(rows, 0);
 }
 
 // Where her words stand on the screen: the box of the line that she says.
