@@ -104,7 +104,7 @@ class LessonsMetTest : public GameTest {
     inTurn_.reset();
     StartAt(game, met.level, SaveOf(met));
     if (met.afterLeavingItsLevel) Play(kLeaveTheLevel);
-    RestTheWindowRowsLobby();
+    RestTheWindowRowsLobby(met);
     // Told after the lesson before, over the window that its finger opens, as the lessons' tests tell it.
     if ((inTurn_ = TellOverTheWindowThatTheLessonBeforeOpens(game, met.tutorial))) {
       Play("until Dialog\nuntil tapToContinue");
@@ -125,8 +125,8 @@ class LessonsMetTest : public GameTest {
     return InFrontOfHerLine();
   }
   // A window row's lobby until the lessons' tests open its window or tell the lesson before it, as the benchmark
-  // rests it.
-  void RestTheWindowRowsLobby() { Play("until playButton\nwait 3"); }
+  // rests it: where her line first shows over the lobby, until its flows have run, as the road's lobby has run them.
+  void RestTheWindowRowsLobby(const LessonMet& met);
   // What `shown` reads in the first frame of a lobby row's line, told over the lobby of its made-up save at rest as
   // the lobby lessons' tests tell it.
   std::string ShownUnderTheRowsLine(const LessonMet& met, const std::function<std::string()>& shown);
@@ -174,6 +174,12 @@ Way WayOf(const LessonMet& met) {
   const auto after = std::ranges::find(kToldOverTheirWindowAfterAnother, lesson, &AfterTheLessonBefore::lesson);
   if (after == std::end(kToldOverTheirWindowAfterAnother)) return {};
   return {.before = after->before, .comesUnderHerLine = after->comesUnderHerLine};
+}
+
+void LessonsMetTest::RestTheWindowRowsLobby(const LessonMet& met) {
+  if (!WayOf(met).comesUnderHerLine) return Play("until playButton\nwait 3");
+  rowsLobby_.reset();
+  rowsLobby_.emplace(game, met);
 }
 
 // A window row against the lessons that a road told.
@@ -930,7 +936,7 @@ TEST_F(LessonsMetTest, EachWindowRowBegunInTheLobbyShowsTheBooksCardAsTheRoadsLo
     if (!way.comesUnderHerLine || road == onTheRoad.end() || road->second.level != met.level) continue;
     ++rows;
     StartAt(game, met.level, SaveOf(met));
-    RestTheWindowRowsLobby();
+    RestTheWindowRowsLobby(met);
     if (way.before == "map_chest") AsBeforeTheFirstChest();
     std::optional<Task<>> inTurn;
     TapTheWayFromTheLessonBefore(game, met.tutorial,

@@ -342,9 +342,11 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   StartAt(game, told.level, SaveOf(told));
   AsThePlayerOfItsVariant(told);
   if (told.afterLeavingItsLevel) Play(game, kLeaveTheLevel);
-  // The lobby rows' lobby rests as the road's lobby is by their line.
+  // The lobby rows' lobby rests as the road's lobby is by their line, and so does the lobby of a window row whose line
+  // first shows over it, the window coming under her line.
+  const std::optional<AfterTheLessonBefore> after = ToldOverItsWindowAfter(told);
   std::optional<TheRowsLobby> lobby;
-  if (told.place == LessonPlace::Lobby) {
+  if (told.place == LessonPlace::Lobby || (after && after->comesUnderHerLine)) {
     lobby.emplace(game, told);
   } else {
     Play(game, "until playButton\nwait 3");
@@ -360,7 +362,6 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   const bool byItsWindow = ToldByItsWindowAsItOpens(told);
   const bool bringsItsWindow =
       told.place != LessonPlace::Lobby && (byItsWindow || WaitsForItsWindow(*record, lineStep));
-  const std::optional<AfterTheLessonBefore> after = ToldOverItsWindowAfter(told);
   const bool inTheLobby = told.place == LessonPlace::Lobby;
   if (!bringsItsWindow && !after && !inTheLobby) OpenTheWindow(game, told);
   const size_t from = inTheLobby || bringsItsWindow || after ? 0 : lineStep;
