@@ -31,6 +31,16 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
+// Puts a store's file and its log back at `store` as given, with nothing beside them: no index of the log, and no
+// damaged file kept aside by an earlier case.
+void PutBackTheStore(const fs::path& store, const std::string& file, const std::string& log) {
+  for (const fs::path& path : {store, fs::path(store.string() + ".damaged")}) {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
+  }
+  std::ofstream(store, std::ios::binary) << file;
+  std::ofstream(store.string() + "-wal", std::ios::binary) << log;
+}
+
 class DeviceStorage : public EngineTest {
  protected:
   DeviceStorage() { Restart(); }
@@ -1117,11 +1127,7 @@ TEST_F(DeviceStorage, ALogThatDamageBrokeLosesTheWritesPastTheDamage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const fs::path& path : {opened, fs::path(opened.string() + ".damaged")}) {
-      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
-    }
-    std::ofstream(opened, std::ios::binary) << file;
-    std::ofstream(opened.string() + "-wal", std::ios::binary) << c.log;
+    PutBackTheStore(opened, file, c.log);
     const KeyValueStore reopened(opened);
     EXPECT_EQ(reopened.Get("save"), c.read);
     EXPECT_EQ(reopened.LostWrites(), c.lost);
@@ -1183,11 +1189,7 @@ TEST_F(DeviceStorage, ALastWriteBrokenAtItsLastFrameIsToldApartFromDamageThatRun
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const fs::path& path : {opened, fs::path(opened.string() + ".damaged")}) {
-      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
-    }
-    std::ofstream(opened, std::ios::binary) << file;
-    std::ofstream(opened.string() + "-wal", std::ios::binary) << c.log;
+    PutBackTheStore(opened, file, c.log);
     const KeyValueStore reopened(opened);
     EXPECT_EQ(reopened.StoppedAtTheEndOfAWrite(), c.stoppedAtTheEndOfItsLastWrite);
   }
@@ -1225,13 +1227,7 @@ TEST_F(DeviceStorage, ALogBrokenAfterAFoldIsKnownToHaveLostItsLaterWritesThoughI
   }
   const std::vector<size_t> ends = FramesThatEndAWrite(log);
   ASSERT_EQ(ends.size(), size_t{kFillers + 3});
-  const auto open = [&](const std::string& damaged) {
-    for (const fs::path& path : {opened, fs::path(opened.string() + ".damaged")}) {
-      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
-    }
-    std::ofstream(opened, std::ios::binary) << file;
-    std::ofstream(opened.string() + "-wal", std::ios::binary) << damaged;
-  };
+  const auto open = [&](const std::string& damaged) { PutBackTheStore(opened, file, damaged); };
   const auto garbageAt = [&](size_t frame) {
     return std::string(log).replace(frame + kFrameHeader, kPage, std::string(kPage, '\xAB'));
   };
@@ -1682,11 +1678,7 @@ TEST_F(DeviceStorage, TheWritesThatALogHidLeaveTheRowsOnThePagesThatNoneOfThemWr
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const fs::path& path : {opened, fs::path(opened.string() + ".damaged")}) {
-      for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
-    }
-    std::ofstream(opened, std::ios::binary) << c.made.file;
-    std::ofstream(opened.string() + "-wal", std::ios::binary) << c.log;
+    PutBackTheStore(opened, c.made.file, c.log);
     const KeyValueStore reopened(opened);
     EXPECT_EQ(reopened.Get("save"), "1");
     EXPECT_TRUE(reopened.LostWrites());
