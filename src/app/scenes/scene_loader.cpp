@@ -15,7 +15,6 @@
 #include "data/save/save_notices.h"
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
-#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
@@ -119,12 +118,6 @@ bool SceneLoader::IsDownloadingBundles() const { return !contentCheck->Progress(
 bool SceneLoader::IsSplashShowing() const { return splashScreen && splashScreen->isShowing; }
 
 bool SceneLoader::IsFadeShowing() const { return fadeScreen && fadeScreen->isShowing; }
-
-// The next frame is taken to be as long as this one.
-bool SceneLoader::CoverHidesTheNextFrame() const {
-  const double next = Frame::Time() + Frame::DeltaTime();
-  return (splashScreen && splashScreen->HidesAllUntil(next)) || (fadeScreen && fadeScreen->HidesAllUntil(next));
-}
 
 Task<> SceneLoader::ActionAfterDownload(std::function<void()> finishCallback) {
   co_await Until(

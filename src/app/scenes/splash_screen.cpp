@@ -70,11 +70,9 @@ void SplashScreen::ShowLoading(bool showLogo, bool fadeIn) {
   loadingUICanvasGroup->interactable = loadingUICanvasGroup->blocksRaycasts = true;
   rootLogo->SetActive(showLogo);
   isShowing = true;
-  fade_.Reset();
 }
 
 Task<> SplashScreen::FadeOutLoading() {
-  fade_.Asked(fadeDelay);
   co_await Delay(fadeDelay);
   for (const double start = Frame::Time(); Frame::Time() < start + fadeTime; co_await NextFrame()) {
     loadingUICanvasGroup->alpha = 1 - Clamp01(static_cast<float>(Frame::Time() - start) / fadeTime);
@@ -83,9 +81,4 @@ Task<> SplashScreen::FadeOutLoading() {
   loadingUICanvasGroup->interactable = loadingUICanvasGroup->blocksRaycasts = false;
   loadingUICanvasGroup->SetActive(false);
   isShowing = false;
-  fade_.Reset();
-}
-
-bool SplashScreen::HidesAllUntil(double time) const {
-  return isShowing && fade_.HidesAllUntil(*loadingUICanvasGroup, time);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "ui/alerts/cover_fade.h"
 
 class CanvasGroup;
 class FigurePortrait;
@@ -17,9 +16,6 @@ class SplashScreen : public Component {
   void SetImages(bool isTLS);
   void ShowLoading(bool showLogo, bool fadeIn);
   Task<> FadeOutLoading();
-  // Whether it hides the whole screen now and will still at that moment of the frames' clock: shown whole, and not
-  // due to begin fading before then.
-  bool HidesAllUntil(double time) const;
 
  private:
   using Artwork = std::array<Ref<Sprite>, 5>;
@@ -44,5 +40,4 @@ class SplashScreen : public Component {
   Artwork defaultArtwork;
   Artwork tlsArtwork;
   bool tlsSpritesLoaded = false;
-  CoverFade fade_;
 };

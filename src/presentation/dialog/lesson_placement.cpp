@@ -27,14 +27,6 @@ constexpr float kLeastGap = 12;
 // How far, in screen pixels, her words may drift with her swaying figure before their place is sought anew.
 constexpr float kDrift = 2;
 
-// The least size that her words may be drawn at is read off her box as it is drawn, which a frame's staging moves
-// and puts back: read again it may differ by a rounding, and it is still the same. As the cover that hid the lobby's
-// return from a level faded, her place was once sought anew for a difference in its eighth digit.
-bool SameLeastScale(float a, float b) {
-  constexpr float kRounding = 1e-5f;
-  return std::abs(a - b) <= kRounding;
-}
-
 // The sizes that a speaker's figure may be drawn at where her own would cover what she keeps clear of: no smaller than
 // reads as her, rather than as a doll standing on the window.
 constexpr float kFigureScales[] = {1, 0.85f, 0.7f};
@@ -2120,12 +2112,10 @@ constexpr size_t kAnswersKeptAhead = 16;
 std::deque<std::pair<FigureQuestion, std::optional<FigurePlace>>> figuresAhead;
 std::deque<std::pair<WordsQuestion, WordsPlace>> wordsAhead;
 uint64_t takenAhead = 0;
-uint64_t searchesMade = 0;
 const ResetHook kResetAhead([] {
   figuresAhead.clear();
   wordsAhead.clear();
   takenAhead = 0;
-  searchesMade = 0;
 });
 
 // Her words' narrower shapes, each laid out now, as plain rectangles: kept so, a question no longer lays out anything.
@@ -2156,7 +2146,6 @@ Answer FoundAhead(const std::deque<std::pair<Question, Answer>>& kept, const Que
       return answer;
     }
   }
-  ++searchesMade;
   return search(question);
 }
 
@@ -2181,13 +2170,11 @@ uint64_t Taken() { return takenAhead; }
 
 }  // namespace Ahead
 
-uint64_t SearchesMade() { return searchesMade; }
-
 std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo, bool throughPulses) {
   const auto sameWords = [](const std::optional<WordsQuestion>& a, const std::optional<WordsQuestion>& b) {
     if (!a || !b) return a.has_value() == b.has_value();
     return Within(a->words, b->words, kDrift) && Within({a->pivot, a->pivot}, {b->pivot, b->pivot}, kDrift) &&
-           SameLeastScale(a->leastScale, b->leastScale);
+           a->leastScale == b->leastScale;
   };
   if (memo && memo->first.framed == question.framed && memo->first.screen == question.screen &&
       Within(memo->first.holder, question.holder, kDrift) && Within(memo->first.drawn, question.drawn, kSway) &&
@@ -2248,8 +2235,7 @@ WordsPlace PlaceWords(WordsQuestion question, WordsMemo& memo) {
   };
   const bool sameWords = memo && near(memo->first.words.min, question.words.min) &&
                          near(memo->first.words.max, question.words.max) && near(memo->first.pivot, question.pivot) &&
-                         SameLeastScale(memo->first.leastScale, question.leastScale) &&
-                         memo->first.room == question.room;
+                         memo->first.leastScale == question.leastScale && memo->first.room == question.room;
   if (sameWords) {
     const WordsPlace& place = memo->second;
     const Rect there = Placed(question, place), was = Placed(memo->first, place);

@@ -229,10 +229,6 @@ std::optional<FigurePlace> PlaceSwayingFigure(const FigureQuestion& question, co
 // its last answer is kept with its question.
 WordsPlace PlaceWords(WordsQuestion question, WordsMemo& memo);
 
-// How many searches for a place, her figure's or her words', have been made: those that neither a memo nor an answer
-// kept ahead spared.
-uint64_t SearchesMade();
-
 // Places found while the game rests, for the questions that a line's first frame is likeliest to ask: a search that its
 // memo does not spare looks among them for its very question, to the bit, and takes that answer, which is the one it
 // would find, as a search is a function of its question alone. The last few are kept, the oldest making way.

@@ -287,13 +287,6 @@ void Measure(const Ref<SceneObject>& box, WordsShapes& shapes) {
   }
 }
 
-// Where the box's words stand on the screen, if they show, measured in each of their shapes.
-std::optional<Rect> MeasuredWords(const Ref<SceneObject>& box, WordsShapes& shapes) {
-  const std::optional<Rect> words = box->ActiveInHierarchy() ? ScreenSpace::VisibleRectOf(box) : std::nullopt;
-  if (words) Measure(box, shapes);
-  return words;
-}
-
 // Gives the box the shape of its place, where it has not that one already.
 void TakeTheShape(const Ref<SceneObject>& box, WordsShapes& shapes, int shape) {
   if (shape == shapes.shown || shape < 0 || shape >= static_cast<int>(std::size(kWidths))) return;
@@ -399,27 +392,21 @@ void LessonStaging::Rehearse(const std::vector<DialogUIPositionData>& slots, con
 void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
                           const Ref<SceneObject>& hint) {
   PutBack();
-  memo_->figures.resize(slots.size());
-  memo_->shapes.resize(slots.size());
-  // Under a cover that hides the whole screen, as the lobby comes back from a level, none of it is seen: where her line
-  // began there, her words were placed in 18 of the 33 frames that it hid, as the lobby came in under it. They are
-  // placed in the last frame that it hides, for what shows as it fades; their shapes are measured as they come.
-  if (G::sceneLoader && G::sceneLoader->CoverHidesTheNextFrame()) {
-    for (size_t slotIndex = 0; slotIndex < slots.size(); ++slotIndex)
-      MeasuredWords(slots[slotIndex].Box(), memo_->shapes[slotIndex]);
-    return;
-  }
   const KeptClear kept = WhatTheLessonKeepsClear();
   const Vec2 screen = Screen::Size();
   std::optional<Rect> spoken, speaker;  // Where the words that show and their speaker stand now.
+
+  memo_->figures.resize(slots.size());
+  memo_->shapes.resize(slots.size());
   for (size_t slotIndex = 0; slotIndex < slots.size(); ++slotIndex) {
     const auto& slot = slots[slotIndex];
     const Ref<SceneObject> box = slot.Box();
     // The box of the place without a speaker stands alone, beside no portrait.
     const Ref<SceneObject> place = box->Parent();
     const bool speakerless = !place || place == container;
+    const std::optional<Rect> words = box->ActiveInHierarchy() ? ScreenSpace::VisibleRectOf(box) : std::nullopt;
     WordsShapes& shapes = memo_->shapes[slotIndex];
-    const std::optional<Rect> words = MeasuredWords(box, shapes);
+    if (words) Measure(box, shapes);
 
     float aside = 0;
     std::optional<Rect> figureThere;

@@ -8,7 +8,6 @@
 REGISTER_CLASS(FadeScreen, Component);
 
 Task<> FadeScreen::Show(bool fadeIn) {
-  fade_.Reset();
   loadingUICanvasGroup->alpha = fadeIn ? 0 : 1;
   loadingUICanvasGroup->SetActive(true);
   if (fadeIn) co_await Tweens::Fade(loadingUICanvasGroup, 1, showFadeTime);
@@ -16,16 +15,10 @@ Task<> FadeScreen::Show(bool fadeIn) {
 }
 
 Task<> FadeScreen::FadeOut() {
-  fade_.Asked(fadeDelay);
   co_await CommonAsyncTasks::Delay(fadeDelay);
   co_await Tweens::Fade(loadingUICanvasGroup, 0, fadeTime).SetEase(Ease::Linear);
   SetCovering(false);
   loadingUICanvasGroup->SetActive(false);
-  fade_.Reset();
-}
-
-bool FadeScreen::HidesAllUntil(double time) const {
-  return isShowing && fade_.HidesAllUntil(*loadingUICanvasGroup, time);
 }
 
 void FadeScreen::SetCovering(bool covering) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "ui/alerts/cover_fade.h"
 
 class CanvasGroup;
 
@@ -12,9 +11,6 @@ class FadeScreen : public Component {
 
   Task<> Show(bool fadeIn);
   Task<> FadeOut();
-  // Whether it hides the whole screen now and will still at that moment of the frames' clock: shown whole, and not
-  // due to begin fading before then.
-  bool HidesAllUntil(double time) const;
 
  private:
   void SetCovering(bool covering);
@@ -24,6 +20,4 @@ class FadeScreen : public Component {
   float fadeDelay = 0.5f;
   Ref<CanvasGroup> loadingUICanvasGroup;
   FIELDS(showFadeTime, fadeTime, fadeDelay, loadingUICanvasGroup)
-
-  CoverFade fade_;
 };
