@@ -34,6 +34,7 @@
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "meta/collection_book/collection_book_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
 #include "meta/upgrades/upgrade_service.h"
@@ -603,6 +604,32 @@ TEST_F(PrelevelWindowAheadTest, AfterTheScreenGrewTheWindowUnderTheInvitationsLi
 TEST_F(PrelevelWindowAheadTest, AfterBothChangedTheWindowUnderTheInvitationsLineIsMadeAheadForTheNewLook) {
   ExpectMadeAheadUnderTheInvitationsLine(
       ChangedToJapaneseOnTheLargestScreen("both changed", kFrenchOnTheSquarestScreen));
+}
+
+}  // namespace
+
+namespace {
+
+// A spin of the lobby's wheel moves the royal VIP's mission, which the book announces once the lobby comes back from
+// the next level: nothing that Play's window shows. A quick player who taps Play within a second of the spin finds the
+// window as made while the lobby rested before it.
+TEST_F(PrelevelWindowAheadTest, AMissionMovedInTheLobbyLeavesPlaysWindowAsItWasMadeAhead) {
+  const struct {
+    const char* when;
+    const char* wait;
+  } taps[] = {{"a quarter of a second after the spin", "wait 0.25"}, {"a second after the spin", "wait 1"}};
+  for (const auto& tap : taps) {
+    SCOPED_TRACE(tap.when);
+    RestInJapaneseOnTheLargestScreen(kSuperHardLevel - 5, [] {});
+    Play("wait 2");
+    G::collectionBookManager->UpdateVIPUnlockProgress(VIPUnlockType::UseSpinWheel, 1, true);
+    Play(tap.wait);
+    const Counted first = FirstFrameOfTheWindow();
+    EXPECT_EQ(first.layouts, 0);
+    EXPECT_EQ(first.glyphs, 0);
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
 }
 
 }  // namespace
