@@ -11,8 +11,11 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite.h"
+#include "engine/host/screenshot.h"
 #include "engine/motion/particle_system.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/glyph_cache.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
@@ -574,6 +577,57 @@ TEST_F(CollectionBookWindowsTest, CustomersAreTheirOwnFiguresInTheBook) {
   Play("shot " + PicturePath("book_customer_detail.png"));
   EXPECT_TRUE(Sees("customerFigure"));
   EXPECT_FALSE(Sees("customerImage"));
+}
+
+// The note pops up from a third of its size, stands while it counts and shrinks back as it goes: it draws its
+// pictures and words at the size that it stands at, so that only its first frame rasterises them, where each step of
+// size on its way in and out rasterised them anew (4, 4, 3 and then 1 picture a frame of its first eight at 1218 x
+// 562). Frames in which what it shows changes, as the count's numbers or the next VIP, make what they now show, and
+// are left out.
+TEST_F(CollectionBookWindowsTest, TheNoteRasterisesWhatItDrawsOnceOnItsWayInAndOut) {
+  const struct {
+    int width, height;
+  } screens[] = {{1218, 562}, {2436, 1125}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    Screen::Resize(screen.width, screen.height);
+    StartAt(25);
+    const auto vip = std::ranges::find(Book().vipCachedInfo, VIPUnlockType::WinLevel,
+                                       [](const VIPGeneralInfo& each) { return each.db->unlockType; });
+    ASSERT_NE(vip, Book().vipCachedInfo.end());
+    vip->data().unlockProgress = 8;
+    vip->data().recentAddedProgress = 5;
+    const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Owner()->FindDescendant("Announcement");
+    // The map's pins are not the note's.
+    G::sagaMapWindow->Owner()->SetActive(false);
+    int shown = 0, smaller = 0;
+    int64_t made = 0, glyphs = GlyphsRasterised(), pictures = Sprite::PicturesRasterised();
+    std::vector<std::string> read, making;
+    const EachFrameWatch watch(game, [&] {
+      DrawOffscreen();
+      const int64_t glyphsNow = GlyphsRasterised(), picturesNow = Sprite::PicturesRasterised();
+      if (note->ActiveInHierarchy()) {
+        std::vector<std::string> reads;
+        for (const Ref<Text>& label : note->GetComponentsInChildren<Text>()) reads.push_back(label->GetText());
+        for (const Ref<Image>& image : note->GetComponentsInChildren<Image>())
+          reads.push_back(image->sprite ? image->sprite->name : "");
+        const bool sameWords = std::exchange(read, reads) == reads;
+        if (++shown > 1 && sameWords && glyphsNow + picturesNow > glyphs + pictures) {
+          made += glyphsNow + picturesNow - glyphs - pictures;
+          making.push_back(fmt::format("frame {} at {}: {} glyphs, {} pictures", shown, note->LocalScale().x,
+                                       glyphsNow - glyphs, picturesNow - pictures));
+        }
+        if (note->LocalScale().x < 0.9f) ++smaller;
+      }
+      glyphs = glyphsNow, pictures = picturesNow;
+    });
+    Detach(G::lobbyUI->collectionBookHud->CheckProgress());
+    Play("wait 4");
+    G::sagaMapWindow->Owner()->SetActive(true);
+    ASSERT_GT(smaller, 4) << "the note did not grow in and out";
+    EXPECT_EQ(made, 0) << fmt::format("{}", fmt::join(making, "\n"));
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 }  // namespace

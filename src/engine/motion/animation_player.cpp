@@ -61,6 +61,8 @@ void AnimationPlayer::Advance(float seconds) {
   const float to = time_ + seconds * speed;
   playing_ = played->loop || (speed < 0 ? to > 0 : to < played->length);
   SetTime(to);
+  // Played out, it is advanced no more, and what it shrank back stands at its size.
+  if (!playing_) pose_->ForgetWhereItRests();
   played->SendEvents(*Owner(), from, to);
 }
 

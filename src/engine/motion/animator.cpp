@@ -224,7 +224,9 @@ void Animator::Advance(float seconds) {
   if (controller && controller->ranked) DropTriggers();
   ApplyPose(seconds * speed);
   if (HasSettled()) {
+    // Settled, what it moved stands where it is: a note shrunk back in its clip's last frame is drawn at its size.
     settled_ = true;
+    pose_->ForgetWhereItRests();
     animators.Remove(this);
   }
 }

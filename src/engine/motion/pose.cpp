@@ -180,14 +180,33 @@ void Pose::Channel::Want(const AnimationTrack& track, float time) {
     parts[part] = true;
   }
   if (name != "scale") return;
-  const auto largest = [](Vec4 scale) { return std::max(std::abs(scale.x), std::abs(scale.y)); };
-  const Vec4 end = played(track.frames.back().value);
-  const bool endsLargest = std::ranges::all_of(
-      track.frames, [&](const AnimationTrack::Key& key) { return largest(played(key.value)) <= largest(end); });
-  growsToWhereItSettles = endsLargest && largest(end) > 0 && time < track.frames.back().time;
+  const std::optional<Vec4> rests = WhereItRests(track, played);
+  const Vec4 last = played(track.frames.back().value);
+  // One that shrinks back as it goes stands at its last key in the clip's last frame, and is drawn as at rest there
+  // too: it is hidden or let go next, and an animator that settles there says no more of where it rests.
+  const float ends = track.frames.back().time;
+  growsToWhereItSettles = rests && (time < ends || (time == ends && *rests != last));
   for (int part = 0; part < 4; ++part) {
-    if (track.part < 0 || track.part == part) settles[part] = end[part];
+    if (track.part < 0 || track.part == part) settles[part] = rests.value_or(last)[part];
   }
+}
+
+// Its last key, where that is the largest it shows, as a window grows in to its rest; else the largest, where the clip
+// holds it from one key to the next, as a note that pops up, stands a while and shrinks back as it goes: drawn at that
+// size from its first frame to its last, it rasterises its pictures once rather than at each step of its way in and
+// out. None for a scale that only swells and settles, or ends at nothing.
+std::optional<Vec4> Pose::Channel::WhereItRests(const AnimationTrack& track, const std::function<Vec4(Vec4)>& played) {
+  const auto largest = [](Vec4 scale) { return std::max(std::abs(scale.x), std::abs(scale.y)); };
+  float most = 0;
+  for (const AnimationTrack::Key& key : track.frames) most = std::max(most, largest(played(key.value)));
+  if (most <= 0) return std::nullopt;
+  const Vec4 end = played(track.frames.back().value);
+  if (largest(end) >= most) return end;
+  for (size_t key = 0; key + 1 < track.frames.size(); ++key) {
+    const Vec4 held = played(track.frames[key].value);
+    if (largest(held) == most && played(track.frames[key + 1].value) == held) return held;
+  }
+  return std::nullopt;
 }
 
 void Pose::Channel::NoteWhereItRests(const AnimationClip* driver, const void* pose) const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/motion/animation_clip.h"
@@ -37,8 +39,8 @@ class Pose {
     Ref<SceneObject> object;
     std::string name;
     Vec4 rest{0}, shown{0}, wanted{0}, blendStart{0};
-    // Where the clip that wants it leaves it, and whether it is on its way there still, growing to the largest it
-    // shows it at.
+    // Where the clip that wants it comes to rest, and whether it is on its way there still, growing to the largest it
+    // shows it at, or back from it as it goes.
     Vec4 settles{0};
     bool growsToWhereItSettles = false;
     glm::bvec4 parts{false};  // Those that clips have touched; the others stay the code's.
@@ -48,6 +50,7 @@ class Pose {
     bool taken = false;
 
     void Want(const AnimationTrack& track, float time);
+    static std::optional<Vec4> WhereItRests(const AnimationTrack& track, const std::function<Vec4(Vec4)>& played);
     void StartBlend(float length);
     void Show(Vec4 value);
     // A scale on its way to where a clip that ends leaves it, the largest that the clip shows it at, is noted, so that

@@ -96,6 +96,66 @@ TEST_F(AnimatorTest, AGrowthFrozenHalfwayNoLongerSaysWhereItWillRest) {
   EXPECT_FALSE(RestingScale::AnyMoving());
 }
 
+// Where a clip leaves its object is where it rests only when that is the largest it shows it at; a note that pops up,
+// stands a while and shrinks back as it goes rests at the size it holds, on its way in and on its way out, so that
+// its pictures are rasterised at that size once. A pop that swells past where it settles, and one that never holds
+// its largest size, rest nowhere: they are drawn at each frame's size.
+TEST_F(AnimatorTest, AClipRestsAtTheLargestSizeThatItHoldsOrEndsAt) {
+  const struct {
+    std::string_view keys;
+    std::vector<std::pair<float, float>> restsAt;  // From so many seconds in, and at which scale; 0 for none.
+  } clips[] = {
+      {"0: 0.5; 1: 1", {{0.1f, 1}, {0.5f, 1}}},
+      {"0: 0.3; 0.3 OutBack: 1; 1.9: 1; 2.2 InQuad: 0.3", {{0.1f, 1}, {1, 0}, {2.05f, 1}}},
+      {"0: 1; 0.1: 1; 0.55 InCubic: 0", {{0.3f, 1}}},
+      {"0: 1; 0.2 OutQuad: 1.12; 0.5 OutBack: 1", {{0.1f, 0}, {0.3f, 0}}},
+      {"0: 0.3; 0.3: 1; 0.6: 0.3", {{0.1f, 0}, {0.45f, 0}}},
+  };
+  for (const auto& clip : clips) {
+    SCOPED_TRACE(clip.keys);
+    Use(fmt::format(R"(<states name="Idle"/><states name="Pop" when="Pop" next="Idle">
+                         <tracks property="scale" keys="{}"/></states>)",
+                    clip.keys));
+    animator->SetTrigger("Pop");
+    float at = 0;
+    for (const auto& [from, rests] : clip.restsAt) {
+      StepSeconds(from - at);
+      at = from;
+      SCOPED_TRACE(fmt::format("{} s in, at {}", from, root->LocalScale().x));
+      if (rests == 0) {
+        EXPECT_EQ(RestingScale::StretchOf(*root), 1) << "drawn at its size";
+      } else {
+        EXPECT_NEAR(RestingScale::StretchOf(*root) * root->LocalScale().x, rests, 1e-4f);
+      }
+    }
+    StepSeconds(3);
+    EXPECT_FALSE(RestingScale::AnyMoving());
+  }
+}
+
+// A pop that shrinks back and stays so, its animator settled in its state or its player played out, is drawn at the
+// size that it stands at: nothing is left on its way to rest.
+TEST_F(AnimatorTest, APopThatShrinksBackAndStaysSoLeavesNothingOnItsWayToRest) {
+  constexpr std::string_view kPop = R"(<tracks property="scale" keys="0: 0.3; 0.3 OutBack: 1; 0.6: 1; 0.9: 0.3"/>)";
+  Use(fmt::format(R"(<states name="Idle"/><states name="Pop" when="Pop">{}</states>)", kPop));
+  animator->SetTrigger("Pop");
+  StepSeconds(0.1f);
+  ASSERT_GT(RestingScale::StretchOf(*root), 1) << "on its way to its resting scale";
+  StepSeconds(2);
+  EXPECT_NEAR(root->LocalScale().x, 0.3f, 1e-4f);
+  EXPECT_FALSE(RestingScale::AnyMoving()) << "its animator settled";
+
+  animator->SetEnabled(false);
+  const auto player = root->AddComponent<AnimationPlayer>();
+  player->clip = Load<AnimationClip>(fmt::format(R"(<AnimationClip name="pop">{}</AnimationClip>)", kPop));
+  player->Play();
+  StepSeconds(0.1f);
+  ASSERT_GT(RestingScale::StretchOf(*root), 1) << "on its way to its resting scale";
+  StepSeconds(2);
+  EXPECT_NEAR(root->LocalScale().x, 0.3f, 1e-4f);
+  EXPECT_FALSE(RestingScale::AnyMoving()) << "its player played out";
+}
+
 // However a growth comes to a stop halfway while its object is in sight, the object is drawn at the size it stands at,
 // and nothing is left on its way to rest: a frame after it still asks what every object will grow to.
 TEST_F(AnimatorTest, AGrowthStoppedHalfwayInSightLeavesNothingOnItsWayToRest) {
