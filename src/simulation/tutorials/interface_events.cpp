@@ -76,13 +76,16 @@ class LevelEventControllers::HighlightTutorialAgentController : public EventCont
 
  private:
   // The overlay holds the screen from the first, also while the agent brings the element into sight, where a tap on
-  // the upgrade screen's Play meanwhile once began the level; its cut-out comes once the element is there. False where
-  // the element's window closed meanwhile.
+  // the upgrade screen's Play meanwhile once began the level. It darkens the screen only as it cuts the element out,
+  // once the element is there: a player who tapped the upgrades' line away within a second and a half saw the whole
+  // screen dark with nothing lit for two seconds, as the list scrolled on to the station just unlocked and back to the
+  // card. False where the element's window closed meanwhile.
   Task<bool> Highlight(Ref<ITutorialBindingAgent> agent, Ref<SceneObject> target, CancellationToken token) {
     const auto& event = *levelEvent;
     highlight = G::tutorialUIFactory->CreateHighlightUI();
     if (event.FingerOnly()) highlight->ToggleMask(false);
     if (event.TransparentOverlay()) highlight->ToggleTransparentOverlay(true);
+    highlight->SetSeen(false);
     co_await agent->BringIntoSight(target);
     token.ThrowIfCancelled();
     if (!IsShown(target)) {
@@ -90,6 +93,7 @@ class LevelEventControllers::HighlightTutorialAgentController : public EventCont
       co_return false;
     }
     if (event.WaitExtraFrame()) co_await EndOfFrame(token);
+    highlight->SetSeen(true);
     highlight->AddHighlightedObjectUi(target, token, event.SizeOffset(), event.FingerOffset(), event.PositionOffset(),
                                       event.FingerRotation(), true, event.FingerMirrored(),
                                       event.FingerUseAnchoredPosition());

@@ -164,6 +164,8 @@ void TutorialHighlightUI::AddHighlightedObject(Vec2 sizeDelta, Ref<SceneObject> 
   NewCutOut(ScreenSpace::ToLocal(maskParent, screen), sizeDelta);
 }
 
+void TutorialHighlightUI::SetSeen(bool seen) { canvasGroup->alpha = seen ? 1 : 0; }
+
 void TutorialHighlightUI::SetBlockRaycasts(bool state) {
   if (const auto fill = blackFill->GetComponent<Image>()) fill->raycastTarget = state;
   canvasGroup->interactable = canvasGroup->blocksRaycasts = state;

@@ -28,6 +28,9 @@ class TutorialHighlightUI : public Component, public IPointerClickHandler {
   // A cut-out of that size where the object stands.
   void AddHighlightedObject(Vec2 sizeDelta, Ref<SceneObject> target, Vec3 positionOffset);
   void SetBlockRaycasts(bool state);
+  // Unseen, it still takes the taps that it blocks and draws nothing, neither its dark fill nor its cut-outs, its texts
+  // or its finger: while what it is to point at comes into sight.
+  void SetSeen(bool seen);
   // The texts are shown as they stand.
   void UpdateTopText(const std::string& text);
   void UpdateBottomText(const std::string& text);

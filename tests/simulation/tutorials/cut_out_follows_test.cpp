@@ -11,6 +11,8 @@
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/screen_space.h"
 #include "simulation/tutorials/tutorial_highlight_ui.h"
 #include "simulation/tutorials/tutorial_service.h"
@@ -40,6 +42,12 @@ class CutOutFollowsTest : public GameTest, public testing::WithParamInterface<Wa
   static Ref<TutorialHighlightUI> Overlay() {
     const auto overlays = G::tutorialUIFactory->Owner()->GetComponentsInChildren<TutorialHighlightUI>();
     return overlays.empty() ? nullptr : overlays.front();
+  }
+  // Whether the overlay's dark fill is drawn in the frame just drawn.
+  static bool Darkens(const Ref<TutorialHighlightUI>& overlay) {
+    const Ref<SceneObject> fill = overlay ? overlay->Owner()->FindDescendant("Fill") : nullptr;
+    const Ref<Graphic> dark = fill ? fill->GetComponent<Graphic>() : nullptr;
+    return dark && fill->ActiveInHierarchy() && dark->color.a * GroupEffect::At(fill).alpha > 0;
   }
   // What the lesson points at, as the screen gives it.
   static Ref<SceneObject> Card() {
@@ -73,10 +81,14 @@ TEST_P(CutOutFollowsTest, TheCutOutAndItsFingerStayOnTheCardThatTheLessonPointsA
   const auto lookAtPlay = [&](int frame) {
     if (OnScreen::TouchPoint(OnScreen::Find("UpgradeScreen/playButton"))) playTappable.push_back(frame);
   };
+  // Nor does it darken the screen before the card is cut out of the dark: a quick player once saw the whole screen
+  // dark, nothing lit, for two seconds while the list scrolled on and back to the card.
+  std::vector<int> darkWithNothingLit;
   int framesToTheCutOut = 0;
   for (; !Overlay() || Overlay()->Highlights().empty(); ++framesToTheCutOut) {
     ASSERT_LT(framesToTheCutOut, kFramesToPoint) << "the lesson never pointed at the card";
     lookAtPlay(framesToTheCutOut);
+    if (Darkens(Overlay())) darkWithNothingLit.push_back(framesToTheCutOut);
     game.Step();
   }
   std::vector<std::string> off;
@@ -111,6 +123,9 @@ TEST_P(CutOutFollowsTest, TheCutOutAndItsFingerStayOnTheCardThatTheLessonPointsA
                                 tip.x, tip.y, at.min.x, at.min.y, at.max.x, at.max.y));
   }
   EXPECT_TRUE(pointed) << "the finger never showed";
+  EXPECT_TRUE(darkWithNothingLit.empty())
+      << fmt::format("the screen was dark with nothing lit in {} frames after her line, from frame {}",
+                     darkWithNothingLit.size(), darkWithNothingLit.empty() ? 0 : darkWithNothingLit[0]);
   EXPECT_TRUE(playTappable.empty()) << fmt::format("Play could be tapped in {} frames after her line, from frame {}",
                                                    playTappable.size(), playTappable.empty() ? 0 : playTappable[0]);
   EXPECT_TRUE(off.empty()) << fmt::format("the cut-out or the finger stand off the card {} times in {} frames:\n{}",
