@@ -50,6 +50,11 @@ void SagaMapChestClaim::OnDestroyed() {
 }
 
 Task<> SagaMapChestClaim::SetUp(std::vector<CurrencyDisplayData> currencies, bool isTLS) {
+  Detach(SetChestType(Fill(currencies, isTLS)));
+  co_return;
+}
+
+int SagaMapChestClaim::Fill(const std::vector<CurrencyDisplayData>& currencies, bool isTLS) {
   TrySetCopyKey(txtTitle, "Popup_Chest_Title");
   TrySetCopyKey(txtDesc, "Popup_Chest_Ribbon");
   TrySetCopyKey(claimButton->txt, "Popup_Chest_Button_Claim");
@@ -74,9 +79,14 @@ Task<> SagaMapChestClaim::SetUp(std::vector<CurrencyDisplayData> currencies, boo
     isTLSGrandPrize = false;
   }
   TrySetActive(rootGrandPrize, isTLSGrandPrize);
-  Detach(SetChestType(chestType));
   ShowRewards(currencies);
-  co_return;
+  return chestType;
+}
+
+BranchOpening SagaMapChestClaim::HowItOpens() const {
+  const Ref<Image> open = imgChestOpen;
+  if (!open) return {};
+  return {.shownLater = {open->Owner()->Parent()}};
 }
 
 void SagaMapChestClaim::ShowRewards(const std::vector<CurrencyDisplayData>& currencies) {

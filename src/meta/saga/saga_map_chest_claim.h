@@ -4,6 +4,7 @@
 
 #include "commerce/currency/currency_display_data.h"
 #include "engine/motion/animation_clip.h"
+#include "engine/ui/branch_ahead.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/hub/ui_popup.h"
 
@@ -21,7 +22,13 @@ class SagaMapChestClaim : public UIPopup, public IIsUiOpenAgent, public IAnimati
   static constexpr float kFurnitureShrink = 0.5f;
   static constexpr float kFurnitureStagger = 0.2f;
 
+  // Fills the window in and, once it shows, tells its animator the chest's look.
   Task<> SetUp(std::vector<CurrencyDisplayData> currencies, bool isTLS);
+  // Fills the window in, as it would show, and says the chest's look: all that its set-up does but tell the animator,
+  // which takes it only once the window shows. The lobby fills it in so, hidden, while it rests before the claim.
+  int Fill(const std::vector<CurrencyDisplayData>& currencies, bool isTLS);
+  // How it comes into sight: the open chest shows as its lid springs, hidden until then.
+  BranchOpening HowItOpens() const;
   Task<> SetChestType(int chestType);
   static CurrencyDisplayData SetCurrencyDisplayShape(const CurrencyDisplayData& displayData);
   Task<> OnClose();

@@ -1,6 +1,9 @@
 // Turns taps on the saga map into windows, map switches and the flows that claim chests, spas and gift boxes.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/task.h"
 #include "meta/saga/item_part_data.h"
 #include "meta/saga/saga_map_spa_location_claim.h"
@@ -32,6 +35,9 @@ class SagaMapHandler final : public IOpenUiAgent {
   Task<> TryNewWorldSpaClaim();
   Task<> TryAfterClaimOpenLevel();
   Task<> OpenSagaChestClaim(int chestId);
+  // What the chest's claim window shows: the rewards that its claim pays. None where the chest stands for the next
+  // spa, which is claimed without a window.
+  static std::optional<std::vector<CurrencyDisplayData>> ChestClaimViewOf(int chestId);
   void ClaimChest(int chestId);
   Task<> OpenSpaLocationClaim(int spaId);
   // What the spa's claim window shows: the spa and the gifts that its claim pays.

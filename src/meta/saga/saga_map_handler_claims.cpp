@@ -279,11 +279,17 @@ Task<> SagaMapHandler::TryAfterClaimOpenLevel() {
 Task<> SagaMapHandler::OpenSagaChestClaim(int chestId) {
   const auto window = G::uiRoot->MapChestClaim.GetWindow();
   ClaimChest(chestId);
-  const Rewards rewards = Saga().GetSagaMapChestRewards(chestId);
-  if (StandsForSpa(rewards)) co_return;
-  co_await window->SetUp(Icons(rewards, kChestClaimIcons), false);
+  std::optional<std::vector<CurrencyDisplayData>> claim = ChestClaimViewOf(chestId);
+  if (!claim) co_return;
+  co_await window->SetUp(std::move(*claim), false);
   Detach(window->Show());
-  Tracking().TrackClaimMapChestReward(true, rewards);
+  Tracking().TrackClaimMapChestReward(true, Saga().GetSagaMapChestRewards(chestId));
+}
+
+std::optional<std::vector<CurrencyDisplayData>> SagaMapHandler::ChestClaimViewOf(int chestId) {
+  const Rewards rewards = Saga().GetSagaMapChestRewards(chestId);
+  if (StandsForSpa(rewards)) return std::nullopt;
+  return Icons(rewards, kChestClaimIcons);
 }
 
 // A claim's mark and all its goods reach the disk in one write: each currency paid would otherwise save the record by

@@ -27,10 +27,6 @@ class Ahead final : public WindowInSlotAhead<SagaMapSpaLocationClaim, Shows, int
  public:
   Ahead() : WindowInSlotAhead(&UIRoot::SpaLocationClaim, &LobbyUI::SpaWhoseClaimComesNext) {}
 
-  bool CopyAhead() override {
-    Slot().CloneAhead();
-    return bool(Copy());
-  }
   bool Fill() override {
     Window()->Fill(Shown().claim);
     return true;

@@ -333,11 +333,15 @@ bool LobbyUI::GetFocusLevel(LevelInfoData& focusLevel) const {
   return false;
 }
 
+// The lobby brings the windows of the map that it shows only where that is the map to play, in its normal state.
+bool LobbyUI::BringsTheMapsWindows() const {
+  return currState == LobbyState::Normal && !currentLevelHasMiniGame &&
+         G::sagaMapService->sagaMapId == G::userData->Progress.SageUnlockedMapId;
+}
+
 std::optional<LevelInfoData> LobbyUI::LevelWhoseWindowComesNext() const {
   const SagaMapService& saga = *G::sagaMapService;
-  if (currState != LobbyState::Normal || currentLevelHasMiniGame ||
-      saga.sagaMapId != G::userData->Progress.SageUnlockedMapId)
-    return std::nullopt;
+  if (!BringsTheMapsWindows()) return std::nullopt;
   if (saga.IsCurrentChestClaimable()) return saga.GetMaxCompletedLevel();
   LevelInfoData level;
   if (!GetFocusLevel(level)) return std::nullopt;
@@ -346,12 +350,17 @@ std::optional<LevelInfoData> LobbyUI::LevelWhoseWindowComesNext() const {
 
 std::optional<int> LobbyUI::SpaWhoseClaimComesNext() const {
   const SagaMapService& saga = *G::sagaMapService;
-  if (currState != LobbyState::Normal || currentLevelHasMiniGame ||
-      saga.sagaMapId != G::userData->Progress.SageUnlockedMapId)
-    return std::nullopt;
+  if (!BringsTheMapsWindows()) return std::nullopt;
   const int next = G::userData->Progress.SageLocationClaimedId + 1;
   if (!saga.IsCurrentMapFirstSpaClaimed() || IsEarnedOnThisMap(saga, next)) return next;
   return std::nullopt;
+}
+
+std::optional<int> LobbyUI::ChestWhoseClaimComesNext() const {
+  if (!BringsTheMapsWindows() || !G::sagaMapService->IsCurrentChestClaimable()) return std::nullopt;
+  const int next = G::userData->Progress.SagaChestClaimedId + 1;
+  if (!SagaMapHandler::ChestClaimViewOf(next)) return std::nullopt;
+  return next;
 }
 
 Task<> LobbyUI::RunPlayButton() {

@@ -99,6 +99,10 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // the next of this map once its keys are earned, which Play claims, or the claim of the full chest that earns them
   // before the level's window. None where no claim is on its way.
   std::optional<int> SpaWhoseClaimComesNext() const;
+  // The chest whose claim window the lobby brings next as things stand: the full chest, which the player taps to claim
+  // it before any level or spa of the map. None where no chest is full, or the full one stands for the next spa, which
+  // is claimed without a window.
+  std::optional<int> ChestWhoseClaimComesNext() const;
   bool IsPlayButtonReminderShown() const { return playButtonReminderShown; }
   // What the Play button draws, which the words of a lesson keep clear of.
   Ref<SceneObject> PlayButtonObject() const;
@@ -248,6 +252,7 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
                 const OptionalRef<SceneObject>& column);
   // Whether the player sees the lobby and may touch it: shown, and no longer under the loading screen.
   bool IsBeforeThePlayer() const;
+  bool BringsTheMapsWindows() const;
   Task<> HoldTapsWhileSettling(Ref<HUDView> badge);
   Task<> RunPlayButton();
   Task<> RunUpgradeButton();

@@ -20,6 +20,7 @@
 #include "engine/graphics/texture_atlas.h"
 #include "framework/zoq.h"
 #include "meta/collection_book/collection_book_popup.h"
+#include "meta/saga/map_chest_claim_ahead.h"
 #include "meta/saga/saga_map_chest_claim.h"
 #include "meta/saga/saga_map_scroller.h"
 #include "meta/saga/saga_map_window.h"
@@ -120,9 +121,11 @@ bool IsPart(std::string_view name) {
 
 bool WindowTemplatesAhead::BuiltThisFrame() { return builtInFrame == Frame::Count(); }
 
-// A new spa's claim comes before the window of the level that its flow opens after it.
+// A full chest's claim comes before the claim of the new spa that its keys earn, and that before the window of the
+// level that their flow opens after them.
 bool WindowTemplatesAhead::FillWindowsAhead() {
-  WindowAhead* const inTheOrderTheyCome[] = {&SpaClaimWindowAhead::Window(), &PreLevelWindowAhead::Window()};
+  WindowAhead* const inTheOrderTheyCome[] = {&MapChestClaimAhead::Window(), &SpaClaimWindowAhead::Window(),
+                                             &PreLevelWindowAhead::Window()};
   return WindowsAhead::PrepareOne(inTheOrderTheyCome);
 }
 

@@ -69,6 +69,11 @@ class WindowInSlotAhead : public WindowAhead {
     const Ref<T> window = Slot().IfLoaded();
     return window ? window->Owner() : nullptr;
   }
+  // Copied in a piece of work of its own, as soon as it comes.
+  bool CopyAhead() override {
+    Slot().CloneAhead();
+    return bool(Copy());
+  }
   bool Holds() const override { return Slot().IsOpen(); }
   bool ShowsOtherwise() override {
     window_ = Slot().IfLoaded();

@@ -37,6 +37,7 @@
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "support/parts_shown.h"
+#include "support/windows_made_ahead.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
@@ -59,17 +60,6 @@ struct Look {
 };
 constexpr Look kLooks[] = {{LangSupport::EN, {1218, 562}}, {LangSupport::JA, {2436, 1125}}};
 
-// What the frames of a window's opening made: texts laid out, glyphs and pictures rasterised.
-struct Made {
-  int64_t layouts = 0, glyphs = 0, pictures = 0;
-
-  static Made SoFar() { return {TextLayoutsBuilt(), GlyphsRasterised(), Sprite::PicturesRasterised()}; }
-  Made operator-(const Made& before) const {
-    return {layouts - before.layouts, glyphs - before.glyphs, pictures - before.pictures};
-  }
-  std::string Said() const { return fmt::format("{} layouts, {} glyphs, {} pictures", layouts, glyphs, pictures); }
-};
-
 class SpaClaimWindowAheadTest : public GameTest {
  protected:
   // A player's lobby before the claim of the spa whose first level the made-up save stands at, which that save has
@@ -85,13 +75,6 @@ class SpaClaimWindowAheadTest : public GameTest {
     EXPECT_TRUE(G::sagaMapService->IsCurrentChestClaimable()) << "the chest is not full";
     EXPECT_EQ(G::lobbyUI->SpaWhoseClaimComesNext(), spa) << "the spa's claim is not the one that comes next";
     return spa;
-  }
-  // What the lobby's rest would do, all at once: the window copied, then filled in and made ahead piece by piece.
-  static int FillAheadNow() {
-    constexpr int kMostPieces = 400;
-    int pieces = 0;
-    while (pieces < kMostPieces && WindowTemplatesAhead::FillWindowsAhead()) ++pieces;
-    return pieces;
   }
   static Ref<SagaMapSpaLocationClaim> Window() { return G::uiRoot->SpaLocationClaim.IfLoaded(); }
   static std::string NameOf(int spa) { return Zoq::Copy()->GetCopy(fmt::format("name_chapter_{}", spa - 1)); }
@@ -119,16 +102,16 @@ class SpaClaimWindowAheadTest : public GameTest {
   static constexpr int kFramesBeforeTheGifts = 60, kFramesUntilAtRest = 150;
   // What the claim's opening makes in so many frames, each drawn. The map behind is not the window's: its pins'
   // numbers are left out of the count.
-  Made MadeAsTheClaimOpens(int spa, int frames = kFramesBeforeTheGifts) {
+  FramesMade MadeAsTheClaimOpens(int spa, int frames = kFramesBeforeTheGifts) {
     G::sagaMapWindow->Owner()->SetActive(false);
-    const Made before = Made::SoFar();
+    const FramesMade before = FramesMade::SoFar();
     Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa));
     for (int frame = 0; frame < frames; ++frame) {
       game.Step();
       DrawOffscreen();
     }
     G::sagaMapWindow->Owner()->SetActive(true);
-    return Made::SoFar() - before;
+    return FramesMade::SoFar() - before;
   }
   // The lobby has rested before the claim in that language on that screen, with what it showed drawn as a player's
   // game draws it.
@@ -206,7 +189,7 @@ TEST_F(SpaClaimWindowAheadTest, AClaimFilledAheadOpensAsOneNeverFilledOrFilledFo
       // The lobby's rest has filled the window in already; filled for another spa since, or let go and copied anew
       // as it opens, it must show this one all the same.
       Play("wait 3");
-      FillAheadNow();
+      FillWindowsAheadNow();
       EXPECT_EQ(SpaAhead(), NameOf(spa)) << "nothing was filled ahead";
       if (found == Found::FilledForAnother) Window()->Fill(SagaMapHandler::SpaClaimViewOf(spa + 1));
       if (found == Found::NeverFilled) {
@@ -307,7 +290,7 @@ TEST_F(SpaClaimWindowAheadTest, ARestAfterTheScreenOrTheLanguageChangedMakesAhea
     Play(row.after);
     DrawOffscreen();
     drawing.Disconnect();
-    EXPECT_EQ(MadeAsTheClaimOpens(spa).Said(), Made{}.Said());
+    EXPECT_EQ(MadeAsTheClaimOpens(spa).Said(), FramesMade{}.Said());
     game.Quit();
     std::filesystem::remove_all(game.Options().dataFolder);
   }
@@ -335,7 +318,7 @@ TEST_F(SpaClaimWindowAheadTest, AfterTheScreenIsDraggedToAnotherSizeTheClaimOpen
     }
     Play("wait 3");
     drawing.Disconnect();
-    EXPECT_EQ(MadeAsTheClaimOpens(spa).Said(), Made{}.Said());
+    EXPECT_EQ(MadeAsTheClaimOpens(spa).Said(), FramesMade{}.Said());
     game.Quit();
     std::filesystem::remove_all(game.Options().dataFolder);
   }
@@ -362,7 +345,7 @@ TEST_F(SpaClaimWindowAheadTest, ARestAfterTheSpaBeforeIsClaimedFillsTheClaimInFo
   DrawOffscreen();
   drawing.Disconnect();
   EXPECT_EQ(SpaAhead(), NameOf(spa)) << "the fill was not redone for the next spa";
-  EXPECT_EQ(MadeAsTheClaimOpens(spa).Said(), Made{}.Said());
+  EXPECT_EQ(MadeAsTheClaimOpens(spa).Said(), FramesMade{}.Said());
 }
 
 // Filled ahead, the window claims nothing, pays nothing, registers with no lesson and saves nothing:
@@ -374,7 +357,7 @@ TEST_F(SpaClaimWindowAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldT
   const int spa = AsBeforeItsClaim();
   const std::string saved = ToJson(*G::userData);
   const Told before = Told::Now();
-  ASSERT_GT(FillAheadNow(), 0);
+  ASSERT_GT(FillWindowsAheadNow(), 0);
   ASSERT_EQ(SpaAhead(), NameOf(spa)) << "nothing was filled ahead";
   game.Step();  // what a fill would start runs on from the end of its frame
   EXPECT_EQ(Told::Now().Said(), before.Said());
@@ -412,7 +395,7 @@ TEST_F(SpaClaimWindowAheadTest, TheClaimOpensAfterARestOnWhatItDrawsMadeAhead) {
 TEST_F(SpaClaimWindowAheadTest, TheClaimsGiftsGrowInOnWhatWasMadeAhead) {
   const int spa = RestBeforeTheClaimInJapaneseOnTheLargestScreen();
   ASSERT_EQ(SpaAhead(), NameOf(spa)) << "the lobby's rest filled nothing in";
-  EXPECT_EQ(MadeAsTheClaimOpens(spa, kFramesUntilAtRest).Said(), Made{}.Said());
+  EXPECT_EQ(MadeAsTheClaimOpens(spa, kFramesUntilAtRest).Said(), FramesMade{}.Said());
 }
 
 // The spa's gifts fly to their counters from the claim's button as the claim closes, under her line on the new spa.
@@ -435,11 +418,11 @@ TEST_F(SpaClaimWindowAheadTest, TheSpasGiftsTakeOffOnPicturesMadeAhead) {
     EXPECT_EQ(flights->Owner()->GetComponentsInChildren<ParticleSystem>().size(), 0u);
     EXPECT_FALSE(flights->HasFlightsInTheAir());
     ClaimsTheNewSpa player;
-    Made before;
+    FramesMade before;
     constexpr int kFramesToTheClaim = 1200;
     for (int frame = 0; frame < kFramesToTheClaim && !flights->HasFlightsInTheAir(); ++frame) {
       player.Tap();
-      before = Made::SoFar();
+      before = FramesMade::SoFar();
       game.Step();
       DrawOffscreen();
     }
@@ -451,7 +434,7 @@ TEST_F(SpaClaimWindowAheadTest, TheSpasGiftsTakeOffOnPicturesMadeAhead) {
       if (flown > 0 || particlesShown() > 0) ++flown;
     }
     ASSERT_GT(particlesShown(), 0) << "the gifts never showed in flight";
-    EXPECT_EQ((Made::SoFar() - before).pictures, 0) << (Made::SoFar() - before).Said();
+    EXPECT_EQ((FramesMade::SoFar() - before).pictures, 0) << (FramesMade::SoFar() - before).Said();
   }
 }
 
@@ -485,9 +468,9 @@ TEST_F(SpaClaimWindowAheadTest, EachGiftsFlightIsMadeAheadThoughAnotherTakesOffM
   // The first gift's flight is being made ahead as a flight of the same gift takes off.
   Detach(flights->SpawnParticles(gifts[0], nullptr, counterOf(gifts[0])));
   ASSERT_TRUE(flights->HasFlightsInTheAir());
-  FillAheadNow();
+  FillWindowsAheadNow();
   DrawOffscreen();
-  const Made before = Made::SoFar();
+  const FramesMade before = FramesMade::SoFar();
   for (size_t gift = 1; gift < gifts.size(); ++gift)
     Detach(flights->SpawnParticles(gifts[gift], nullptr, counterOf(gifts[gift])));
   constexpr int kFramesOfFlight = 12;
@@ -495,7 +478,7 @@ TEST_F(SpaClaimWindowAheadTest, EachGiftsFlightIsMadeAheadThoughAnotherTakesOffM
     game.Step();
     DrawOffscreen();
   }
-  EXPECT_EQ((Made::SoFar() - before).pictures, 0) << (Made::SoFar() - before).Said();
+  EXPECT_EQ((FramesMade::SoFar() - before).pictures, 0) << (FramesMade::SoFar() - before).Said();
 }
 
 // Her line on the new spa is told by the chest's flow as the player claims the spa and its window closes: under it the
@@ -512,11 +495,11 @@ TEST_F(SpaClaimWindowAheadTest, HerLineAsTheClaimClosesFindsWhatFliesAndTheNoteU
     G::userData->Tutorial.ResetTutorial(TutorialType::NewSpaIntro);
     // The player taps the full chest, and the spa's claim once it has opened and rested.
     ClaimsTheNewSpa player;
-    Made before;
+    FramesMade before;
     constexpr int kFramesToTheLine = 1200;
     for (int frame = 0; frame < kFramesToTheLine && G::tutorialService->ActiveTutorial != "new_spa_intro"; ++frame) {
       player.Tap();
-      before = Made::SoFar();
+      before = FramesMade::SoFar();
       game.Step();
       DrawOffscreen();
     }
@@ -528,16 +511,16 @@ TEST_F(SpaClaimWindowAheadTest, HerLineAsTheClaimClosesFindsWhatFliesAndTheNoteU
       if (hint > 0 || Sees("tapToContinue")) ++hint;
     }
     ASSERT_TRUE(Sees("tapToContinue")) << "her hint never showed";
-    const Made made = Made::SoFar() - before;
+    const FramesMade made = FramesMade::SoFar() - before;
     EXPECT_EQ(made.pictures, 0) << made.Said();
     EXPECT_EQ(made.glyphs, 0) << made.Said();
   }
 }
 
-// Made ahead, what the claim leaves in the lobby as it closes shows as it would: the gifts sparkle on their counters as
-// they land, and no sparkle copied ahead stays hidden there; the spa's pin leads to its upgrades in the plain button,
-// the spa before it in the yellow one; the note names the spa after it, and the lives count down. Before the claim,
-// what the lobby's rest made ahead for it is not seen, and the pin's hidden panel stands as it stood.
+// Made ahead, what the claim leaves in the lobby as it closes shows as it would: the gifts sparkle on their
+// counters as they land, and no sparkle copied ahead stays hidden there; the spa's pin leads to its upgrades in the
+// plain button, the spa before it in the yellow one; the note names the spa after it, and the lives count down. Before
+// the claim, what the lobby's rest made ahead for it is not seen, and the pin's hidden panel stands as it stood.
 TEST_F(SpaClaimWindowAheadTest, WhatTheClaimLeavesInTheLobbyShowsAsItWouldThoughMadeAhead) {
   const auto lobbyShows = [](int spa) {
     std::vector<std::string> shown;
