@@ -40,14 +40,16 @@ class Ahead final : public WindowInSlotAhead<SagaMapSpaLocationClaim, Shows, int
     for (const CurrencyDisplayData& gift : Shown().claim.Currencies) gifts.push_back(gift.Currency.type);
     std::vector<BranchToCome> beside = flights->FlightsAhead(gifts);
     std::ranges::move(flights->LandingsAhead(gifts), std::back_inserter(beside));
-    // Once it is claimed, the spa's pin leads to its upgrades, the lobby's note moves on to the spa after it, and the
-    // lives that it gives count down. Her place under her line keeps clear of the pin's panel as its first frames lay
-    // it out.
+    // Once it is claimed, the spa's pin leads to its upgrades, the lobby's note moves on to the spa after it, Play to
+    // the spa's first level, and the lives that it gives count down. Her place under her line keeps clear of the pin's
+    // panel as its first frames lay it out.
     if (const Ref<SagaMapSpaView> pin = G::sagaMapService->GetSpaButton(ComesFor())) {
       if (Ref<SceneObject> upgrades = pin->UpgradesPanelAsClaimed())
         beside.push_back({std::move(upgrades), {.readAsItStands = true}});
     }
     if (std::optional<BranchToCome> note = G::lobbyUI->NextSpaNoteAsClaimed(ComesFor())) beside.push_back(*note);
+    // Play moves on to the new spa's first level, whose look may not be the one that it shows now.
+    if (std::optional<BranchToCome> play = G::lobbyUI->PlayInItsOtherLook()) beside.push_back(*play);
     for (const CurrencyDisplayData& gift : Shown().claim.Currencies) {
       if (gift.Currency.type != CurrencyType::InfiniteEnergy) continue;
       const DateTime now = G::time->NowDateTime();

@@ -562,6 +562,12 @@ std::optional<BranchToCome> LobbyUI::LivesAsUnlimitedUntil(DateTime end) const {
   return energyDisplayUI ? std::optional(energyDisplayUI->AsUnlimitedUntil(end)) : std::nullopt;
 }
 
+std::optional<BranchToCome> LobbyUI::PlayInItsOtherLook() const {
+  if (!playButton || !playButtonImg || !playButtonImgHard) return std::nullopt;
+  const Ref<Image> other = playButtonImg->Owner()->ActiveSelf() ? playButtonImgHard : playButtonImg;
+  return BranchToCome{playButton->Owner(), {.shownLater = {other->Owner()}, .readAsItStands = true}};
+}
+
 Task<> LobbyUI::CollectionBookHudSetupOnFinishDownloadBundle() {
   co_await Until([] { return G::collectionBookManager->IsAssetsReady(); });
   if (collectionBookHud) collectionBookHud->Setup();

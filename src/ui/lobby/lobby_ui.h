@@ -125,6 +125,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   std::optional<BranchToCome> NextSpaNoteAsClaimed(int claimed) const;
   // The lives' widget as it shows unlimited lives that end then.
   std::optional<BranchToCome> LivesAsUnlimitedUntil(DateTime end) const;
+  // Play in the look that it does not show now, the hard level's or the plain one, as it takes it once the level that
+  // it leads to moves on to one of the other kind.
+  std::optional<BranchToCome> PlayInItsOtherLook() const;
   Task<> CollectionBookHudSetupOnFinishDownloadBundle();
   void ShowTLSHomeDecorHUD(bool getFurniture);
   bool AreTeamsLocked() const;

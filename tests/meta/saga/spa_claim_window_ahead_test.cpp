@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <regex>
 
@@ -21,6 +22,7 @@
 #include "engine/host/screenshot.h"
 #include "engine/motion/particle_system.h"
 #include "engine/ui/glyph_cache.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_shaper.h"
 #include "framework/copy/copy_manager.h"
@@ -126,6 +128,30 @@ class SpaClaimWindowAheadTest : public GameTest {
     DrawOffscreen();
     drawing.Disconnect();
     return spa;
+  }
+  // The player taps the full chest, and the spa's claim once it has opened and rested, and her line on the new spa is
+  // told as the claim closes. What its frames made, each drawn, from the one that begins it until its hint has shown
+  // half a second.
+  FramesMade MadeUnderHerLineAsTheClaimCloses() {
+    G::userData->Tutorial.ResetTutorial(TutorialType::NewSpaIntro);
+    ClaimsTheNewSpa player;
+    FramesMade before;
+    constexpr int kFramesToTheLine = 1200;
+    for (int frame = 0; frame < kFramesToTheLine && G::tutorialService->ActiveTutorial != "new_spa_intro"; ++frame) {
+      player.Tap();
+      before = FramesMade::SoFar();
+      game.Step();
+      DrawOffscreen();
+    }
+    EXPECT_EQ(G::tutorialService->ActiveTutorial, "new_spa_intro") << "the chest's flow never told her lesson";
+    constexpr int kFramesOfTheHint = 30, kMostFrames = 600;
+    for (int frame = 0, hint = 0; frame < kMostFrames && hint < kFramesOfTheHint; ++frame) {
+      game.Step();
+      DrawOffscreen();
+      if (hint > 0 || Sees("tapToContinue")) ++hint;
+    }
+    EXPECT_TRUE(Sees("tapToContinue")) << "her hint never showed";
+    return FramesMade::SoFar() - before;
   }
   int RestBeforeTheClaimInJapaneseOnTheLargestScreen() { return RestBeforeTheClaim(LangSupport::JA, {2436, 1125}); }
 
@@ -492,28 +518,41 @@ TEST_F(SpaClaimWindowAheadTest, HerLineAsTheClaimClosesFindsWhatFliesAndTheNoteU
   for (const Look& look : kLooks) {
     SCOPED_TRACE(look.Said());
     RestBeforeTheClaim(look.language, look.screen);
-    G::userData->Tutorial.ResetTutorial(TutorialType::NewSpaIntro);
-    // The player taps the full chest, and the spa's claim once it has opened and rested.
-    ClaimsTheNewSpa player;
-    FramesMade before;
-    constexpr int kFramesToTheLine = 1200;
-    for (int frame = 0; frame < kFramesToTheLine && G::tutorialService->ActiveTutorial != "new_spa_intro"; ++frame) {
-      player.Tap();
-      before = FramesMade::SoFar();
-      game.Step();
-      DrawOffscreen();
-    }
-    ASSERT_EQ(G::tutorialService->ActiveTutorial, "new_spa_intro") << "the chest's flow never told her lesson";
-    constexpr int kFramesOfTheHint = 30, kMostFrames = 600;
-    for (int frame = 0, hint = 0; frame < kMostFrames && hint < kFramesOfTheHint; ++frame) {
-      game.Step();
-      DrawOffscreen();
-      if (hint > 0 || Sees("tapToContinue")) ++hint;
-    }
-    ASSERT_TRUE(Sees("tapToContinue")) << "her hint never showed";
-    const FramesMade made = FramesMade::SoFar() - before;
+    const FramesMade made = MadeUnderHerLineAsTheClaimCloses();
     EXPECT_EQ(made.pictures, 0) << made.Said();
     EXPECT_EQ(made.glyphs, 0) << made.Said();
+  }
+}
+
+// Before the new spa's claim, Play leads to the last spa's level that still holds a key, and where that level is a
+// hard one it shows in its hard look; the claim moves it on to the new spa's first level, and it takes its plain look
+// under her line. What that look draws is made ahead with what else the claim leaves in the lobby: her line's frames
+// rasterise no picture, where its fifth rasterised Play's plain picture, never drawn at that size before, on a screen
+// turned as the lobby rested.
+TEST_F(SpaClaimWindowAheadTest, PlayTakesItsOtherLookUnderHerLineOnWhatWasMadeAhead) {
+  for (const Look& look : {Look{LangSupport::EN, {2436, 1125}}, Look{LangSupport::FR, {1218, 562}}}) {
+    SCOPED_TRACE(look.Said());
+    const Connection drawing = DrawEveryEighthFrame();
+    StartAt(game, kSecondSpasFirstLevel, {.chestToClaim = true});
+    Play("until playButton\nwait 3");
+    Zoq::Copy()->ChangeLanguage(look.language);
+    Screen::Resize(static_cast<int>(look.screen.x), static_cast<int>(look.screen.y));
+    Play("wait 2");
+    DrawOffscreen();
+    drawing.Disconnect();
+    const auto looks = [] {
+      std::vector<std::string> shown;
+      for (const auto& image : G::lobbyUI->PlayButtonObject()->GetComponentsInChildren<Image>())
+        shown.push_back(image->sprite->name);
+      return shown;
+    };
+    const std::vector<std::string> before = looks();
+    ASSERT_THAT(before, testing::Contains("lobby_play_hard")) << "Play does not show its hard look";
+    const FramesMade made = MadeUnderHerLineAsTheClaimCloses();
+    ASSERT_THAT(looks(), testing::Contains("lobby_play")) << "Play did not take its plain look";
+    EXPECT_EQ(made.pictures, 0) << made.Said();
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
   }
 }
 
