@@ -37,6 +37,7 @@
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "events/dollar_dash/dollar_dash_badge.h"
+#include "events/spa_pass/spa_pass_badge_view.h"
 #include "meta/collection_book/collection_book_hud.h"
 #include "meta/home_decor/home_decor_lobby_hud.h"
 #include "meta/saga/saga_map_scroller.h"
@@ -772,6 +773,32 @@ std::string TheCashRacesBadge() {
   return shown ? "shown" : "none";
 }
 
+// The spa pass's badge in the lobby as a player sees it: the rewards that wait for her claim, and whether it tells of
+// something new rather than the time left. The pass counts the tiers that the points of her levels reached and those
+// that she claimed.
+std::string TheSpaPassesBadge() {
+  for (const Ref<SpaPassBadgeView>& badge : Scene::FindAll<SpaPassBadgeView>()) {
+    if (!badge || !ScreenSpace::IsVisible(badge->Owner()) || !OnScreen::RectOf(badge->Owner())) continue;
+    const bool waiting = badge->notificationObject && ScreenSpace::IsVisible(badge->notificationObject);
+    const bool news = badge->unseenPanelObject && ScreenSpace::IsVisible(badge->unseenPanelObject);
+    return fmt::format("{} waiting{}", waiting ? badge->unclaimedAmountText->GetText() : "none",
+                       news ? ", something new" : "");
+  }
+  return "none";
+}
+
+// And the time left that the badge reads where it tells of nothing new: the pass runs from the level that unlocked
+// it, which on the road had run an hour and a quarter by level 54, where the badge reads "27d 22h", and the rows' pass,
+// begun as their save boots, read "27d 23h".
+std::string TheSpaPassesTimeLeft() {
+  for (const Ref<SpaPassBadgeView>& badge : Scene::FindAll<SpaPassBadgeView>()) {
+    if (!badge || !ScreenSpace::IsVisible(badge->Owner()) || !OnScreen::RectOf(badge->Owner())) continue;
+    const bool timed = badge->timerPanelObject && ScreenSpace::IsVisible(badge->timerPanelObject);
+    return timed ? badge->timeText->GetText() : "not shown";
+  }
+  return "none";
+}
+
 // What the lobby's bars and badges show a player under her line, beside what her finger points at: each depends on
 // what the save holds of her road, the events and the adverts that it met.
 struct InTheLobby {
@@ -783,18 +810,21 @@ struct InTheLobby {
 constexpr InTheLobby kInTheLobby[] = {
     {"the adverts' pill", [] { return InSightNamed("temporaryNoAdsPill"); }},
     {"the adverts' badge", [] { return InSightNamed("adsOfferBadge"); }, "next_map",
-     "before level 101 road and row alike hold no time without adverts and the offer of their removal, and the row's "
-     "lobby, showing the scheduled race's badge, shows no \"No ads\" beside it, not traced further"},
-    {"the lives", TheLives, "home_decor_new_room",
-     "before level 54 the road's endless lives, a minute of them left, are those of the spa pass's sixth free reward, "
-     "which its bot claims as the pass's window opens by itself the third time; on a row's clock of two minutes a "
-     "level the quarter of an hour that the third spa's claim gave at level 41 has run out by then"},
+     "before level 101 road and row alike hold no time without adverts and the offer of their removal, and each slot "
+     "of the lobby's right side shows its first badge: the schedule's sales, buy one get two and the popcorn sale, "
+     "which the row joins as it fetches the day's schedule, for the reason that the cash race's entry gives, come "
+     "before \"No ads\" in the slot that it holds on the road"},
+    {"the lives", TheLives},
     {"the cash race's badge", TheCashRacesBadge, "next_map",
      "before level 101 the race is the live events' schedule's, which a game joins only as it fetches the day's "
      "schedule past level 66: the road fetched it at level 1 and plays on to 101 in one session, where the row boots "
      "there and joins it at once, as a player who has started the game again since level 66 does"},
     {"the offers' badges", [] { return InSightNamed("offer_popup_"); }},
     {"the book's mark", [] { return InSightNamed("redDotNotif"); }},
+    {"the spa pass's badge", TheSpaPassesBadge},
+    {"the spa pass's time left", TheSpaPassesTimeLeft, "next_map",
+     "before level 101 the road's pass had run 3 h 13 min, its bot slower past level 54 than the two minutes a level "
+     "of the rows' clock, which runs it 2 h 34 min: \"27d 20h\" against \"27d 21h\""},
 };
 
 std::string AllThatTheLobbyShows() {
@@ -808,11 +838,13 @@ std::string AllThatTheLobbyShows() {
 
 // And each lobby row's lobby shows its bars and badges as the road's lobby shows them under that line: the adverts'
 // pill and the badge that sells their removal show from level 13, where the rows' lobbies once showed neither and her
-// words stood elsewhere; the endless lives that a spa's claim and the spa pass's first reward give still run some
-// levels after, on a clock of two minutes a level, where the rows showed five lives full; the first cash race is won
-// through by level 21, its badge gone, where the rows' lobbies ran it at 0 of 600; the book's mark calls the player to
-// the customers that her levels brought, from level 8; and the offer on sale is the road's. Read as her line first
-// shows, the rows before 14, 16 and 18 are held too, whose first line gives her finger no target.
+// words stood elsewhere; the endless lives that a spa's claim and the spa pass's rewards give still run some levels
+// after, on a clock of two minutes a level, where the rows showed five lives full; the first cash race is won through
+// by level 21, its badge gone, where the rows' lobbies ran it at 0 of 600; the book's mark calls the player to the
+// customers that her levels brought, from level 8; the offer on sale is the road's; and the spa pass waits with the
+// rewards of the tiers that her levels reached and its window did not show her, where the rows' pass, never reached,
+// waited with its first reward, which their saves had paid already. Read as her line first shows, the rows before 14,
+// 16 and 18 are held too, whose first line gives her finger no target.
 TEST_F(LessonsMetTest, EachLobbyRowShowsTheLobbysBarsAndBadgesAsTheRoadsLobbyDoes) {
   HoldEachLobbyRowAgainstTheRoad(kHomesRoadsEnd, AllThatTheLobbyShows, "the lobby's bars and badges",
                                  ReadUnderHerLine::AsHerLineShows);

@@ -20,6 +20,7 @@
 #include "data/db/level_rows.h"
 #include "data/db/station_rows.h"
 #include "data/db/table_queries.h"
+#include "data/save/player_special_events.h"
 #include "data/save/user_data.h"
 #include "drive/bot.h"
 #include "drive/home_pieces.h"
@@ -188,6 +189,33 @@ TEST_F(MadeUpSaveTest, EachLobbyRowsSaveHoldsTheHomeThatTheRoadsHoldsUnderHerLin
     EXPECT_EQ(TheHomeHeld(), road) << met.tutorial << "'s lobby row before level " << met.level
                                    << " holds that home, and the road's this";
   });
+}
+
+// The spa pass as a player's save holds it: the tier that her levels' points reached and the points towards the next,
+// the free rewards claimed, how often its window showed and at which tier it last popped up by itself, and whether a
+// tier came since she last saw it.
+std::string TheSpaPassHeld() {
+  const SpaPassPlayerData& pass = G::userData->PlayerSpecialEvents.SpaPass;
+  if (pass.Id == 0) return "no pass";
+  std::vector<int32_t> claimed = pass.ClaimedTiersFree;
+  std::ranges::sort(claimed);
+  return fmt::format("tier {} and {} points, free rewards {} claimed, shown {} times, last popped up at tier {}{}",
+                     pass.CurrentTier, pass.Experience, claimed, pass.SpaPassShownTimes,
+                     pass.lastTierEventClaimAutoPopup, pass.NewBadge ? ", something new" : "");
+}
+
+// Each lobby row's save holds the spa pass that the road's holds under her line there, to the first map's end: the
+// pass started as level 23 was won, ten points for each level won since, its first reward claimed at its lesson and
+// those that its window showed waiting each time that it popped up by itself, where the rows' saves held a pass just
+// started, its first reward's goods paid and the reward still to claim.
+TEST_F(MadeUpSaveTest, EachLobbyRowsSaveHoldsTheSpaPassThatTheRoadsHoldsUnderHerLine) {
+  HoldEachLobbyRowAgainstTheRoad(
+      game, kFarRoadsEnd, TheSpaPassHeld, [&](const LessonMet& met, const std::string& road) {
+        StartAt(game, met.level, SaveOf(met));
+        Play("until playButton\nwait 3");
+        EXPECT_EQ(TheSpaPassHeld(), road)
+            << met.tutorial << "'s lobby row before level " << met.level << " holds that spa pass, and the road's this";
+      });
 }
 
 // A made-up home fills a slot only once the room shows it, which it does once the slots that it requires are filled,

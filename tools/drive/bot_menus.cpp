@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_space.h"
+#include "events/spa_pass/spa_pass_window.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "events/time_limited_spa/tls_saga_map_chest_view.h"
 #include "events/time_limited_spa/tls_saga_map_window.h"
@@ -140,10 +141,19 @@ std::optional<BotMove> OpenFullChest() {
   return BotMove{*map, from, from + shift};
 }
 
+// The spa pass's window counts its header up to the points just earned as it opens, and takes no tap meanwhile: a
+// player watches it count before she claims what it unlocked, where a tap then would be lost.
+bool IsTheSpaPassCounting() {
+  return std::ranges::any_of(Scene::FindAll<SpaPassWindow>(), [](const Ref<SpaPassWindow>& window) {
+    return window && window->Owner()->ActiveInHierarchy() && window->IsAnimating();
+  });
+}
+
 }  // namespace
 
 std::vector<BotMove> MenuMoves(bool inLevel) {
   std::multimap<int, BotMove> ranked;
+  if (!inLevel && IsTheSpaPassCounting()) return {};
   if (const auto chest = inLevel ? std::nullopt : OpenFullChest()) return {*chest};
   for (const auto& object : OnScreen::Touchables()) {
     const auto rank = RankOf(object);

@@ -12,6 +12,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/screen_space.h"
+#include "events/spa_pass/spa_pass_handler.h"
+#include "events/spa_pass/spa_pass_service.h"
 #include "meta/saga/saga_map_handler.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
@@ -126,6 +128,31 @@ void ClaimsTheNewSpa::Tap() {
   TapSoon(claimFor_, ShownAt("MapSpaLocationClaim/claimBtn"), kFramesToReadTheClaim);
 }
 
+namespace {
+
+// The spa pass's badge, as the lobby comes back from a level, shows the pass as it stood before that level's points,
+// with no reward counted, until the lobby's queue has it catch up; a lobby just booted shows it caught up. The road's
+// lobby tells some lines before that: the home's teaser as it comes back, and the lines over a chest that the level's
+// keys filled, still to claim, but for the new room's, told once the player is back from her home.
+bool ToldBeforeTheSpaPassesBadgeCatchesUp(const LessonMet& met) {
+  return met.asTheLobbyComesBack || (met.chestToClaim && !met.roomToEnter);
+}
+void HoldTheSpaPassesBadgeBeforeTheLevelsPoints() {
+  SpaPassService& pass = *G::spaPassService;
+  if (!pass.IsSpaPassActive()) return;
+  const int points = SpaPassService::kPointsPerLevel;
+  int tier = pass.GetCurrentTier(), had = pass.GetCurrentExperience() - points;
+  if (had < 0) had += pass.GetNeededExperience(--tier);
+  const int needed = pass.GetNeededExperience(tier);
+  PassVisualData& shown = pass.VisualData;
+  shown.BadgeTier = tier;
+  shown.BadgeProgress = needed == 0 ? 1.0f : static_cast<float>(had) / static_cast<float>(needed);
+  shown.BadgeAddPoints = points;
+  G::spaPassHandler->UpdateBadge();
+}
+
+}  // namespace
+
 TheRowsLobby::TheRowsLobby(DrivenGame& game, const LessonMet& met) : game_(game) {
   // The lobby's flows run some eight seconds where the book has three missions' progress to announce.
   constexpr float kSecondsToShowPlay = 30, kSecondsBeforeFlowsMayRun = 3, kSecondsForItsFlows = 30;
@@ -138,6 +165,7 @@ TheRowsLobby::TheRowsLobby(DrivenGame& game, const LessonMet& met) : game_(game)
   game.Wait(kSecondsBeforeFlowsMayRun);
   if (!game.WaitUntil([] { return !G::lobbyQueue->queueActive; }, kSecondsForItsFlows))
     throw DriveError(fmt::format("the lobby of {} never ran its flows to their end", met.tutorial));
+  if (ToldBeforeTheSpaPassesBadgeCatchesUp(met)) HoldTheSpaPassesBadgeBeforeTheLevelsPoints();
 }
 
 void TheRowsLobby::BeginHerLine() {

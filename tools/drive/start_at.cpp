@@ -25,6 +25,8 @@
 #include "drive/lessons_told.h"
 #include "events/daily_calendar/daily_calendar_service.h"
 #include "events/dollar_dash/dollar_dash_manager.h"
+#include "events/spa_pass/spa_pass_handler.h"
+#include "events/spa_pass/spa_pass_service.h"
 #include "events/time_limited_spa/time_limited_spa_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
@@ -55,6 +57,10 @@ constexpr int kReplaysLessonBeforeLevel = 6;
 // took 110 to 135 s a level from level 16 to 54. What runs out with time, the endless lives that a spa's claim gives
 // and the first cash race, is reckoned by it.
 constexpr int64_t kSecondsALevelTakes = 120;
+
+// The spa pass's window opens on the row after the last tier that she has had whole, and shows the row on either side
+// of it.
+constexpr int kSpaPassRowsBesideItsFocus = 1;
 
 // The count of customers whose bills a level's takings are worked out from that stands for all that it brings.
 constexpr int kEveryCustomer = 0;
@@ -185,9 +191,10 @@ void HoldTheStarsThatOpenTheHome() {
 // and what the events pay, are left out: her purse holds no more than a player's there. The collection book's missions
 // count her wins, the levels and spas reached and what she spends as the game counts them, and its customers those
 // whom each level won brought. From the lobby that unlocks it she runs the first cash race, its points each level's
-// takings, claiming each tier in the lobby after her points reach it, as the lobby does. Her clock runs a level's time
-// for each level won: the endless lives that the spas' claims and the spa pass's first reward gave run on it, and the
-// race's days.
+// takings, claiming each tier in the lobby after her points reach it, as the lobby does. The spa pass counts the points
+// of her levels from the level that unlocks it, and she claims what its window shows her waiting where it opens. Her
+// clock runs a level's time for each level won: the endless lives that the spas' claims and the spa pass's rewards
+// gave run on it, and the race's days.
 class TheRoad {
  public:
   // To the level, with its claims up to those of the last level that they reach, and the replay won already where
@@ -205,7 +212,7 @@ class TheRoad {
     const LevelInfoData next = saga.ConvertToLevelInfoData(levelNumber - 1);
     const int needed = std::min(saga.GetLevelRequiredChest(next.Location + 1, next.Level + 1), chests_);
     RunTheFirstCashRace(levelNumber);
-    if (levelNumber == SpaPassesLessonLevel() && levelNumber < level_) ClaimTheSpaPassesFirstReward();
+    OpenTheSpaPass(levelNumber);
     GoHome(levelNumber, progress.SagaChestClaimedId < needed);
     while (progress.SagaChestClaimedId < needed) {
       const int chest = ++progress.SagaChestClaimedId;
@@ -252,6 +259,7 @@ class TheRoad {
     clock_ += kSecondsALevelTakes;
     MeetItsCustomers(won);
     CountForTheCashRace(won);
+    CountForTheSpaPass(won);
     PayTheSubLevel(won);
     G::homeDecorManager->OnLevelCompleted(won, false);
     CollectionBookManager& book = *G::collectionBookManager;
@@ -264,9 +272,18 @@ class TheRoad {
   // The endless lives that the claims gave still run as she stands in the row's lobby, for what her clock has left of
   // them.
   void KeepTheEndlessLivesThatRun() const {
+    // Those that the spa pass's claims put in the wallet as the save was made ran from then, not on her clock.
+    G::userData->Currencies.InfiniteEnergy = 0;
     const int64_t left = endlessUntil_ - clock_;
     if (left > 0 && endlessFrom_)
       G::playerCurrencyService->TryDeposit({CurrencyType::InfiniteEnergy, left}, *endlessFrom_);
+  }
+
+  // The spa pass began as she won the level that unlocks it, as long ago as her clock has run since: its time left is
+  // what her lobby reads on its badge.
+  void BeginTheSpaPassOnHerClock() const {
+    SpaPassPlayerData& pass = G::userData->PlayerSpecialEvents.SpaPass;
+    if (passBegan_ && pass.Id != 0) pass.StartTimestamp -= clock_ - *passBegan_;
   }
 
   // How long her first cash race has run by her clock: from the lobby that unlocked it.
@@ -290,6 +307,9 @@ class TheRoad {
   // running, as the game adds them, on her clock.
   void Pay(const std::vector<PlayerCurrency>& paid, int map, const CurrencyOperationContext& why) {
     PayTheCounters(paid, map, why);
+    RunTheEndlessLives(paid, why);
+  }
+  void RunTheEndlessLives(const std::vector<PlayerCurrency>& paid, const CurrencyOperationContext& why) {
     for (const PlayerCurrency& part : paid) {
       if (part.type != CurrencyType::InfiniteEnergy) continue;
       endlessUntil_ = std::max(endlessUntil_, clock_) + part.count;
@@ -298,17 +318,52 @@ class TheRoad {
   }
 
   // The spa pass's lesson is told over its window in the lobby before the level that its row names, and has her claim
-  // its first free reward there, a quarter of an hour of endless lives, which a lobby after it holds. The pass's own
-  // record is the one that the game starts as it boots on the save.
+  // its first free reward there; in a later lobby, the row's own too, the window opens by itself where the lobby's
+  // queue pops it up before its lessons, once for each third tier that her levels reached with a reward still waiting,
+  // and she claims each reward that it shows her waiting once its header has counted up to her points. A line that the
+  // lobby tells before its queue's claims, as it comes back from the level, meets that popup after it; no such row's
+  // own lobby is one where it pops up.
   static int SpaPassesLessonLevel() {
     const auto row = std::ranges::find(kWindowLessonsMet, LessonPlace::SpaPass, &LessonMet::place);
     return row == std::end(kWindowLessonsMet) ? 0 : row->level;
   }
-  void ClaimTheSpaPassesFirstReward() {
-    const std::vector<TierReward>& free = SpaPassConfigData::GetDefault().RewardsFree;
-    if (free.empty()) return;
-    Pay({free.front().Rewards.begin(), free.front().Rewards.end()}, G::sagaMapService->sagaMapId,
-        CurrencyOperationContext::SpaPass(0));
+  void OpenTheSpaPass(int levelNumber) {
+    const int lesson = SpaPassesLessonLevel();
+    if (levelNumber < lesson || (levelNumber == lesson && levelNumber >= level_) ||
+        (levelNumber > lesson && !G::spaPassHandler->CanShowPopup()))
+      return;
+    SpaPassService& pass = *G::spaPassService;
+    // As its window is set up and shown: a showing counted, what was new seen.
+    ++G::userData->PlayerSpecialEvents.SpaPass.SpaPassShownTimes;
+    pass.SetNewRewardsNone();
+    if (levelNumber == lesson) {
+      ClaimFromTheSpaPass(0);
+      return;
+    }
+    std::vector<SpaPassEntryViewData> rows;
+    int focus = 0;
+    if (!pass.FillSpaPassEntries(rows, focus)) return;
+    for (int tier = focus - kSpaPassRowsBesideItsFocus; tier <= focus + kSpaPassRowsBesideItsFocus; ++tier) {
+      ClaimFromTheSpaPass(tier);
+    }
+    G::userData->PlayerSpecialEvents.SpaPass.lastTierEventClaimAutoPopup = pass.GetCurrentTier();
+  }
+  // A tier's free reward, where it waits: the game pays its goods as it pays a player's claim, and the endless lives
+  // among them run on her clock.
+  void ClaimFromTheSpaPass(int tier) {
+    SpaPassService& pass = *G::spaPassService;
+    if (tier < 0 || tier >= pass.GetCurrentTier() || pass.IsRewardClaimed(tier, PassType::Free)) return;
+    std::vector<PlayerCurrencyContainer> rewards;
+    if (!pass.TryGetRewards(tier, PassType::Free, rewards, false) || !pass.TryClaimReward(tier, PassType::Free)) return;
+    RunTheEndlessLives(ItemsOf(rewards), CurrencyOperationContext::SpaPass(tier));
+  }
+  // A level won earns the spa pass's points as the level's end counts them, and then the game looks at the pass, which
+  // the level that unlocks it starts, on her clock.
+  void CountForTheSpaPass(LevelInfoData won) {
+    SpaPassService& pass = *G::spaPassService;
+    pass.IncreaseProgress(pass.GetSpaPassPointsForLevel(won));
+    pass.TryUpdateEventStatus();
+    if (pass.IsSpaPassActive() && !passBegan_) passBegan_ = clock_;
   }
 
   // Each kind of customer that the sub-level's list brings came to the spa at least once as she won it.
@@ -380,7 +435,7 @@ class TheRoad {
   // Her clock, in seconds from the first level, and when the endless lives that the claims gave end on it.
   int64_t clock_ = 0, endlessUntil_ = 0;
   std::optional<CurrencyOperationContext> endlessFrom_;
-  std::optional<int64_t> raceBegan_;
+  std::optional<int64_t> raceBegan_, passBegan_;
 };
 
 void WinLevelsBefore(int levelIndex, TheRoad* road = nullptr) {
@@ -575,7 +630,10 @@ void StartAt(DrivenGame& game, int level, MadeUpSave save) {
   // The road's upgrades are those that she bought at the windows on the way.
   if (!road) BuyUpgradesFor(reached);
   if (save.homeToOpen) HoldTheStarsThatOpenTheHome();
-  if (road) road->KeepTheEndlessLivesThatRun();
+  if (road) {
+    road->KeepTheEndlessLivesThatRun();
+    road->BeginTheSpaPassOnHerClock();
+  }
   FinishTutorials();
   OfferSurfacingPopups();
   MeetTheFirstDollarDash(road ? road->SecondsTheCashRaceHasRun() : 0);

@@ -18,8 +18,9 @@ struct MadeUpSave {
   // stars opened as they reached its price, furnished at each visit where a full chest waits, a mandatory slot that
   // the stars pay for at a time with the cheapest piece, each room finished paying its reward, and marked for the
   // pieces that the levels won since unlocked; the customers that each level brought, each kind met once, and the
-  // collection book's missions; the first cash race run on the levels' takings, its tiers claimed; and, on a clock of
-  // a level's time for each level won, the endless lives that the claims gave still running.
+  // collection book's missions; the first cash race run on the levels' takings, its tiers claimed; the spa pass's
+  // points from the levels won, its tiers reached and the rewards claimed that its window showed waiting as it opened;
+  // and, on a clock of a level's time for each level won, the endless lives that the claims gave still running.
   // Without, no coins, no stars and a home never opened, as the tests of the rest of the game begin from. The home's
   // two below hold them too.
   bool asOnTheRoad = false;
