@@ -28,6 +28,7 @@
 #include "simulation/stations/station_type.h"
 #include "simulation/tutorials/interface_events.h"
 #include "simulation/tutorials/tutorial_actions.h"
+#include "simulation/tutorials/tutorial_address.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "ui/hub/popup_handler.h"
 #include "ui/hub/ui_popup.h"
@@ -446,6 +447,29 @@ std::vector<TutorialService::Opening> TutorialService::OpeningsInFront() const {
     }
   }
   return openings;
+}
+
+std::optional<LevelInfoData> TutorialService::LevelPointedAtNext() const {
+  const AskingAhead asking(askingAhead_);
+  const auto pointed = [](const TutorialActions& lesson) -> std::optional<LevelInfoData> {
+    std::optional<LevelInfoData> level;
+    ForEachStep(lesson, [&](const Ref<LevelEvent>& step) {
+      const auto points = step.As<HighlightObjectEvent>();
+      if (!level && points && points->Address().starts_with(TutorialAddress::kMapLevel))
+        level = GetLevelInfoFromTutorialAddress(points->Address());
+    });
+    return level;
+  };
+  const auto& lessons = G::dbService->tutorialActions;
+  if (IsRunning()) {
+    const auto running = std::ranges::find_if(
+        lessons, [this](const Ref<TutorialActions>& lesson) { return lesson && lesson->tutorial == ActiveTutorial; });
+    return running == lessons.end() ? std::nullopt : pointed(**running);
+  }
+  for (const Ref<TutorialActions>& lesson : lessons) {
+    if (lesson && MayYetBeTold(*lesson) && CanStartTutorial(lesson->tutorial, lesson, false)) return pointed(*lesson);
+  }
+  return std::nullopt;
 }
 
 bool TutorialService::IsChestTutorialActive() const {

@@ -1,6 +1,8 @@
 // Chooses tutorials by their rules, plays their steps, and keeps their progress in the save record.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "meta/saga/level_info_data.h"
@@ -59,6 +61,10 @@ class TutorialService {
     std::string pointsAt;
   };
   std::vector<Opening> OpeningsInFront() const;
+  // The level whose pin on the map the lesson under way, or else the first whose rule holds now, points the player at:
+  // the window that her finger's tap brings is that level's. None where that lesson points at no level's pin. Asking
+  // the rules here opens and refreshes nothing.
+  std::optional<LevelInfoData> LevelPointedAtNext() const;
   // Has the dialog's words keep clear of the element at that address, once it is there, until the token is cancelled.
   static Task<> AimTheWordsAt(std::string address, CancellationToken token);
 

@@ -343,6 +343,8 @@ std::optional<LevelInfoData> LobbyUI::LevelWhoseWindowComesNext() const {
   const SagaMapService& saga = *G::sagaMapService;
   if (!BringsTheMapsWindows()) return std::nullopt;
   if (saga.IsCurrentChestClaimable()) return saga.GetMaxCompletedLevel();
+  // A lesson's finger leads the player to a level's pin, whose tap brings that level's window rather than Play's.
+  if (const std::optional<LevelInfoData> pointed = G::tutorialService->LevelPointedAtNext()) return pointed;
   LevelInfoData level;
   if (!GetFocusLevel(level)) return std::nullopt;
   return level;

@@ -92,8 +92,8 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   bool PlayIsUnderWay() const { return playsUnderWay > 0; }
   bool GetFocusLevel(LevelInfoData& focusLevel) const;
   // The level whose window the lobby brings next as things stand: Play's, or where a full chest comes first, the
-  // level whose window opens once the chest is claimed. None where Play shows something else, as the next spa, the
-  // next map, a mini game or the event spa's map.
+  // level whose window opens once the chest is claimed, or where a lesson points at a level's pin, that level's. None
+  // where Play shows something else, as the next spa, the next map, a mini game or the event spa's map.
   std::optional<LevelInfoData> LevelWhoseWindowComesNext() const;
   // The spa whose claim the lobby brings next as things stand: the first of a map just come to, which Play claims, or
   // the next of this map once its keys are earned, which Play claims, or the claim of the full chest that earns them

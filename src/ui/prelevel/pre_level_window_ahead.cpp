@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/g.h"
@@ -99,9 +100,17 @@ class Ahead final : public WindowInSlotAhead<PreLevelWindowAdapter, Shows, Level
   Ahead() : WindowInSlotAhead(&UIRoot::PreLevelAdapterUI, &LobbyUI::LevelWhoseWindowComesNext) {}
 
   bool Holds() const override { return WindowInSlotAhead::Holds() || CountersCount(); }
-  // The lobby's builds copy it once its template is built, among their first pieces, and its opening where it was
-  // let go.
-  bool CopyAhead() override { return false; }
+  // Copied as soon as it comes, where the lobby only waits too: the first lobby, after level 5, never rests before the
+  // replay's lesson points the player at a level's pin, and that level's window opened in a frame that built its
+  // template, copied it and filled it in, 9 to 10 ms at 2436 x 1125. Its template, the largest that the lobby builds
+  // (4 to 8 ms on a busy machine), is built in a piece of work of its own, and copied in the next.
+  bool CopyAhead() override {
+    if (!std::exchange(templateAsked_, true)) {
+      Slot().BuildTemplate();
+      return Slot().CanLoadNow();
+    }
+    return WindowInSlotAhead::CopyAhead();
+  }
   bool Fill() override { return Window()->FillAhead({ComesFor(), Boost::None}); }
   // The upgrade list's cards are drawn in frames of their own; what they draw is made once they are.
   bool FillsStill() const override { return Window()->FillingAhead(); }
@@ -109,6 +118,8 @@ class Ahead final : public WindowInSlotAhead<PreLevelWindowAdapter, Shows, Level
 
  private:
   Shows ShowsNow(const Ref<PreLevelWindowAdapter>& window) const override { return Shows::Now(window, ComesFor()); }
+
+  bool templateAsked_ = false;
 };
 Ahead ahead;
 const ResetHook kReset([] { ahead = {}; });

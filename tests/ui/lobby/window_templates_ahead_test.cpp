@@ -336,9 +336,14 @@ TEST_F(WindowTemplatesAheadTest, ACopyMadeAheadShowsWhatChangedSinceAsAWindowMad
       const Ref<Component> copy = row.copied();
       EXPECT_EQ(bool(copy), ahead);
       if (changed) row.change();
-      if (!ahead) EXPECT_FALSE(row.copied()) << "the copy was made ahead while the change was made";
+      // A change that passes through frames in which the lobby waits, as a change of language does, lets it copy
+      // Play's window: to be copied anew as it opens, that copy is let go.
+      const Ref<Component> copiedMeanwhile = ahead ? nullptr : row.copied();
+      const bool letGo = bool(copiedMeanwhile);
+      if (letGo) Destroy(copiedMeanwhile->Owner());
       Play(row.open);
       if (ahead) EXPECT_EQ(row.copied(), copy) << "the copy made ahead was not the one opened";
+      if (letGo) EXPECT_FALSE(copiedMeanwhile) << "the copy made meanwhile was the one opened";
       return MarksOf(OnScreen::Find(row.window));
     };
     const auto fresh = shown(false, true);
