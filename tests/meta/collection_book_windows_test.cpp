@@ -4,10 +4,14 @@
 #include <gmock/gmock.h>
 
 #include "app/g.h"
+#include "app/scenes/scene_loader.h"
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/on_screen.h"
+#include "drive/start_at.h"
+#include "engine/core/frame.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
@@ -15,10 +19,12 @@
 #include "engine/host/screenshot.h"
 #include "engine/motion/particle_system.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_painter.h"
 #include "engine/ui/glyph_cache.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_shaper.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
 #include "meta/collection_book/collection_book_hud.h"
@@ -32,11 +38,13 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
 #include "offers/premium_managers/special_offer_manager_all_pack_popup.h"
+#include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
+#include "ui/lobby/window_templates_ahead.h"
 #include "ui/widgets/figure_portrait.h"
 
 namespace {
@@ -52,6 +60,14 @@ class CollectionBookWindowsTest : public GameTest {
     Play(fmt::format("start-at {}\nuntil playButton\nwait 3", level));
   }
   static CollectionBookManager& Book() { return *G::collectionBookManager; }
+  // The VIP of that mission moved by so much since the last visit, up to that progress.
+  static void MissionMoved(VIPUnlockType mission, int64_t by, int64_t to) {
+    const auto vip = std::ranges::find(Book().vipCachedInfo, mission,
+                                       [](const VIPGeneralInfo& each) { return each.db->unlockType; });
+    ASSERT_NE(vip, Book().vipCachedInfo.end());
+    vip->data().unlockProgress = to;
+    vip->data().recentAddedProgress = by;
+  }
 };
 
 // The opening levels follow one another without the lobby, which the player first sees after winning level 5.
@@ -592,11 +608,7 @@ TEST_F(CollectionBookWindowsTest, TheNoteRasterisesWhatItDrawsOnceOnItsWayInAndO
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     Screen::Resize(screen.width, screen.height);
     StartAt(25);
-    const auto vip = std::ranges::find(Book().vipCachedInfo, VIPUnlockType::WinLevel,
-                                       [](const VIPGeneralInfo& each) { return each.db->unlockType; });
-    ASSERT_NE(vip, Book().vipCachedInfo.end());
-    vip->data().unlockProgress = 8;
-    vip->data().recentAddedProgress = 5;
+    ASSERT_NO_FATAL_FAILURE(MissionMoved(VIPUnlockType::WinLevel, 5, 8));
     const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Owner()->FindDescendant("Announcement");
     // The map's pins are not the note's.
     G::sagaMapWindow->Owner()->SetActive(false);
@@ -627,6 +639,162 @@ TEST_F(CollectionBookWindowsTest, TheNoteRasterisesWhatItDrawsOnceOnItsWayInAndO
     ASSERT_GT(smaller, 4) << "the note did not grow in and out";
     EXPECT_EQ(made, 0) << fmt::format("{}", fmt::join(making, "\n"));
   }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+}  // namespace
+
+namespace {
+
+// What the frames that showed the book's note made of it, each frame drawn as a player's game draws it: the glyphs and
+// pictures that its drawing still had to rasterise, asked as the frame would ask before it drew, so that making them
+// then is what the frame would have made; and the texts laid out in the frames in which one of its labels changed, and
+// the frames that made any.
+struct MadeUnderTheNote {
+  int64_t layouts = 0, glyphs = 0, pictures = 0;
+  int frames = 0;
+  std::vector<std::string> making;
+};
+
+// What a frame drawing the note now would rasterise of it, made now.
+std::pair<int64_t, int64_t> GlyphsAndPicturesLeftToMake(const SceneObject& note) {
+  constexpr int kAll = std::numeric_limits<int>::max();
+  const DrawRehearsal drawn = RehearsePaint(note);
+  int64_t glyphs = 0;
+  for (const DrawRehearsal::Label& label : drawn.labels)
+    glyphs += label.text->MakeGlyphsAhead(label.pixelsPerUnit, kAll);
+  std::vector<Sprite::Wanted> wanted;
+  for (const DrawRehearsal::Picture& picture : drawn.pictures)
+    wanted.push_back({picture.sprite, picture.pixelsPerUnit});
+  return {glyphs, Sprite::MakeAheadTogether(wanted, kAll)};
+}
+
+// What the note's labels read.
+std::vector<std::string> NoteReads(const SceneObject& note) {
+  std::vector<std::string> texts;
+  for (const Ref<Text>& label : note.GetComponentsInChildren<Text>(true)) texts.push_back(label->GetText());
+  return texts;
+}
+
+class BooksNoteOnTheRoadTest : public GameTest {};
+
+// What the book keeps of each VIP's mission, which the lobby's announcements read and the save holds.
+std::vector<std::tuple<int64_t, int64_t, bool, bool>> MissionsKept() {
+  std::vector<std::tuple<int64_t, int64_t, bool, bool>> kept;
+  for (const VIPGeneralInfo& vip : G::collectionBookManager->vipCachedInfo) {
+    const CollectionBookVIPData& data = vip.data();
+    kept.emplace_back(data.unlockProgress, data.recentAddedProgress, data.hasShownInviteNotif, data.isUnlocked);
+  }
+  return kept;
+}
+
+// Coming back from level 29 the lobby tells the home's teaser under the cover of the level's end, and the book counts
+// her spending and her wins up under it, one VIP after the other: the lobby never rests between the level and the
+// note, so what the note draws must be made before the lobby shows, or it is made in the frames under her line. The
+// level's result waits for the player's tap before it: what is made there is never seen and moves no mission, and is
+// made again where the language or the screen changes while it waits.
+TEST_F(BooksNoteOnTheRoadTest, TheAnnouncementsUnderTheHomesTeaserComingBackFromLevel29MakeNothingInTheirFrames) {
+  // The result waits a few frames before anything is made for the lobby, and the change comes once some of it is.
+  constexpr int kChangedAfterWaiting = 12;
+  const struct {
+    int width, height;
+    LangSupport language;
+    const char* change;
+    std::function<void()> make;
+  } looks[] = {
+      {1218, 562, LangSupport::EN, "", {}},
+      {2436, 1125, LangSupport::JA, "", {}},
+      {1218, 562, LangSupport::EN, "French chosen", [] { Zoq::Copy()->ChangeLanguage(LangSupport::FR); }},
+      {1218, 562, LangSupport::EN, "the screen grown", [] { Screen::Resize(2436, 1125); }},
+  };
+  for (const auto& look : looks) {
+    SCOPED_TRACE(fmt::format("{}x{} in language {}{}{}", look.width, look.height, static_cast<int>(look.language),
+                             *look.change ? ", while the result waits " : "", look.change));
+    Screen::Resize(look.width, look.height);
+    StartAt(game, 29, {.asOnTheRoad = true});
+    Zoq::Copy()->ChangeLanguage(look.language);
+    MadeUnderTheNote made;
+    int64_t layouts = 0;
+    bool teaserSpoke = false;
+    int resultWaited = 0;
+    std::vector<std::string> read;
+    std::optional<std::vector<std::tuple<int64_t, int64_t, bool, bool>>> keptAsTheResultWaits;
+    const Connection before = game.beforeFrame.Add([&] { layouts = TextLayoutsBuilt(); });
+    const Connection after = game.afterFrame.Add([&] {
+      if (WindowTemplatesAhead::LevelsResultWaits()) {
+        if (!keptAsTheResultWaits) keptAsTheResultWaits = MissionsKept();
+        EXPECT_EQ(MissionsKept(), *keptAsTheResultWaits) << "a mission moved as the result waited";
+        EXPECT_FALSE(G::lobbyUI->collectionBookHud->Note()->ActiveInHierarchy());
+        if (++resultWaited == kChangedAfterWaiting && look.make) look.make();
+      }
+      if (G::sceneLoader->StageType != StageType::Lobby || !G::lobbyUI || !G::lobbyUI->collectionBookHud) return;
+      teaserSpoke = teaserSpoke || G::tutorialService->ActiveTutorial == "home_decor_teaser";
+      const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Owner()->FindDescendant("Announcement");
+      if (teaserSpoke && note && note->ActiveInHierarchy()) {
+        const auto [glyphs, pictures] = GlyphsAndPicturesLeftToMake(*note);
+        const std::vector<std::string> reads = NoteReads(*note);
+        const int64_t laidOut = std::exchange(read, reads) != reads ? TextLayoutsBuilt() - layouts : 0;
+        ++made.frames;
+        made.layouts += laidOut, made.glyphs += glyphs, made.pictures += pictures;
+        if (laidOut || glyphs || pictures)
+          made.making.push_back(fmt::format("frame {} of the note: {} texts, {} glyphs, {} pictures", made.frames,
+                                            laidOut, glyphs, pictures));
+      }
+      DrawOffscreen();
+    });
+    Play("play-to 30\nwait 12");
+    before.Disconnect();
+    after.Disconnect();
+    ASSERT_TRUE(teaserSpoke) << "the teaser is no longer told coming back from level 29: the test shows nothing";
+    ASSERT_GT(resultWaited, kChangedAfterWaiting) << "the level's result no longer waits: the test shows nothing";
+    ASSERT_GT(made.frames, 0) << "the book announced nothing under her line";
+    EXPECT_EQ(made.layouts + made.glyphs + made.pictures, 0) << fmt::format("{}", fmt::join(made.making, "\n"));
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// A quick player taps Play while the book still counts up what level 28 moved: the card is left where it stood as the
+// lobby goes, and the lobby's announcements are left unended through level 29. Coming back from it, the note under the
+// home's teaser rasterises nothing in its frames all the same: what the level moved is made while its result waits.
+// The card left behind takes up its count again as the lobby comes back, beside the new ones, and lays out a number
+// of its own that nothing made: that is the left card's, not the making's, and is not counted here.
+TEST_F(BooksNoteOnTheRoadTest, AfterPlayWasTappedUnderACardTheAnnouncementsComingBackFromLevel29RasteriseNothing) {
+  constexpr int kFramesIntoTheCard = 30;
+  Screen::Resize(1218, 562);
+  StartAt(game, 28, {.asOnTheRoad = true});
+  Play("play-to 29");
+  const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Owner()->FindDescendant("Announcement");
+  int shown = 0;
+  {
+    const EachFrameWatch watch(game, [&] { shown = note->ActiveInHierarchy() ? shown + 1 : 0; });
+    ASSERT_TRUE(game.WaitUntil([&] { return shown >= kFramesIntoTheCard; }, 10)) << "the book announced nothing";
+  }
+  G::lobbyUI->OnPlayButtonPressed();
+  MadeUnderTheNote made;
+  int64_t layouts = 0;
+  bool teaserSpoke = false;
+  std::vector<std::string> read;
+  const Connection before = game.beforeFrame.Add([&] { layouts = TextLayoutsBuilt(); });
+  const EachFrameWatch watch(game, [&] {
+    if (G::sceneLoader->StageType != StageType::Lobby) return;
+    teaserSpoke = teaserSpoke || G::tutorialService->ActiveTutorial == "home_decor_teaser";
+    if (teaserSpoke && note->ActiveInHierarchy()) {
+      const auto [glyphs, pictures] = GlyphsAndPicturesLeftToMake(*note);
+      const std::vector<std::string> reads = NoteReads(*note);
+      const int64_t laidOut = std::exchange(read, reads) != reads ? TextLayoutsBuilt() - layouts : 0;
+      ++made.frames;
+      made.layouts += laidOut, made.glyphs += glyphs, made.pictures += pictures;
+    }
+    DrawOffscreen();
+  });
+  Play("play-to 30\nwait 12");
+  before.Disconnect();
+  ASSERT_TRUE(teaserSpoke) << "the teaser is no longer told coming back from level 29: the test shows nothing";
+  ASSERT_GT(made.frames, 0) << "the book announced nothing under her line";
+  EXPECT_EQ(made.glyphs, 0);
+  EXPECT_EQ(made.pictures, 0);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 

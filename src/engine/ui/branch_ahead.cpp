@@ -5,6 +5,7 @@
 #include "engine/graphics/device.h"
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/glyph_cache.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/shrink_to_fit.h"
 #include "engine/ui/text.h"
@@ -42,6 +43,7 @@ bool BranchAhead::MakeOne() {
         if (figure && figure->IsAlive()) drawn_.Add(RehearsePaint(*figure, opening_.restingStretch, true));
       }
       ReadTextsLater();
+      ReadPicturesLater();
       step_ = Step::Make;
       return true;
     case Step::Make:
@@ -85,6 +87,18 @@ void BranchAhead::ReadTextsLater() {
   for (const TextLater& later : opening_.textsLater) {
     const auto drawn = std::ranges::find(drawn_.labels, later.label, &DrawRehearsal::Label::text);
     if (later.label && drawn != drawn_.labels.end()) later_.push_back({*drawn, later.text});
+  }
+}
+
+// An image that the branch does not draw is not to be drawn later either; one that it draws draws its next picture at
+// the size that it draws its picture at now.
+void BranchAhead::ReadPicturesLater() {
+  const size_t drawnNow = drawn_.pictures.size();
+  for (const PictureLater& later : opening_.picturesLater) {
+    if (!later.image || !later.image->sprite || !later.sprite) continue;
+    const auto drawn = std::ranges::find(drawn_.pictures.begin(), drawn_.pictures.begin() + drawnNow,
+                                         later.image->sprite, &DrawRehearsal::Picture::sprite);
+    if (drawn != drawn_.pictures.begin() + drawnNow) drawn_.pictures.push_back({later.sprite, drawn->pixelsPerUnit});
   }
 }
 

@@ -13,10 +13,19 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/scene_object.h"
 
+class Image;
+class Sprite;
+
 // A label that reads otherwise once its branch shows, and what it is to read then.
 struct TextLater {
   Ref<Text> label;
   std::string text;
+};
+
+// An image that shows another picture once its branch shows, and that picture.
+struct PictureLater {
+  Ref<Image> image;
+  Ref<Sprite> sprite;
 };
 
 // How a branch comes into sight from the way it stands now: grown by `restingStretch` once it rests, and drawn at no
@@ -24,15 +33,17 @@ struct TextLater {
 // little smaller and its ease overshoots its rest a little; with its parts
 // `shownLater`, hidden now, shown, as panels that pop in once it shows, and its `figuresShownLater` shown with every
 // part of them, as a figure's moves show each of its faces in turn; its labels reading their `textsLater`, each
-// drawn where it stands now; and its pictures drawn at rest `swelledBy` each of those too, as what stands on a counter
-// that bounces. A branch `readAsItStands` is not laid out ahead: a hidden part of what shows, whose first layout the
-// frames that show it make, as what else stands there is placed by it.
+// drawn where it stands now, and its images showing their `picturesLater`, each at the size that the image draws at
+// now; and its pictures drawn at rest `swelledBy` each of those too, as what stands on a counter that bounces. A
+// branch `readAsItStands` is not laid out ahead: a hidden part of what shows, whose first layout the frames that show
+// it make, as what else stands there is placed by it.
 struct BranchOpening {
   float restingStretch = 1;
   float leastStretch = 1;
   float mostStretch = 1;
   std::vector<Ref<SceneObject>> shownLater, figuresShownLater;
   std::vector<TextLater> textsLater;
+  std::vector<PictureLater> picturesLater;
   std::vector<float> swelledBy;
   bool readAsItStands = false;
 };
@@ -76,6 +87,7 @@ class BranchAhead {
     std::string text;
   };
   void ReadTextsLater();
+  void ReadPicturesLater();
 
   Ref<SceneObject> branch_;
   Opening opening_;

@@ -6,7 +6,9 @@
 #include "data/save/user_data.h"
 #include "engine/core/class_registry.h"
 #include "engine/core/text.h"
+#include "engine/host/host.h"
 #include "engine/motion/animator.h"
+#include "engine/motion/ease.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -23,6 +25,7 @@
 #include "presentation/dialog/dialog_ui.h"
 #include "services/tracking/tracking_handler.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
 
@@ -32,8 +35,51 @@ namespace {
 
 constexpr float kBarSeconds = 0.2f;
 constexpr const char* kNote = "Announcement";
+constexpr const char* kRequirementCopy = "Popup_VIPBook_Invitation_Detail_Requirement_";
 
 CollectionBookManager& Book() { return *G::collectionBookManager; }
+
+Ref<Sprite> PictureOf(const std::string& vip) { return G::asset->GetSprite("ui_collectionbook_hud_image_vip_" + vip); }
+
+const VIPGeneralInfo* VipOf(std::string_view key) {
+  const auto vip =
+      std::ranges::find(Book().vipCachedInfo, key, [](const VIPGeneralInfo& each) { return each.data().infoKey; });
+  return vip == Book().vipCachedInfo.end() ? nullptr : &*vip;
+}
+
+// A VIP whose mission moved since the last visit, counted up from where it stood, and invited where it may be.
+std::optional<CollectionBookHUD::Announcement> MissionMoved(const VIPGeneralInfo& vip) {
+  const CollectionBookVIPData& data = vip.data();
+  if (data.isUnlocked || data.recentAddedProgress < 1) return std::nullopt;
+  // Progress is set, not added, for some missions, so what was added may exceed what there is.
+  return CollectionBookHUD::Announcement{.vip = data.infoKey,
+                                         .from = std::max<int64_t>(0, data.unlockProgress - data.recentAddedProgress),
+                                         .to = data.unlockProgress,
+                                         .counts = true,
+                                         .invites = Book().IsVIPUnlockable(data.infoKey)};
+}
+
+// A VIP that may be invited, and that no announcement has told of yet.
+bool InviteDue(const VIPGeneralInfo& vip) {
+  const CollectionBookVIPData& data = vip.data();
+  return !data.isUnlocked && !data.hasShownInviteNotif && Book().IsVIPUnlockable(data.infoKey);
+}
+
+// The numbers that the count shows on its way from one to the other, as its tween eases them a frame apart at the
+// frame rate that the game asks of its host: the first and the last besides. A clock that keeps another pace shows
+// others, each laid out in its frame as a counter's are, drawn with the digits made for these.
+std::vector<int64_t> NumbersCounted(int64_t from, int64_t to) {
+  constexpr float kEndsWithin = 1e-5f;
+  const float frame = 1.0f / static_cast<float>(Host::TargetFrameRate());
+  std::vector<int64_t> numbers = {from};
+  for (float clock = frame; clock + kEndsWithin < kBarSeconds; clock += frame) {
+    const float shown =
+        glm::mix(static_cast<float>(from), static_cast<float>(to), Eased(Ease::OutQuad, clock / kBarSeconds));
+    if (static_cast<int64_t>(shown) != numbers.back()) numbers.push_back(static_cast<int64_t>(shown));
+  }
+  if (to != numbers.back()) numbers.push_back(to);
+  return numbers;
+}
 
 }  // namespace
 
@@ -67,7 +113,7 @@ Task<> CollectionBookHUD::WaitUntilShown() {
 }
 
 void CollectionBookHUD::ShowMission(const VIPGeneralInfo& vip, int64_t shownValue) {
-  missionTitleText->SetText(VipMissionTexts::Requirement("Popup_VIPBook_Invitation_Detail_Requirement_", *vip.db));
+  missionTitleText->SetText(VipMissionTexts::Requirement(kRequirementCopy, *vip.db));
   missionProgressText->SetText(VipMissionTexts::Progress(shownValue, vip.db->unlockRequirement));
 }
 
@@ -154,25 +200,91 @@ Vec2 CollectionBookHUD::PlaceAboveTheRow(const Rect& note, const Rect& book, flo
   return {best ? best->second : book.min.x, y};
 }
 
+class CollectionBookHUD::Announcing {
+ public:
+  explicit Announcing(const Ref<CollectionBookHUD>& hud) : hud_(hud) { ++hud->announcing_; }
+  Announcing(const Announcing&) = delete;
+  ~Announcing() {
+    if (hud_) --hud_->announcing_;
+  }
+
+ private:
+  Ref<CollectionBookHUD> hud_;
+};
+
+std::vector<CollectionBookHUD::Announcement> CollectionBookHUD::AnnouncementsToCome() {
+  std::vector<Announcement> coming;
+  for (const VIPGeneralInfo& vip : Book().vipCachedInfo) {
+    if (const std::optional<Announcement> moved = MissionMoved(vip)) coming.push_back(*moved);
+  }
+  // Those whose mission moved are invited as their count ends.
+  for (const VIPGeneralInfo& vip : Book().vipCachedInfo) {
+    if (!InviteDue(vip) || MissionMoved(vip)) continue;
+    const int64_t progress = vip.data().unlockProgress;
+    coming.push_back({.vip = vip.data().infoKey, .from = progress, .to = progress, .invites = true});
+  }
+  return coming;
+}
+
+Ref<SceneObject> CollectionBookHUD::Note() const { return Owner()->FindDescendant(kNote); }
+
+// The lobby left under a card, as Play tapped while the book counts, leaves that card's announcing waiting for a clip
+// that no longer plays: it announces nothing once the lobby is hidden or its queue has run, but what is in sight.
+bool CollectionBookHUD::Announces() const {
+  if (const Ref<SceneObject> note = Note(); note && note->ActiveInHierarchy()) return true;
+  return announcing_ > 0 && Owner()->ActiveInHierarchy() && G::lobbyQueue && G::lobbyQueue->queueActive;
+}
+
+void CollectionBookHUD::FillAhead(const Announcement& announcement) {
+  const VIPGeneralInfo* vip = VipOf(announcement.vip);
+  if (!vip) return;
+  TrySetSprite(vipIcon, PictureOf(announcement.vip));
+  if (announcement.counts) ShowMission(*vip, announcement.from);
+}
+
+// The note stands at a third of its size or less while it is hidden, as its clips leave it, and grows to its own as it
+// shows: what it draws is made at its own size, at which it draws all the way in and out.
+BranchOpening CollectionBookHUD::AsAnnouncing(const Announcement& announcement) const {
+  const Ref<SceneObject> note = Note();
+  const VIPGeneralInfo* vip = VipOf(announcement.vip);
+  const float now = note ? note->LocalScale().x : 0;
+  if (!vip || now <= 0) return {.readAsItStands = true};
+  BranchOpening opening{.restingStretch = 1 / now};
+  if (const Ref<Sprite> picture = PictureOf(announcement.vip)) opening.picturesLater.push_back({vipIcon, picture});
+  const auto partShown = [&](const char* name) {
+    if (const Ref<SceneObject> part = note->FindDescendant(name)) opening.shownLater.push_back(part);
+  };
+  if (announcement.counts) {
+    partShown("Mission");
+    opening.textsLater.push_back({missionTitleText, VipMissionTexts::Requirement(kRequirementCopy, *vip->db)});
+    for (const int64_t number : NumbersCounted(announcement.from, announcement.to)) {
+      opening.textsLater.push_back(
+          {missionProgressText, VipMissionTexts::Progress(number, vip->db->unlockRequirement)});
+    }
+  }
+  if (announcement.invites) partShown("Invite");
+  return opening;
+}
+
 // The VIPs whose missions moved since the last visit, one after another.
 Task<> CollectionBookHUD::CheckProgress() {
   co_await WaitUntilShown();
   const Ref<CollectionBookHUD> self(this);
+  const Announcing announcing(self);
   for (size_t i = 0; i < Book().vipCachedInfo.size() && self; ++i) {
     const VIPGeneralInfo vip = Book().vipCachedInfo[i];
-    CollectionBookVIPData& data = vip.data();
-    if (data.isUnlocked || data.recentAddedProgress < 1) continue;
+    const std::optional<Announcement> moved = MissionMoved(vip);
+    if (!moved) continue;
 
-    TrySetSprite(vipIcon, G::asset->GetSprite("ui_collectionbook_hud_image_vip_" + data.infoKey));
+    CollectionBookVIPData& data = vip.data();
+    TrySetSprite(vipIcon, PictureOf(data.infoKey));
     const int64_t requirement = std::max<int64_t>(1, vip.db->unlockRequirement);
-    // Progress is set, not added, for some missions, so what was added may exceed what there is.
-    const int64_t from = std::max<int64_t>(0, data.unlockProgress - data.recentAddedProgress);
-    const int64_t to = data.unlockProgress;
+    const int64_t from = moved->from, to = moved->to;
     ShowMission(vip, from);
     data.recentAddedProgress = 0;
     allowBarProgress = false;
     PlaceTheNote();
-    if (Book().IsVIPUnlockable(data.infoKey)) {
+    if (moved->invites) {
       SetTriggerUIAnim(ANIM_TRIGGER_SHOW_PROGRESS_INVITE);
       data.hasShownInviteNotif = true;
     } else {
@@ -196,11 +308,12 @@ Task<> CollectionBookHUD::CheckProgress() {
 Task<> CollectionBookHUD::CheckUnlockable() {
   co_await WaitUntilShown();
   const Ref<CollectionBookHUD> self(this);
+  const Announcing announcing(self);
   for (size_t i = 0; i < Book().vipCachedInfo.size() && self; ++i) {
+    if (!InviteDue(Book().vipCachedInfo[i])) continue;
     CollectionBookVIPData& data = Book().vipCachedInfo[i].data();
-    if (data.isUnlocked || data.hasShownInviteNotif || !Book().IsVIPUnlockable(data.infoKey)) continue;
     data.hasShownInviteNotif = true;
-    TrySetSprite(vipIcon, G::asset->GetSprite("ui_collectionbook_hud_image_vip_" + data.infoKey));
+    TrySetSprite(vipIcon, PictureOf(data.infoKey));
     PlaceTheNote();
     SetTriggerUIAnim(ANIM_TRIGGER_SHOW_INVITE);
     co_await Frames(2);

@@ -2,7 +2,12 @@
 // player, and on each return to the lobby plays the progress of VIP missions and announces VIPs ready to be invited.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/motion/animation_clip.h"
+#include "engine/ui/branch_ahead.h"
 #include "ui/hub/ui_view.h"
 
 class CustomButton;
@@ -24,6 +29,27 @@ class CollectionBookHUD : public UIView, public IAnimationEventReceiver {
   void OnBookButtonPressed();
   void OnAnimationEvent(const AnimationEvent& event) override;
 
+  // What the next return to the lobby announces of one VIP: its mission counted up from `from` to `to`, where it
+  // `counts`, and "New VIP!" where it `invites`.
+  struct Announcement {
+    std::string vip;
+    int64_t from = 0, to = 0;
+    bool counts = false, invites = false;
+    bool operator==(const Announcement&) const = default;
+  };
+  // In the order in which CheckProgress and then CheckUnlockable play them, as things stand.
+  static std::vector<Announcement> AnnouncementsToCome();
+  // The note, hidden until it announces.
+  Ref<SceneObject> Note() const;
+  // Whether it is playing what moved since the last visit, from the first announcement to the end of the last, the
+  // note hiding for a moment between two of them, while the lobby shows and its queue runs.
+  bool Announces() const;
+  // Fills the hidden note in as the announcement begins; its own beginning fills it in again before it shows.
+  void FillAhead(const Announcement& announcement);
+  // How the note, filled in for the one before or for itself, comes into sight as the announcement plays: its parts
+  // shown, its VIP's picture, its mission's words and each number that its count passes, at the note's resting size.
+  BranchOpening AsAnnouncing(const Announcement& announcement) const;
+
  private:
   Task<> WaitUntilShown();
   void ShowMission(const struct VIPGeneralInfo& vip, int64_t shownValue);
@@ -42,6 +68,9 @@ class CollectionBookHUD : public UIView, public IAnimationEventReceiver {
   FIELDS(vipIcon, missionTitleText, missionProgressBar, missionProgressText, inviteText, redDotNotif, bookButton,
          bookButtonOnTooltip)
 
+  // What announces keeps it announcing while it does.
+  class Announcing;
+  int announcing_ = 0;
   bool allowBarProgress = false;
   std::optional<float> noteX_, noteY_;  // Where the template stands the note, beside the book.
 };

@@ -54,6 +54,16 @@ void DropWhatWasMadeAhead() {
 }
 const ResetHook kReset(DropWhatWasMadeAhead);
 
+// On the largest screens the dialog stands a hair's breadth larger or smaller in a level than in the lobby, as each
+// lays its holder out anew: that is the same screen, whose glyphs and pictures come at the same steps of size. Taken
+// for another, it let go of what was made for the lobby as a level ended, the book's announcements among it, made
+// while the level's result waited: coming back from level 29 at 2436 x 1125, the trainer's "New VIP!" rasterised 12
+// glyphs.
+constexpr float kSameScreenWithin = 1e-3f;
+bool IsAnotherScreen(float pixelsPerUnit) {
+  return std::abs(pixelsPerUnit - madeFor) > kSameScreenWithin * std::max(madeFor, pixelsPerUnit);
+}
+
 // Whether the last frame rested for her next line, which was still to make.
 bool herNextLineWaits = false;
 const ResetHook kResetWaits = ResetHook::For(herNextLineWaits);
@@ -238,7 +248,7 @@ Task<> LessonPicturesAhead::MakeWhileResting(CancellationToken token) {
     // change put off as each noted what the lobby lacked, it took with it the glyphs and pictures that the lobby had
     // made meanwhile for the upgrade screen as its flows ran, whose first frame then rasterised 74 glyphs.
     const float pixelsPerUnit = DialogPixelsPerUnit();
-    if (pixelsPerUnit > 0 && pixelsPerUnit != madeFor) {
+    if (pixelsPerUnit > 0 && IsAnotherScreen(pixelsPerUnit)) {
       DropWhatWasMadeAhead();
       madeAhead = PicturesOfTheDialog();
       madeFor = pixelsPerUnit;

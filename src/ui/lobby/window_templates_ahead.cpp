@@ -18,7 +18,9 @@
 #include "engine/graphics/device.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/texture_atlas.h"
+#include "engine/scene/resting_scale.h"
 #include "framework/zoq.h"
+#include "meta/collection_book/collection_book_note_ahead.h"
 #include "meta/collection_book/collection_book_popup.h"
 #include "meta/saga/map_chest_claim_ahead.h"
 #include "meta/saga/saga_map_chest_claim.h"
@@ -38,6 +40,7 @@
 #include "ui/lobby/windows_ahead.h"
 #include "ui/prelevel/pre_level_window_adapter.h"
 #include "ui/prelevel/pre_level_window_ahead.h"
+#include "ui/results/level_finished_window.h"
 #include "ui/results/level_finished_window_factory.h"
 
 bool WindowTemplatesAhead::LobbyRests() {
@@ -51,6 +54,17 @@ bool WindowTemplatesAhead::LobbyWaits() {
   // 1.6 to 2.4 ms of such a frame, every eighth, where the home's lessons speak outside the lobby's queue.
   if (G::dialogUiFactory && G::dialogUiFactory->DialogCountNow() > 0) return false;
   return G::ui->queueEmpty;
+}
+
+bool WindowTemplatesAhead::LevelsResultWaits() {
+  if (G::sceneLoader->StageType != StageType::Level || G::sceneLoader->IsLoading) return false;
+  const Ref<LevelFinishedWindow> result =
+      G::levelFinishedWindowFactory ? Ref<LevelFinishedWindow>(G::levelFinishedWindowFactory->window) : nullptr;
+  if (!result || !result->Owner()->ActiveInHierarchy() || G::popupHandler->HasAnyOpenPopups()) return false;
+  if (G::uiRoot->TouchBlocker.IsOpen() || G::uiRoot->TouchBlockerPopup.IsOpen() || !G::asset->waitLoadList.empty())
+    return false;
+  if (G::dialogUiFactory && G::dialogUiFactory->DialogCountNow() > 0) return false;
+  return !RestingScale::AnyMoving();
 }
 
 bool WindowTemplatesAhead::LobbyIsStill() {
@@ -129,6 +143,13 @@ bool WindowTemplatesAhead::FillWindowsAhead() {
   return WindowsAhead::PrepareOne(inTheOrderTheyCome);
 }
 
+// The book announces what a level moved as the lobby comes back from it, before the lobby rests: it is made while the
+// level's result waits, and the lobby's windows are made again after it, as for a new level.
+bool WindowTemplatesAhead::FillWhatTheLobbyBringsBack() {
+  WindowAhead* const inTheOrderTheyCome[] = {&CollectionBookNoteAhead::Window()};
+  return WindowsAhead::PrepareOne(inTheOrderTheyCome);
+}
+
 // Each build waits for a few frames of rest and runs at the end of a frame that still rests, after its taps and
 // updates: a window asked for in that frame is already loading or showing then, and the build waits for the next rest.
 // A rest between two of the player's taps is a fraction of a second, so the wait is a handful of frames, not seconds.
@@ -181,10 +202,18 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
   // follow one another a frame apart while the lobby goes on waiting, so that it is made within a second of the
   // lobby's settling, as after a change of language or of the screen.
   constexpr int kMostFramesHeldForHerLine = 60;
-  int rested = 0, waited = 0, heldForHerLine = 0;
+  // The lobby that the level's result brings back never rests before it tells what the level moved: coming back from
+  // level 29, the home's lesson speaks under the loading cover and the book announces three VIPs under her line. The
+  // result waits for the player's tap meanwhile, a piece of that work a frame.
+  int rested = 0, waited = 0, heldForHerLine = 0, resultWaited = 0;
   bool partsRead = false;
   for (size_t next = 0, nextFigure = 0;;) {
     co_await EndOfFrame(token);
+    resultWaited = LevelsResultWaits() ? resultWaited + 1 : 0;
+    if (resultWaited >= kRestingFrames) {
+      if (FillWhatTheLobbyBringsBack()) builtInFrame = Frame::Count();
+      continue;
+    }
     rested = LobbyRests() ? rested + 1 : 0;
     waited = LobbyWaits() ? waited + 1 : 0;
     const bool rests = rested >= kRestingFrames;

@@ -25,9 +25,15 @@ class WindowTemplatesAhead {
   // from its tap), and no map being dragged or gliding, though the lobby's own flows may be waiting for something, as
   // a lesson's steps do.
   static bool LobbyIsStill();
+  // Whether the level's result waits for the player's tap: shown, with nothing over it, no lesson's line, nothing
+  // growing in and no scene loading. The missions that the level moved are known then, and the lobby that the tap
+  // brings back tells them.
+  static bool LevelsResultWaits();
   // Whether it built something in this frame, which then has work of its own.
   static bool BuiltThisFrame();
   // One piece of work towards the windows that the lobby brings next standing filled in, hidden, for what they will
   // show (see WindowsAhead): true where it did any.
   static bool FillWindowsAhead();
+  // The same for what the lobby brings first as the level's result leaves for it: the book's announcements.
+  static bool FillWhatTheLobbyBringsBack();
 };

@@ -34,6 +34,7 @@
 #include "events/dollar_dash/dollar_dash_manager.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/zoq.h"
+#include "meta/collection_book/collection_book_hud.h"
 #include "meta/collection_book/collection_book_manager.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
@@ -630,6 +631,43 @@ TEST_F(PrelevelWindowAheadTest, AMissionMovedInTheLobbyLeavesPlaysWindowAsItWasM
     game.Quit();
     std::filesystem::remove_all(game.Options().dataFolder);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A quick player taps Play while the book still counts up what the level before moved, half a second into a card:
+// the window opens on what the lobby made of it as it waited under the announcements, on the smallest screen and the
+// largest.
+TEST_F(PrelevelWindowAheadTest, PlayTappedWhileTheBookAnnouncesOpensTheWindowAsItWasMadeAhead) {
+  constexpr int kFramesIntoTheCard = 30;
+  const struct {
+    int width, height;
+    LangSupport language;
+  } looks[] = {{1218, 562, LangSupport::EN}, {2436, 1125, LangSupport::JA}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(fmt::format("{}x{} in language {}", look.width, look.height, static_cast<int>(look.language)));
+    Screen::Resize(look.width, look.height);
+    StartAt(game, 26, {.asOnTheRoad = true});
+    Zoq::Copy()->ChangeLanguage(look.language);
+    Play("play-to 27");
+    const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Owner()->FindDescendant("Announcement");
+    int shown = 0;
+    {
+      const EachFrameWatch drawing(game, [&] {
+        DrawOffscreen();
+        shown = note->ActiveInHierarchy() ? shown + 1 : 0;
+      });
+      ASSERT_TRUE(game.WaitUntil([&] { return shown >= kFramesIntoTheCard; }, 10)) << "the book announced nothing";
+    }
+    const Counted first = FirstFrameOfTheWindow();
+    EXPECT_EQ(first.layouts, 0);
+    EXPECT_EQ(first.glyphs, 0);
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 }  // namespace
