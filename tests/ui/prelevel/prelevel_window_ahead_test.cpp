@@ -618,7 +618,10 @@ TEST_F(PrelevelWindowAheadTest, AMissionMovedInTheLobbyLeavesPlaysWindowAsItWasM
   const struct {
     const char* when;
     const char* wait;
-  } taps[] = {{"a quarter of a second after the spin", "wait 0.25"}, {"a second after the spin", "wait 1"}};
+  } taps[] = {{"at once after the spin", "wait 0.02"},
+              {"a tenth of a second after the spin", "wait 0.1"},
+              {"a quarter of a second after the spin", "wait 0.25"},
+              {"a second after the spin", "wait 1"}};
   for (const auto& tap : taps) {
     SCOPED_TRACE(tap.when);
     RestInJapaneseOnTheLargestScreen(kSuperHardLevel - 5, [] {});
