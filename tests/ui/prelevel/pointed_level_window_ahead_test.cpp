@@ -57,6 +57,8 @@ class PointedLevelWindowAheadTest : public GameTest {
     Play(fmt::format("play-to {}", kReplaysLevel + 1));
     const bool shown = game.WaitUntil(
         [] { return G::tutorialService->ActiveTutorial == kReplay && G::dialogUiFactory->DialogCountNow() > 0; });
+    // The drawing counts frames on this function's stack: it ends here, before the frames that come after.
+    drawing.Disconnect();
     ASSERT_TRUE(shown) << "the replay's line never showed";
   }
   // What the frames of the window that the finger's tap opens made, from its first until it has rested a second, each
