@@ -5,7 +5,13 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/signal.h"
+#include "framework/lang_support.h"
+#include "support/game_test.h"
 
 // What frames made: texts laid out, glyphs and pictures rasterised.
 struct FramesMade {
@@ -21,3 +27,19 @@ struct FramesMade {
 // What the lobby's rest would do, all at once: the windows that come copied, then filled in and made ahead piece by
 // piece. The pieces done.
 int FillWindowsAheadNow();
+
+// The tests of a map claim's window that the lobby fills in ahead: the lobby's rest drawn as a player's game draws it,
+// and what the claim's opening makes, frame by frame.
+class MapClaimAheadTest : public GameTest {
+ protected:
+  // The lobby's frames drawn from now on as a player's game draws them while it rests, every eighth here.
+  Connection DrawEveryEighthFrame();
+  // The lobby rests in that language on that screen, with what it shows drawn.
+  void RestInTheLook(LangSupport language, Vec2 screen);
+  // What the claim that `open` opens makes in so many frames, each drawn. The map behind is not the window's: its
+  // pins' numbers are left out of the count.
+  FramesMade MadeAsItOpens(const std::function<void()>& open, int frames);
+
+ private:
+  int framesDrawnAtRest_ = 0;
+};

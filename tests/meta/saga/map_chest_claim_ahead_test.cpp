@@ -41,7 +41,7 @@ namespace {
 // The made-up save at the first holds the first chest's keys; at the second, the chests' keys of a late map.
 constexpr int kFirstChestsLevel = 8, kLateLevel = 130;
 
-class MapChestClaimAheadTest : public GameTest {
+class MapChestClaimAheadTest : public MapClaimAheadTest {
  protected:
   static Ref<SagaMapChestClaim> Window() { return G::uiRoot->MapChestClaim.IfLoaded(); }
   // The lobby at the first chest, full and not yet claimed, as the chest's lesson finds it.
@@ -74,37 +74,22 @@ class MapChestClaimAheadTest : public GameTest {
       if (auto rewards = SagaMapHandler::ChestClaimViewOf(other); rewards && !rewards->empty()) return *rewards;
     }
   }
-  // The lobby's frames drawn from now on as a player's game draws them while it rests, every eighth here.
-  Connection DrawEveryEighthFrame() {
-    return game.afterFrame.Add([this] {
-      if (++framesDrawnAtRest_ % 8 == 0) DrawOffscreen();
-    });
-  }
   // The chest opens in its window, its lid springs and its rewards come out; all stand at rest two seconds in.
   static constexpr int kFramesUntilAtRest = 120;
   // What the claim's opening makes until it rests, each frame drawn, as the player's tap on the chest opens it. The map
   // behind is not the window's: its pins' numbers are left out of the count.
   FramesMade MadeAsTheClaimOpens(int chest) {
-    G::sagaMapWindow->Owner()->SetActive(false);
-    const FramesMade before = FramesMade::SoFar();
-    Detach(G::sagaMapHandler->TryMapChestClaimFlow(chest));
-    for (int frame = 0; frame < kFramesUntilAtRest; ++frame) {
-      game.Step();
-      DrawOffscreen();
-    }
+    const FramesMade made =
+        MadeAsItOpens([chest] { Detach(G::sagaMapHandler->TryMapChestClaimFlow(chest)); }, kFramesUntilAtRest);
     EXPECT_TRUE(G::uiRoot->MapChestClaim.IsOpen()) << "the claim never opened";
-    G::sagaMapWindow->Owner()->SetActive(true);
-    return FramesMade::SoFar() - before;
+    return made;
   }
   // The lobby at the first chest has rested in that language on that screen, what it showed drawn as a player's game
   // draws it.
   int RestAtTheFirstChest(LangSupport language, Vec2 screen) {
     const Connection drawing = DrawEveryEighthFrame();
     const int chest = AtTheFirstChest();
-    Zoq::Copy()->ChangeLanguage(language);
-    Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    Play("wait 2");
-    DrawOffscreen();
+    RestInTheLook(language, screen);
     drawing.Disconnect();
     return chest;
   }
@@ -112,9 +97,6 @@ class MapChestClaimAheadTest : public GameTest {
     game.Quit();
     std::filesystem::remove_all(game.Options().dataFolder);
   }
-
- private:
-  int framesDrawnAtRest_ = 0;
 };
 
 // What the player or her save could tell of the window and its claim, beside what it shows.

@@ -62,7 +62,7 @@ struct Look {
 };
 constexpr Look kLooks[] = {{LangSupport::EN, {1218, 562}}, {LangSupport::JA, {2436, 1125}}};
 
-class SpaClaimWindowAheadTest : public GameTest {
+class SpaClaimWindowAheadTest : public MapClaimAheadTest {
  protected:
   // A player's lobby before the claim of the spa whose first level the made-up save stands at, which that save has
   // claimed already: the full chest whose keys earn the spa is still to claim, as the lobby leaves it to the player's
@@ -94,26 +94,12 @@ class SpaClaimWindowAheadTest : public GameTest {
     Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa));
     Play("until MapSpaLocationClaim\nwait 2");
   }
-  // The lobby's frames drawn from now on as a player's game draws them while it rests, every eighth here.
-  Connection DrawEveryEighthFrame() {
-    return game.afterFrame.Add([this] {
-      if (++framesDrawnAtRest_ % 8 == 0) DrawOffscreen();
-    });
-  }
   // Its gifts grow in from nothing once its curtain has opened, 1.1 s in, and stand at rest from 1.4 s on.
   static constexpr int kFramesBeforeTheGifts = 60, kFramesUntilAtRest = 150;
   // What the claim's opening makes in so many frames, each drawn. The map behind is not the window's: its pins'
   // numbers are left out of the count.
   FramesMade MadeAsTheClaimOpens(int spa, int frames = kFramesBeforeTheGifts) {
-    G::sagaMapWindow->Owner()->SetActive(false);
-    const FramesMade before = FramesMade::SoFar();
-    Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa));
-    for (int frame = 0; frame < frames; ++frame) {
-      game.Step();
-      DrawOffscreen();
-    }
-    G::sagaMapWindow->Owner()->SetActive(true);
-    return FramesMade::SoFar() - before;
+    return MadeAsItOpens([spa] { Detach(G::sagaMapHandler->OpenSpaLocationClaim(spa)); }, frames);
   }
   // The lobby has rested before the claim in that language on that screen, with what it showed drawn as a player's
   // game draws it.
@@ -122,10 +108,7 @@ class SpaClaimWindowAheadTest : public GameTest {
     StartAt(game, kSecondSpasFirstLevel);
     Play("until playButton\nwait 3");
     const int spa = AsBeforeItsClaim();
-    Zoq::Copy()->ChangeLanguage(language);
-    Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    Play("wait 2");
-    DrawOffscreen();
+    RestInTheLook(language, screen);
     drawing.Disconnect();
     return spa;
   }
@@ -154,9 +137,6 @@ class SpaClaimWindowAheadTest : public GameTest {
     return FramesMade::SoFar() - before;
   }
   int RestBeforeTheClaimInJapaneseOnTheLargestScreen() { return RestBeforeTheClaim(LangSupport::JA, {2436, 1125}); }
-
- private:
-  int framesDrawnAtRest_ = 0;
 };
 
 // What the player or her save could tell of the window and its claim, beside what it shows.
