@@ -878,7 +878,7 @@ TEST(LessonPlacementTest, AKeptWordsPlaceIsSoughtAnewWhereItWouldNoLongerFit) {
 // question asked on another screen, in another language (her words' shape), over another window (its paper, or what
 // it shows a pixel's hundredth aside), for another line (her words narrower) or with her elsewhere is looked for
 // afresh. The answers kept here are none that a search would find, so a search that took one for a question it does
-// not answer shows.
+// not answer shows. The searches that the game counts are those that ran: none for an answer taken or a place kept.
 TEST(LessonPlacementTest, AnAnswerKeptAheadIsTakenOnlyForItsVeryQuestion) {
   Ahead::Forget();
   KeptClear kept;
@@ -923,6 +923,7 @@ TEST(LessonPlacementTest, AnAnswerKeptAheadIsTakenOnlyForItsVeryQuestion) {
     FigureQuestion question = figure;
     row.change(question);
     const uint64_t takenBefore = Ahead::Taken();
+    const Searches searchedBefore = SearchesMade();
     FigureMemo figureMemo;
     const std::optional<FigurePlace> place = PlaceFigure(question, figureMemo);
     ASSERT_TRUE(place) << row.what;
@@ -930,6 +931,13 @@ TEST(LessonPlacementTest, AnAnswerKeptAheadIsTakenOnlyForItsVeryQuestion) {
     WordsMemo wordsMemo;
     EXPECT_EQ(PlaceWords(*question.words, wordsMemo) == foundWords, row.wordsTaken) << row.what;
     EXPECT_EQ(Ahead::Taken() - takenBefore, uint64_t{row.figureTaken} + row.wordsTaken) << row.what;
+    // Asked again, each is kept by its memo.
+    PlaceFigure(question, figureMemo);
+    PlaceWords(*question.words, wordsMemo);
+    const Searches searched = SearchesMade();
+    EXPECT_EQ((Searches{searched.figure - searchedBefore.figure, searched.words - searchedBefore.words}),
+              (Searches{!row.figureTaken, !row.wordsTaken}))
+        << row.what;
   }
   // Once forgotten, the very question is looked for afresh too.
   Ahead::Forget();

@@ -41,6 +41,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
 #include "platform/storage/temporary_folder.h"
+#include "presentation/dialog/lesson_placement.h"
 #include "simulation/level_events/dialog_event.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/interface_events.h"
@@ -148,15 +149,32 @@ class FrameTimer {
 
   FrameTimer(DrivenGame& game, std::string lesson) : game_(game), lesson_(std::move(lesson)) {}
 
-  // The frame's number in the line, for the slow frame's note.
+  // A frame of the line, by its number in it, for the slow frame's note.
   TimedFrame Step(int number) {
+    return Step([&] { return fmt::format("frame {} of {}", number, lesson_); });
+  }
+  // A frame on the way to the line, by its number from the way's first, but for the one in which the line begins
+  // (`begins`, asked after its step), which is the line's first.
+  TimedFrame StepOnTheWay(int number, const std::function<bool()>& begins) {
+    return Step([&] {
+      return begins() ? fmt::format("frame 0 of {}", lesson_)
+                      : fmt::format("frame {} on the way to {}", number, lesson_);
+    });
+  }
+
+ private:
+  // `named` names the frame once it has been stepped.
+  TimedFrame Step(const std::function<std::string()>& named) {
     const StolenTicks stolenBefore = notesSlowFrames_ ? StolenTicks::Now() : StolenTicks{};
     const Made before = Made::SoFar();
+    const LessonPlacement::Searches searchedBefore = LessonPlacement::SearchesMade();
     const double start = ThreadMs(), wallStart = WallMs();
     game_.Step();
     const double drawingStart = ThreadMs(), drawingWallStart = WallMs();
     const double waitedBeforeDrawing = WorkerPool::WaitedThisFrameMs();
+    // What its steps gave the device ahead of the drawing, as the sprite atlas's page in reserve.
     const DrawingMade drawnBefore = DrawingMade::Take();
+    const LessonPlacement::Searches searched = LessonPlacement::SearchesMade();
     const ThreadUsage usageBefore = ThreadUsage::Now();
     const int drawCalls = DrawOffscreen();
     const ThreadUsage drawing = ThreadUsage::Now() - usageBefore;
@@ -167,20 +185,21 @@ class FrameTimer {
     const double wallEnd = WallMs();
     if (frame.times.ms > SlowMs())
       fmt::print(stderr,
-                 "slow frame {} of {} from {:.6f} to {:.6f} s, drawn from {:.6f} s: {:.3f} ms, {:.3f} of them before "
-                 "drawing, {:.3f} waiting for the workers; it laid out {} texts and rasterised {} glyphs, and its "
+                 "slow {} from {:.6f} to {:.6f} s, drawn from {:.6f} s: {:.3f} ms, {:.3f} of them before "
+                 "drawing, {:.3f} waiting for the workers; it laid out {} texts and rasterised {} glyphs, searched "
+                 "{} places of her figure and {} of her words, and gave {} textures their storage before drawing; its "
                  "drawing made {} draw calls, first met {} states, stored {} textures, uploaded {} pixels, "
                  "tessellated {} details and rasterised {} pictures, took {} page faults and was switched out {} "
                  "times; {}\n",
-                 number, lesson_, wallStart / 1e3, wallEnd / 1e3, drawingWallStart / 1e3, frame.times.ms,
-                 frame.times.beforeDrawingMs, frame.times.waitingMs, frame.made.layouts, frame.made.glyphs, drawCalls,
-                 drawn.statesFirstMet, drawn.texturesStored, drawn.pixelsUploaded, drawn.details,
-                 drawn.pictures - drawnBefore.pictures, drawing.pageFaults, drawing.switchedOut,
-                 StolenMeanwhile(stolenBefore, StolenTicks::Now()));
+                 named(), wallStart / 1e3, wallEnd / 1e3, drawingWallStart / 1e3, frame.times.ms,
+                 frame.times.beforeDrawingMs, frame.times.waitingMs, frame.made.layouts, frame.made.glyphs,
+                 searched.figure - searchedBefore.figure, searched.words - searchedBefore.words,
+                 drawnBefore.texturesStored, drawCalls, drawn.statesFirstMet, drawn.texturesStored,
+                 drawn.pixelsUploaded, drawn.details, drawn.pictures - drawnBefore.pictures, drawing.pageFaults,
+                 drawing.switchedOut, StolenMeanwhile(stolenBefore, StolenTicks::Now()));
     return frame;
   }
 
- private:
   DrivenGame& game_;
   std::string lesson_;
   const bool notesSlowFrames_ = std::isfinite(SlowMs());
@@ -313,11 +332,12 @@ std::optional<AfterTheLessonBefore> ToldOverItsWindowAfter(const LessonMet& told
 void TapTheWayTo(const std::string& lesson, std::string_view way, const std::function<void()>& tap,
                  bool waitsForItsWindow, FrameTimer& timer, LineFrames& line) {
   constexpr int kFramesToBegin = 3600;
+  const auto begins = [&] { return G::tutorialService->ActiveTutorial == lesson && !waitsForItsWindow; };
   for (int frame = 0; G::tutorialService->ActiveTutorial != lesson; ++frame) {
     if (frame == kFramesToBegin) throw DriveError(fmt::format("the game never told {} {}", lesson, way));
     tap();
-    const TimedFrame timed = timer.Step(0);
-    if (G::tutorialService->ActiveTutorial == lesson && !waitsForItsWindow) line.Add(timed);
+    const TimedFrame timed = timer.StepOnTheWay(frame, begins);
+    if (begins()) line.Add(timed);
   }
 }
 
@@ -412,10 +432,11 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     });
   }
   // The frames of the window's opening before her line are the window's, and stay untimed here.
-  for (int frame = 0; bringsItsWindow && G::dialogUiFactory->DialogCountNow() == 0; ++frame) {
+  const auto herLineShows = [] { return G::dialogUiFactory->DialogCountNow() > 0; };
+  for (int frame = 0; bringsItsWindow && !herLineShows(); ++frame) {
     if (frame == kFramesToOpen) throw DriveError(fmt::format("the window of {} never came", told.tutorial));
-    const TimedFrame timed = timer.Step(0);
-    if (G::dialogUiFactory->DialogCountNow() > 0) lineFrames.Add(timed);
+    const TimedFrame timed = timer.StepOnTheWay(frame, herLineShows);
+    if (herLineShows()) lineFrames.Add(timed);
   }
   if (after && after->comesUnderHerLine) {
     const Line line = lineFrames.StepUnderHerLineUntilAtRest(told.tutorial);

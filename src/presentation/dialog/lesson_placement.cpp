@@ -2112,10 +2112,12 @@ constexpr size_t kAnswersKeptAhead = 16;
 std::deque<std::pair<FigureQuestion, std::optional<FigurePlace>>> figuresAhead;
 std::deque<std::pair<WordsQuestion, WordsPlace>> wordsAhead;
 uint64_t takenAhead = 0;
+Searches searchesMade;
 const ResetHook kResetAhead([] {
   figuresAhead.clear();
   wordsAhead.clear();
   takenAhead = 0;
+  searchesMade = {};
 });
 
 // Her words' narrower shapes, each laid out now, as plain rectangles: kept so, a question no longer lays out anything.
@@ -2137,15 +2139,17 @@ void KeepAhead(std::deque<std::pair<Question, Answer>>& kept, Question question,
   kept.emplace_back(std::move(question), answer);
 }
 
-// The answer kept ahead for that very question, else the search's.
+// The answer kept ahead for that very question, else the search's, counted among those made.
 template <class Question, class Answer, class Search>
-Answer FoundAhead(const std::deque<std::pair<Question, Answer>>& kept, const Question& question, const Search& search) {
+Answer FoundAhead(const std::deque<std::pair<Question, Answer>>& kept, const Question& question, const Search& search,
+                  uint64_t& made) {
   for (const auto& [asked, answer] : kept) {
     if (asked == question) {
       ++takenAhead;
       return answer;
     }
   }
+  ++made;
   return search(question);
 }
 
@@ -2169,6 +2173,8 @@ void Forget() {
 uint64_t Taken() { return takenAhead; }
 
 }  // namespace Ahead
+
+Searches SearchesMade() { return searchesMade; }
 
 std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo, bool throughPulses) {
   const auto sameWords = [](const std::optional<WordsQuestion>& a, const std::optional<WordsQuestion>& b) {
@@ -2196,7 +2202,7 @@ std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMem
     }
     if (whole && now <= (place->words ? place->total : place->covered)) return place;
   }
-  memo = {question, FoundAhead(figuresAhead, question, SearchForFigure)};
+  memo = {question, FoundAhead(figuresAhead, question, SearchForFigure, searchesMade.figure)};
   return memo->second;
 }
 
@@ -2249,7 +2255,7 @@ WordsPlace PlaceWords(WordsQuestion question, WordsMemo& memo) {
          (clear && place != WordsPlace{} && !templateFine)))
       return place;
   }
-  const WordsPlace place = FoundAhead(wordsAhead, question, SearchForWords);
+  const WordsPlace place = FoundAhead(wordsAhead, question, SearchForWords, searchesMade.words);
   memo = {std::move(question), place};
   return place;
 }

@@ -204,6 +204,14 @@ std::optional<FigurePlace> SearchForFigure(const FigureQuestion& question);
 // tenth.
 std::optional<FigurePlace> PlaceFigure(const FigureQuestion& question, FigureMemo& memo, bool throughPulses = false);
 
+// How many searches for her figure's place and for her words' have run since the game began, beside those that a memo
+// or an answer kept ahead spared: a frame over a window or the lobby at rest runs none.
+struct Searches {
+  uint64_t figure = 0, words = 0;
+  bool operator==(const Searches&) const = default;
+};
+Searches SearchesMade();
+
 // Where her figure stands in a place found for the question, as the template draws her there.
 Rect FigureAt(const FigureQuestion& question, const Rect& drawn, const FigurePlace& place);
 
