@@ -8,6 +8,8 @@
 #include "commerce/currency/player_currency_service.h"
 #include "data/config/game_config.h"
 #include "data/save/user_data.h"
+#include "drive/lessons_met.h"
+#include "drive/lessons_told.h"
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/core/frame.h"
@@ -795,6 +797,90 @@ TEST_F(BooksNoteOnTheRoadTest, AfterPlayWasTappedUnderACardTheAnnouncementsComin
   ASSERT_GT(made.frames, 0) << "the book announced nothing under her line";
   EXPECT_EQ(made.glyphs, 0);
   EXPECT_EQ(made.pictures, 0);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// What the frames under a lesson's line make of the book's note, from the lesson's start on, each frame drawn as a
+// player's game draws it: its texts laid out in the frames in which its labels changed, and what its drawing still had
+// to rasterise.
+class TheNoteUnderHerLine {
+ public:
+  TheNoteUnderHerLine(DrivenGame& game, std::string_view lesson)
+      : lesson_(lesson),
+        before_(game.beforeFrame.Add([this] { layouts_ = TextLayoutsBuilt(); })),
+        watch_(game, [this] { Look(); }) {}
+  ~TheNoteUnderHerLine() { before_.Disconnect(); }
+  bool Told() const { return told_; }
+  int Frames() const { return frames_; }
+  int64_t Made() const { return made_; }
+
+ private:
+  void Look() {
+    if (G::sceneLoader->StageType != StageType::Lobby || !G::lobbyUI || !G::lobbyUI->collectionBookHud) return;
+    told_ = told_ || G::tutorialService->ActiveTutorial == lesson_;
+    const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Owner()->FindDescendant("Announcement");
+    if (told_ && note && note->ActiveInHierarchy()) {
+      const auto [glyphs, pictures] = GlyphsAndPicturesLeftToMake(*note);
+      const std::vector<std::string> reads = NoteReads(*note);
+      made_ += glyphs + pictures + (std::exchange(read_, reads) != reads ? TextLayoutsBuilt() - layouts_ : 0);
+      ++frames_;
+    }
+    DrawOffscreen();
+  }
+
+  std::string_view lesson_;
+  Connection before_;
+  EachFrameWatch watch_;
+  int64_t layouts_ = 0, made_ = 0;
+  int frames_ = 0;
+  bool told_ = false;
+  std::vector<std::string> read_;
+};
+
+// A lesson row told as the lobby comes back from the level before, as the home's teaser is, times her line over a
+// lobby that comes back from no level: its lobby rests, the book's announcements held back, and begins them once her
+// line shows. The road's lobby finds them made by the level's result as it waited for the tap: under her line the
+// row makes of the book's note what the road's lobby makes, in each look, or it times frames that no player meets.
+TEST_F(BooksNoteOnTheRoadTest, EachRowToldAsTheLobbyComesBackMakesOfTheNoteUnderHerLineWhatTheRoadsLobbyMakes) {
+  const struct {
+    int width, height;
+    LangSupport language;
+  } looks[] = {{1218, 562, LangSupport::EN}, {2436, 1125, LangSupport::JA}};
+  int rows = 0;
+  for (const LessonMet& met : kLobbyLessonsMet) {
+    if (!met.asTheLobbyComesBack) continue;
+    ++rows;
+    for (const auto& look : looks) {
+      SCOPED_TRACE(fmt::format("{} at {}x{} in language {}", met.tutorial, look.width, look.height,
+                               static_cast<int>(look.language)));
+      Screen::Resize(look.width, look.height);
+      StartAt(game, met.level - 1, {.asOnTheRoad = true});
+      Zoq::Copy()->ChangeLanguage(look.language);
+      int64_t road = 0;
+      {
+        const TheNoteUnderHerLine note(game, met.tutorial);
+        Play(fmt::format("play-to {}\nwait 12", met.level));
+        ASSERT_TRUE(note.Told() && note.Frames() > 0) << "the road's lobby told no line over the book's note";
+        road = note.Made();
+      }
+      game.Quit();
+      std::filesystem::remove_all(game.Options().dataFolder);
+      StartAt(game, met.level, SaveOf(met));
+      TheRowsLobby lobby(game, met);
+      Zoq::Copy()->ChangeLanguage(look.language);
+      Screen::Resize(look.width, look.height);
+      Play("wait 1");
+      const TheNoteUnderHerLine note(game, met.tutorial);
+      lobby.BeginHerLine();
+      const Task<> telling = G::tutorialService->PlayAsActive(LessonRecord(met.tutorial));
+      Play("until Dialog\nwait 12");
+      ASSERT_TRUE(note.Told() && note.Frames() > 0) << "the row told no line over the book's note";
+      EXPECT_EQ(note.Made(), road) << "made of the note under her line in the row, and on the road";
+      game.Quit();
+      std::filesystem::remove_all(game.Options().dataFolder);
+    }
+  }
+  EXPECT_GT(rows, 0);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 

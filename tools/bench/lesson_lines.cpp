@@ -393,6 +393,8 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
   Screen::Resize(look.width, look.height);
   Play(game, "wait 1");
   DrawOffscreen();
+  // What the road's lobby finds made as her line begins, made by the game before the frames timed.
+  if (lobby) lobby->BeginHerLine();
   timing = true;
   if (G::tutorialService->IsRunning())
     throw DriveError(fmt::format("the game told {} by itself as it rested", G::tutorialService->ActiveTutorial));
@@ -424,7 +426,6 @@ Line LongestFrameAsItShows(const LessonMet& told, const Look& look, std::optiona
     TapTheWayTo(told.tutorial, "by the chest's flow", [&] { taps.Tap(); }, false, timer, lineFrames);
   } else {
     Post([&] {
-      if (lobby) lobby->BeginHerLine();
       const bool brought = bringsItsWindow && WaitsFromItsFirstStep(*record);
       if (brought && told.place == LessonPlace::SpaPass) BringTheWindow(told);
       telling = G::tutorialService->PlayAsActive(record, {}, from);

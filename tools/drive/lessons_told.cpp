@@ -24,6 +24,7 @@
 #include "ui/hub/front_window.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/lobby/lobby_queue.h"
+#include "ui/lobby/window_templates_ahead.h"
 
 std::optional<Vec2> PointedAt() {
   std::optional<Vec2> point;
@@ -169,15 +170,29 @@ TheRowsLobby::TheRowsLobby(DrivenGame& game, const LessonMet& met) : game_(game)
 }
 
 void TheRowsLobby::BeginHerLine() {
-  if (!heldBack_.empty()) untilHerLineShows_.emplace(game_, [this] { AnnounceOnceHerLineShows(); });
+  if (heldBack_.empty()) return;
+  MakeWhatTheLevelsResultMade();
+  untilHerLineShows_.emplace(game_, [this] { AnnounceOnceHerLineShows(); });
 }
 
-void TheRowsLobby::AnnounceOnceHerLineShows() {
-  if (heldBack_.empty() || !ShownAt("Dialog")) return;
+// The book's progress to announce is the game's again, and what the result's wait made of it is made, a piece at a
+// time as the wait makes it, though here all between two frames: frames of rest between the pieces would have the
+// lobby fill its own windows in meanwhile, which the road's lobby does once she has spoken.
+void TheRowsLobby::MakeWhatTheLevelsResultMade() {
+  constexpr int kMostPieces = 1000;
   auto& vips = G::userData->collectionBookData.vips;
   for (size_t vip = 0; vip < std::min(vips.size(), heldBack_.size()); ++vip)
     vips[vip].recentAddedProgress = heldBack_[vip];
   heldBack_.clear();
+  toAnnounce_ = true;
+  for (int piece = 0; WindowTemplatesAhead::FillWhatTheLobbyBringsBack(); ++piece) {
+    if (piece == kMostPieces) throw DriveError("what the level's result makes for the lobby is never all made");
+  }
+}
+
+void TheRowsLobby::AnnounceOnceHerLineShows() {
+  if (!toAnnounce_ || !ShownAt("Dialog")) return;
+  toAnnounce_ = false;
   Detach(G::lobbyQueue->CheckCollectionBookProgress());
 }
 

@@ -86,19 +86,24 @@ class ClaimsTheNewSpa {
 // under the line of the managers' offer at level 30 what the road's lobby had announced before it. A row told as the
 // lobby comes back from the level before, as the home's teaser, has those announcements under her line, as the road's
 // lobby has: the game begins the lesson under the loading cover and the book its announcements as the loader closes,
-// once her line has found its place. They are held back as the row's lobby rests, and begun once her line shows.
+// once her line has found its place. They are held back as the row's lobby rests, and begun once her line shows. The
+// road's lobby finds them made: the game made them while the level's result waited for the player's tap, in the look
+// that she plays in, and the row's lobby has the game make them so, by the same call, just before her line.
 class TheRowsLobby {
  public:
   // Right after the row's save has booted: the lobby until it rests.
   TheRowsLobby(DrivenGame& game, const LessonMet& met);
-  // In the frame that begins her line.
+  // Once the game rests in the look that her line is told in, before the frame that begins it, which it leaves to
+  // her line. Throws DriveError where what the result would make is never all made.
   void BeginHerLine();
 
  private:
+  void MakeWhatTheLevelsResultMade();
   void AnnounceOnceHerLineShows();
 
   DrivenGame& game_;
   std::vector<int64_t> heldBack_;  // each VIP's progress for the book to announce, by the order of the saved VIPs
+  bool toAnnounce_ = false;
   std::optional<EachFrameWatch> untilHerLineShows_;
 };
 
