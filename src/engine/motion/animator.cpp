@@ -156,6 +156,7 @@ void Animator::Rebind() {
 
 void Animator::Rehearse(int momentsASecond, const std::function<void()>& seen) {
   if (!controller) return;
+  const bool stoodNowhere = layers_.empty();
   Begin();
   float seconds = 0;
   for (const Layer& layer : layers_) seconds = std::max(seconds, SecondsOf(StateOf(layer)));
@@ -166,7 +167,7 @@ void Animator::Rehearse(int momentsASecond, const std::function<void()>& seen) {
     bool hold = false;
     for (const Layer& layer : start) {
       const AnimatorState& state = StateOf(layer);
-      const float played = state.clip->Wrap(layer.time + time * std::abs(state.speed));
+      const float played = state.clip->Wrap(time * std::abs(state.speed));
       pose_->Add(Owner(), state.clip, state.speed < 0 ? state.clip->length - played : played);
       hold |= state.hold;
     }
@@ -174,11 +175,31 @@ void Animator::Rehearse(int momentsASecond, const std::function<void()>& seen) {
     pose_->Commit(0, 0, hold);
     seen();
   }
+  if (!stoodNowhere) {
+    // Where it stood, posed as the frame before posed it: the same clips at the same times, and any fade as far on.
+    layers_ = start;
+    ApplyPose(0);
+    return;
+  }
   // Back at the start, as it was shown or made.
   Rewind();
   if (!IsActiveAndEnabled()) return;
   Begin();
   ApplyPose(0);
+}
+
+bool Animator::Loops() const {
+  if (!controller || layers_.empty() || pose_->IsBlending()) return false;
+  return std::ranges::all_of(layers_, [this](const Layer& layer) {
+    const AnimationClip& clip = *StateOf(layer).clip;
+    return clip.loop && clip.length > 0 && !clip.tracks.empty();
+  });
+}
+
+std::vector<int> Animator::StatesNow() const {
+  std::vector<int> states;
+  for (const Layer& layer : layers_) states.push_back(layer.state);
+  return states;
 }
 
 void Animator::OnEnabled() {

@@ -63,10 +63,15 @@ class Animator final : public Component {
   void Play(std::string_view state, float normalizedTime = 0);
   void Rebind();  // Back to the first state and the rest pose, with no parameter set.
   // Poses its object as the states it stands in play from their start, so many moments a second once round the longest
-  // of them, hands each moment to `seen`, and then stands at their start again: where what it moves reaches as it
-  // plays. Nothing else of it changes, and no behaviour or event hears of it. For one that stands at the start of its
-  // states, as one just shown or made.
+  // of them, hands each moment to `seen`, and then stands where it stood again: where what it moves reaches as it
+  // plays, the same moments wherever in them it stood. Nothing else of it changes, and no behaviour or event hears of
+  // it. One just made, that stood in no state yet, is left at their start.
   void Rehearse(int momentsASecond, const std::function<void()>& seen);
+  // Whether every state that it stands in plays round and round, moving something, with nothing fading from the state
+  // before: what it moves comes back to each place, again and again, for as long as it stands so.
+  bool Loops() const;
+  // The states that it stands in, one a layer: another list once it stands in another.
+  std::vector<int> StatesNow() const;
   void Advance(float seconds);
   bool IsSettled() const { return settled_; }
 

@@ -124,10 +124,17 @@ Rect Sight::RectOf(const Ref<SceneObject>& object) const {
   return root ? Around(camera, object->WorldCorners()) : ScreenSpace::RectOf(object);
 }
 
+bool Sight::Shows(const Ref<SceneObject>& object) const {
+  return object->ActiveInHierarchy() && !hidden && scale.x * scale.y != 0 && group.alpha >= kFaintestVisibleAlpha;
+}
+
 std::optional<Rect> Sight::VisibleRectOf(const Ref<SceneObject>& object) const {
-  if (!object->ActiveInHierarchy() || hidden) return std::nullopt;
-  if (scale.x * scale.y == 0 || group.alpha < kFaintestVisibleAlpha) return std::nullopt;
-  Rect rect = Overlap(RectOf(object), {Vec2(0), Screen::Size()});
+  return Shows(object) ? VisibleRectOf(object, RectOf(object)) : std::nullopt;
+}
+
+std::optional<Rect> Sight::VisibleRectOf(const Ref<SceneObject>& object, const Rect& onScreen) const {
+  if (!Shows(object)) return std::nullopt;
+  Rect rect = Overlap(onScreen, {Vec2(0), Screen::Size()});
   for (const Confine* confine = confines.get(); confine; confine = confine->next.get())
     rect = Overlap(rect, confine->rect);
   if (rect.Width() < 0 || rect.Height() < 0) return std::nullopt;

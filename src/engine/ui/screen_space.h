@@ -42,6 +42,12 @@ class Sight {
   // Of the object that this is the sight of.
   Rect RectOf(const Ref<SceneObject>& object) const;
   std::optional<Rect> VisibleRectOf(const Ref<SceneObject>& object) const;
+  // The part of a rectangle on the screen, as one that the object reaches over while it moves, that shows as the
+  // object's own would.
+  std::optional<Rect> VisibleRectOf(const Ref<SceneObject>& object, const Rect& onScreen) const;
+  // Whether the object that this is the sight of is drawn at all: active, under no canvas turned off, neither scaled
+  // away nor faded out.
+  bool Shows(const Ref<SceneObject>& object) const;
   // The camera that it is seen through, if any.
   const Ref<Camera>& ViewCamera() const { return camera; }
   // The same in all that it does to where things show.

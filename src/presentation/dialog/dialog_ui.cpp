@@ -209,6 +209,10 @@ void DialogUI::RehearseFirstFrame() const {
   LessonStaging::Rehearse(dialogUIPositionDatas, dialogContainerTransform, tapToContinue);
 }
 
+std::vector<LessonStaging::Afresh> DialogUI::StagedAfresh() const {
+  return staging_->StagedAfresh(dialogUIPositionDatas, dialogContainerTransform, tapToContinue);
+}
+
 void DialogUI::SetSkipButton(bool haveSkip) { skipButton->SetActive(haveSkip); }
 
 void DialogUI::SetDarkBg(bool state) { darkBg->SetActive(state); }

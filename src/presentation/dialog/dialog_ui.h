@@ -5,11 +5,11 @@
 
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
+#include "presentation/dialog/lesson_staging.h"
 #include "simulation/level_events/dialog_sequence.h"
 
 class Button;
 class IDialogEvent;
-class LessonStaging;
 class FigurePortrait;
 class Image;
 class Text;
@@ -98,6 +98,8 @@ class DialogUI : public Component, public IPointerClickHandler {
   // Stages this box, which shows a conversation's first line as its first frame will but is never drawn so, as that
   // frame will, and keeps the places found for that frame to take.
   void RehearseFirstFrame() const;
+  // Where each speaker's words, and she, would stand in this frame had her staging kept nothing from the frames before.
+  std::vector<LessonStaging::Afresh> StagedAfresh() const;
   void SetSkipButton(bool haveSkip);
   void SetDarkBg(bool state);
   // Gets the box out of the player's way. False does not undo it.

@@ -389,6 +389,45 @@ void LessonStaging::Rehearse(const std::vector<DialogUIPositionData>& slots, con
   }
 }
 
+std::vector<LessonStaging::Afresh> LessonStaging::StagedAfresh(const std::vector<DialogUIPositionData>& slots,
+                                                               const Ref<SceneObject>& container,
+                                                               const Ref<SceneObject>& hint) {
+  const std::vector<Moved> moved = moved_;
+  PutBack();
+  std::vector<float> widths;
+  for (const DialogUIPositionData& slot : slots) widths.push_back(slot.Box()->Size().x);
+  // Her words' shapes are what the screen and the line make of them, not places: the fresh staging measures none anew.
+  LessonStaging fresh;
+  fresh.memo_->shapes = memo_->shapes;
+  fresh.Stage(slots, container, hint);
+  std::vector<Afresh> placed;
+  for (const DialogUIPositionData& slot : slots) {
+    const Ref<SceneObject> box = slot.Box();
+    placed.push_back(
+        {box->ActiveInHierarchy() ? std::optional(ScreenSpace::RectOf(box)) : std::nullopt, slot.PortraitOnScreen()});
+  }
+  fresh.PutBack();
+  for (size_t slotIndex = 0; slotIndex < slots.size(); ++slotIndex) {
+    if (slots[slotIndex].Box()->Size().x != widths[slotIndex]) SetWidth(slots[slotIndex].Box(), widths[slotIndex]);
+  }
+  MoveAgain(moved);
+  return placed;
+}
+
+void LessonStaging::MoveAgain(const std::vector<Moved>& moved) {
+  for (const Moved& again : moved) {
+    if (!again.object) continue;
+    if (again.hidden) {
+      again.object->SetActive(false);
+      continue;
+    }
+    again.object->SetLocalPosition(again.object->LocalPosition() + again.by);
+    again.object->SetLocalScale(again.object->LocalScale() * again.scale);
+    if (again.rotation) again.object->SetLocalRotation(again.turned);
+  }
+  moved_ = moved;
+}
+
 void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
                           const Ref<SceneObject>& hint) {
   PutBack();

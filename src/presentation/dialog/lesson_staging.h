@@ -30,6 +30,15 @@ class LessonStaging {
   static void Rehearse(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
                        const Ref<SceneObject>& hint);
 
+  // Where each box's words and their speaker would stand in this frame had nothing been kept from the frames before, as
+  // a search over what the screen shows now places them, or none where they do not show: what this staging moved is
+  // put back for that staging, and moved again as it was once it is done.
+  struct Afresh {
+    std::optional<Rect> words, speaker;
+  };
+  std::vector<Afresh> StagedAfresh(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
+                                   const Ref<SceneObject>& hint);
+
  private:
   // Puts back what this frame moved, where nothing else placed it since.
   void PutBack();
@@ -55,6 +64,8 @@ class LessonStaging {
     Quat turned{1, 0, 0, 0};
   };
   std::vector<Moved> moved_;
+  // Moves again what was moved so and has been put back.
+  void MoveAgain(const std::vector<Moved>& moved);
   // Where the lesson's words were last placed, with what that was worked out from, and their shapes.
   struct Memo;
   std::unique_ptr<Memo> memo_;

@@ -31,6 +31,7 @@
 #include "offers/special_offers/special_offer_badge_ui.h"
 #include "services/tracking/tracking_handler.h"
 #include "ui/hub/hud_view.h"
+#include "ui/hub/reach_over_loops.h"
 #include "ui/hub/sights_of_many.h"
 #include "ui/lobby/lobby_state.h"
 #include "ui/lobby/lobby_ui.h"
@@ -63,36 +64,63 @@ struct Graphics {
   std::vector<Graphic*> all;
 };
 
+void Widen(std::optional<Rect>& around, const Rect& more) {
+  around = around ? Rect{glm::min(around->min, more.min), glm::max(around->max, more.max)} : more;
+}
+
+// How a walk of a branch reads where its pictures stand.
+struct Reading {
+  // A branch whose own animator plays a loop is read over the whole loop, where this keeps what such loops reach; else
+  // as it is drawn in this frame.
+  ReachOverLoops* overLoops = nullptr;
+  // Each picture whole, where the screen's edge, a mask or a fade may leave less of it: what a loop reaches is kept
+  // so, and cut as the branch is drawn in each frame that reads it.
+  bool whole = false;
+};
+
 // Widens a rectangle round where each graphic that an object and those below it draw shows, as
 // GetComponentsInChildren finds them, but for the glows; each object's sight is entered from its parent's.
-void WidenRoundPictures(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, std::optional<Rect>& around) {
+void WidenRoundPictures(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, std::optional<Rect>& around,
+                        const Reading& reading = {}) {
+  if (Animator* loop = reading.overLoops ? ReachOverLoops::LoopOf(*object) : nullptr) {
+    const auto reach = reading.overLoops->Reach(object, *loop, [&] {
+      std::optional<Rect> drawn;
+      WidenRoundPictures(object, sight, drawn, {.whole = true});
+      return drawn;
+    });
+    if (const auto shown = reach ? sight.VisibleRectOf(object, *reach) : std::nullopt) Widen(around, *shown);
+    return;
+  }
   const auto& own = object->ComponentSummary<Graphics>().all;
   if (std::ranges::any_of(own, [](const Graphic* graphic) { return graphic->IsAlive() && !IsGlow(*graphic); })) {
-    if (const auto shown = object->ActiveInHierarchy() ? sight.VisibleRectOf(object) : std::nullopt)
-      around = around ? Rect{glm::min(around->min, shown->min), glm::max(around->max, shown->max)} : *shown;
+    const bool shows = object->ActiveInHierarchy() && (reading.whole || sight.Shows(object));
+    if (const auto shown = !shows          ? std::nullopt
+                           : reading.whole ? std::optional(sight.RectOf(object))
+                                           : sight.VisibleRectOf(object))
+      Widen(around, *shown);
   }
   for (const Ref<SceneObject>& child : object->Children()) {
-    if (child->ActiveSelf()) WidenRoundPictures(child, sight.Entering(child), around);
+    if (child->ActiveSelf()) WidenRoundPictures(child, sight.Entering(child), around, reading);
   }
 }
 
 // Around all that a badge draws: its timer and caption hang below its own rectangle.
-std::optional<Rect> DrawnRectOf(const Ref<SceneObject>& badge, SightsOfMany& sights) {
+std::optional<Rect> DrawnRectOf(const Ref<SceneObject>& badge, SightsOfMany& sights, const Reading& reading) {
   std::optional<Rect> around = sights.VisibleRectOf(badge);
-  if (around) WidenRoundPictures(badge, sights.Of(badge), around);
+  if (around) WidenRoundPictures(badge, sights.Of(badge), around, reading);
   return around;
 }
 
 // Around all that a thing over the map draws: a badge all that it draws, anything else its own rectangle.
 template <class Place>
-std::optional<Rect> DrawnRectOf(const Place& place, SightsOfMany& sights) {
-  return place.isBadge && place.shown ? DrawnRectOf(place.thing, sights) : place.shown;
+std::optional<Rect> DrawnRectOf(const Place& place, SightsOfMany& sights, const Reading& reading = {}) {
+  return place.isBadge && place.shown ? DrawnRectOf(place.thing, sights, reading) : place.shown;
 }
 
 // Around the pictures and texts that a control draws, leaving out its empty room.
-std::optional<Rect> PicturesRectOf(const Ref<SceneObject>& control, SightsOfMany& sights) {
+std::optional<Rect> PicturesRectOf(const Ref<SceneObject>& control, SightsOfMany& sights, const Reading& reading) {
   std::optional<Rect> around;
-  if (control->ActiveInHierarchy()) WidenRoundPictures(control, sights.Of(control), around);
+  if (control->ActiveInHierarchy()) WidenRoundPictures(control, sights.Of(control), around, reading);
   return around;
 }
 
@@ -180,16 +208,13 @@ const LobbyUI::MapCoverCache& LobbyUI::MapCoversNow() const {
   if (!mapCovers.stale && places == mapCovers.placed) return mapCovers;
   mapCovers.drawn.clear();
   std::optional<Rect> rightRow, rightColumn;
-  const auto widen = [](std::optional<Rect>& around, const Rect& more) {
-    around = around ? Rect{glm::min(around->min, more.min), glm::max(around->max, more.max)} : more;
-  };
   for (const auto& place : places) {
     const auto drawn = DrawnRectOf(place, sights);
     if (!drawn) continue;
     mapCovers.drawn.push_back(*drawn);
     const Ref<SceneObject> panel = place.thing->Parent();
-    if (rightSideHorizontalPanel && panel == rightSideHorizontalPanel.Get()) widen(rightRow, *drawn);
-    if (rightSideVerticalPanel && panel == rightSideVerticalPanel.Get()) widen(rightColumn, *drawn);
+    if (rightSideHorizontalPanel && panel == rightSideHorizontalPanel.Get()) Widen(rightRow, *drawn);
+    if (rightSideVerticalPanel && panel == rightSideVerticalPanel.Get()) Widen(rightColumn, *drawn);
   }
   mapCovers.covers = mapCovers.drawn;
   const float edge = ScreenSpace::RectOf(Owner()).max.x;
@@ -210,11 +235,15 @@ std::vector<Rect> LobbyUI::ControlsInSight() const {
 
 std::vector<Rect> LobbyUI::ControlsInSight(SightsOfMany& sights) const {
   // Where the badges stand in this frame, rather than the map's covers, which are worked out again only as the
-  // badges come, go or move: a badge's picture pulses, as the wheel's, and a lesson's speaker once stood over the
-  // wheel's edge at the height of its pulse.
+  // badges come, go or move: a badge's picture pulses, and a lesson's speaker once stood over the wheel's edge at the
+  // height of its pulse. A picture that its own animator turns or swells round and round, as the wheel while a spin is
+  // free, counts where it reaches over the whole turn, and reads the same at every moment of it: read as each frame
+  // drew it, a speaker found flush against the wheel at one angle touched it at the next and was sought anew, and her
+  // place hung on the wheel's angle.
+  const Reading overLoops{&loopsReach};
   std::vector<Rect> controls;
   for (const auto& place : MapCoverPlaces(sights)) {
-    if (const auto drawn = DrawnRectOf(place, sights)) controls.push_back(*drawn);
+    if (const auto drawn = DrawnRectOf(place, sights, overLoops)) controls.push_back(*drawn);
   }
   // The top bar spans the screen's width with nothing drawn between its counters and the settings button, so each
   // of its parts counts alone.
@@ -229,7 +258,7 @@ std::vector<Rect> LobbyUI::ControlsInSight(SightsOfMany& sights) const {
   // The time left without adverts hangs under the counters, and takes a tap for more.
   if (temporaryNoAdsDurationRoot) parts.push_back(temporaryNoAdsDurationRoot.Get());
   for (const Ref<SceneObject>& part : parts) {
-    if (const auto drawn = PicturesRectOf(part, sights)) controls.push_back(*drawn);
+    if (const auto drawn = PicturesRectOf(part, sights, overLoops)) controls.push_back(*drawn);
   }
   std::ranges::copy(BottomRowInSight(sights), std::back_inserter(controls));
   return controls;
@@ -239,7 +268,7 @@ std::vector<Rect> LobbyUI::BottomRowInSight(SightsOfMany& sights) const {
   std::vector<Rect> buttons;
   if (const Ref<SceneObject> row = Owner()->FindDescendant("Buttons")) {
     for (const Ref<SceneObject>& button : row->Children()) {
-      if (const auto drawn = PicturesRectOf(button, sights)) buttons.push_back(*drawn);
+      if (const auto drawn = PicturesRectOf(button, sights, {&loopsReach})) buttons.push_back(*drawn);
     }
   }
   return buttons;

@@ -379,6 +379,46 @@ TEST_F(AnimatorTest, ARehearsalPlaysItsStatesOnceRoundAndLeavesThemAtTheirStart)
   EXPECT_EQ(icon->AnchoredPosition().x, 3) << "shown again at the start of its states";
 }
 
+// One rehearsed as it turns round and round plays its loop once round from its start, the same moments wherever in it
+// the angle stood, and then turns on from that angle as though nothing had asked: as a picture in sight is measured
+// over its whole turn while the player watches it. Only a state that plays round and round, moving something, with no
+// fade under way, loops.
+TEST_F(AnimatorTest, ARehearsalMidLoopWalksTheWholeLoopAndLeavesItWhereItStood) {
+  Use(R"(<states name="Idle"/>
+         <states name="Ready" when="Ready" loop="true"><tracks path="Icon" property="rotation" keys="0: 0; 3: -360"/></states>
+         <states name="Tick" when="Tick" loop="true" length="1"/>)",
+      "blend='0.5'");
+  const Ref<SceneObject> twinRoot = Spawn("<Node component='Animator'><Node name='Icon' position='5 7'/></Node>");
+  const Ref<Animator> twin = twinRoot->GetComponent<Animator>();
+  twin->SetController(animator->Controller());
+  EXPECT_FALSE(animator->Loops()) << "an empty state that moves nothing";
+  for (const Ref<Animator>& each : {animator, twin}) each->SetBool("Ready", true);
+  StepFrames(3);
+  EXPECT_FALSE(animator->Loops()) << "still fading in from the state before";
+  StepFrames(70);
+  ASSERT_TRUE(animator->Loops());
+  const float angle = icon->LocalEuler().z, played = animator->CurrentState().normalizedTime;
+  ASSERT_GT(played, 0.3f);
+  std::vector<float> angles;
+  animator->Rehearse(4, [&] { angles.push_back(icon->LocalEuler().z); });
+  ASSERT_EQ(angles.size(), 13u) << "four moments a second, once round its three seconds, both ends";
+  for (size_t moment = 0; moment < angles.size(); ++moment)
+    EXPECT_NEAR(std::remainder(angles[moment] + 30.0f * moment, 360.0f), 0, 0.01f) << "the loop's moment " << moment;
+  EXPECT_EQ(icon->LocalEuler().z, angle) << "turned back to where it stood";
+  EXPECT_EQ(icon->LocalRotation(), twinRoot->Child(0)->LocalRotation());
+  EXPECT_EQ(animator->CurrentState().normalizedTime, played);
+  EXPECT_TRUE(animator->Loops());
+  StepFrames(40);
+  EXPECT_EQ(icon->LocalRotation(), twinRoot->Child(0)->LocalRotation()) << "and turns on as one never rehearsed";
+  std::vector<float> later;
+  animator->Rehearse(4, [&] { later.push_back(icon->LocalEuler().z); });
+  EXPECT_EQ(later, angles) << "another angle, other moments";
+  animator->SetBool("Tick", true);
+  animator->SetBool("Ready", false);
+  StepFrames(60);
+  EXPECT_FALSE(animator->Loops()) << "a loop that moves nothing";
+}
+
 TEST_F(AnimatorTest, APlayerKeepsTheLastPoseAndRepeatsEventsInALoop) {
   const auto player = root->AddComponent<AnimationPlayer>();
   player->clip = Load<AnimationClip>(R"(<AnimationClip name="test">
