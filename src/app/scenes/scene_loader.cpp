@@ -119,6 +119,10 @@ bool SceneLoader::IsSplashShowing() const { return splashScreen && splashScreen-
 
 bool SceneLoader::IsFadeShowing() const { return fadeScreen && fadeScreen->isShowing; }
 
+bool SceneLoader::CoverHidesThisFrame() const {
+  return (splashScreen && splashScreen->HidesAll()) || (fadeScreen && fadeScreen->HidesAll());
+}
+
 Task<> SceneLoader::ActionAfterDownload(std::function<void()> finishCallback) {
   co_await Until(
       [this] { return contentCheck->Progress().downloaded >= contentCheck->Progress().totalSizeToDownload; });

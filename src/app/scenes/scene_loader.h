@@ -31,6 +31,8 @@ class SceneLoader : public Component {
   // Whether the loading splash or the plain fade still covers the screen.
   bool IsSplashShowing() const;
   bool IsFadeShowing() const;
+  // Whether the splash or the plain fade hides the whole screen in this frame: nothing drawn under it is seen.
+  bool CoverHidesThisFrame() const;
   BundleDownloadProgress DownloadProgress() const;
   Task<> ActionAfterDownload(std::function<void()> finishCallback);
   // The lobby or, for a new player, a level.

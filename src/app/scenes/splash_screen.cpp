@@ -72,6 +72,10 @@ void SplashScreen::ShowLoading(bool showLogo, bool fadeIn) {
   isShowing = true;
 }
 
+bool SplashScreen::HidesAll() const {
+  return isShowing && loadingUICanvasGroup->Owner()->ActiveInHierarchy() && loadingUICanvasGroup->alpha >= 1;
+}
+
 Task<> SplashScreen::FadeOutLoading() {
   co_await Delay(fadeDelay);
   for (const double start = Frame::Time(); Frame::Time() < start + fadeTime; co_await NextFrame()) {

@@ -16,6 +16,8 @@ class SplashScreen : public Component {
   void SetImages(bool isTLS);
   void ShowLoading(bool showLogo, bool fadeIn);
   Task<> FadeOutLoading();
+  // Whether it hides the whole screen in this frame: its fading out sets how much shows as the frame begins.
+  bool HidesAll() const;
 
  private:
   using Artwork = std::array<Ref<Sprite>, 5>;

@@ -169,8 +169,12 @@ Vec2 CollectionBookHUD::PlaceAboveTheRow(const Rect& note, const Rect& book, flo
     }
   }
   std::vector<Rect> controls = G::lobbyUI ? G::lobbyUI->ControlsInSight() : std::vector<Rect>{};
-  // A lesson that speaks meanwhile keeps its speaker and her words in sight.
+  // A lesson that speaks meanwhile keeps its speaker and her words in sight. Under the loading cover, as the lobby
+  // comes back from a level, her line is not placed and she stands where no player sees her: the note, placed there,
+  // kept clear of that and stood beside the book, and her words, placed as the cover faded, stood small and away from
+  // her.
   for (const Ref<DialogUI>& dialog : Scene::FindAll<DialogUI>()) {
+    if (dialog->Owner()->ActiveInHierarchy()) dialog->PlaceNow();
     for (const DialogUIPositionData& slot : dialog->DialogUIPositionDatas()) {
       if (const auto words = ScreenSpace::VisibleRectOf(slot.Box())) controls.push_back(*words);
       if (const auto speaker = slot.PortraitOnScreen()) controls.push_back(*speaker);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/g.h"
+#include "app/scenes/scene_loader.h"
 #include "assets/asset_manager.h"
 #include "engine/core/class_registry.h"
 #include "engine/graphics/sprite.h"
@@ -147,7 +148,15 @@ void DialogUI::OnCreated() {
 
 void DialogUI::OnUpdate() {
   Owner()->SetAsLastSibling();
-  staging_->Stage(dialogUIPositionDatas, dialogContainerTransform, tapToContinue);
+  // Under a cover that hides the whole screen, as the lobby comes back from a level, none of it is seen: where her line
+  // began there, her words were placed in 18 of the 33 frames that it hid, as the lobby came in under it. They are
+  // placed once something shows, over what shows then.
+  if (G::sceneLoader && G::sceneLoader->CoverHidesThisFrame()) {
+    staging_->LeaveUnplaced(dialogUIPositionDatas);
+  } else {
+    staging_->Stage(dialogUIPositionDatas, dialogContainerTransform, tapToContinue);
+  }
+  Staged();
 }
 
 const DialogUIPositionData& DialogUI::SlotAt(DialogRelativePosition position) const {
@@ -207,6 +216,10 @@ void DialogUI::ShowLine(const NewDialogItem& line, const IDialogEvent& conversat
 
 void DialogUI::RehearseFirstFrame() const {
   LessonStaging::Rehearse(dialogUIPositionDatas, dialogContainerTransform, tapToContinue);
+}
+
+void DialogUI::PlaceNow() {
+  if (!staging_->HasPlaced()) staging_->Stage(dialogUIPositionDatas, dialogContainerTransform, tapToContinue);
 }
 
 std::vector<LessonStaging::Afresh> DialogUI::StagedAfresh() const {

@@ -98,6 +98,9 @@ class DialogUI : public Component, public IPointerClickHandler {
   // Stages this box, which shows a conversation's first line as its first frame will but is never drawn so, as that
   // frame will, and keeps the places found for that frame to take.
   void RehearseFirstFrame() const;
+  // Places her line where it stands unplaced, under a cover that hides the whole screen, for what keeps clear of her to
+  // read where she will stand: the next frame leaves it unplaced again while the cover hides it all.
+  void PlaceNow();
   // Where each speaker's words, and she, would stand in this frame had her staging kept nothing from the frames before.
   std::vector<LessonStaging::Afresh> StagedAfresh() const;
   void SetSkipButton(bool haveSkip);
@@ -111,6 +114,8 @@ class DialogUI : public Component, public IPointerClickHandler {
   void LayOutAhead(const IDialogItem& line, const std::function<void(const Text& label)>& said = {}) const;
   void CancelTapToContinueSource() { tapToContinueSource_.Cancel(); }
 
+  // After each frame's staging, with her place set for the frame.
+  Signal<> Staged;
   Signal<> PointerClickReceived;
   Signal<> SkipButtonClicked;
 

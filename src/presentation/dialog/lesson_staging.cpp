@@ -287,6 +287,13 @@ void Measure(const Ref<SceneObject>& box, WordsShapes& shapes) {
   }
 }
 
+// Where the box's words stand on the screen, if they show, measured in each of their shapes.
+std::optional<Rect> MeasuredWords(const Ref<SceneObject>& box, WordsShapes& shapes) {
+  const std::optional<Rect> words = box->ActiveInHierarchy() ? ScreenSpace::VisibleRectOf(box) : std::nullopt;
+  if (words) Measure(box, shapes);
+  return words;
+}
+
 // Gives the box the shape of its place, where it has not that one already.
 void TakeTheShape(const Ref<SceneObject>& box, WordsShapes& shapes, int shape) {
   if (shape == shapes.shown || shape < 0 || shape >= static_cast<int>(std::size(kWidths))) return;
@@ -414,6 +421,17 @@ std::vector<LessonStaging::Afresh> LessonStaging::StagedAfresh(const std::vector
   return placed;
 }
 
+void LessonStaging::LeaveUnplaced(const std::vector<DialogUIPositionData>& slots) {
+  PutBack();
+  memo_->shapes.resize(slots.size());
+  for (size_t slotIndex = 0; slotIndex < slots.size(); ++slotIndex)
+    MeasuredWords(slots[slotIndex].Box(), memo_->shapes[slotIndex]);
+  memo_->last.reset();
+  memo_->hint.reset();
+  memo_->figures.assign(slots.size(), {});
+  placed_ = false;
+}
+
 void LessonStaging::MoveAgain(const std::vector<Moved>& moved) {
   for (const Moved& again : moved) {
     if (!again.object) continue;
@@ -431,21 +449,20 @@ void LessonStaging::MoveAgain(const std::vector<Moved>& moved) {
 void LessonStaging::Stage(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
                           const Ref<SceneObject>& hint) {
   PutBack();
+  memo_->figures.resize(slots.size());
+  memo_->shapes.resize(slots.size());
+  placed_ = true;
   const KeptClear kept = WhatTheLessonKeepsClear();
   const Vec2 screen = Screen::Size();
   std::optional<Rect> spoken, speaker;  // Where the words that show and their speaker stand now.
-
-  memo_->figures.resize(slots.size());
-  memo_->shapes.resize(slots.size());
   for (size_t slotIndex = 0; slotIndex < slots.size(); ++slotIndex) {
     const auto& slot = slots[slotIndex];
     const Ref<SceneObject> box = slot.Box();
     // The box of the place without a speaker stands alone, beside no portrait.
     const Ref<SceneObject> place = box->Parent();
     const bool speakerless = !place || place == container;
-    const std::optional<Rect> words = box->ActiveInHierarchy() ? ScreenSpace::VisibleRectOf(box) : std::nullopt;
     WordsShapes& shapes = memo_->shapes[slotIndex];
-    if (words) Measure(box, shapes);
+    const std::optional<Rect> words = MeasuredWords(box, shapes);
 
     float aside = 0;
     std::optional<Rect> figureThere;

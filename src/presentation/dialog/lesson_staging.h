@@ -25,11 +25,16 @@ class LessonStaging {
   // Each speaker's place of the dialog box, the container of the box of the place without a speaker, and the hint.
   void Stage(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
              const Ref<SceneObject>& hint);
+  // Places nothing, in a frame that nobody sees: her words' shapes are measured as they come, and where they, the hint
+  // and the speakers were placed before is forgotten, as the screen that they kept clear of is gone by the next frame
+  // that shows.
+  void LeaveUnplaced(const std::vector<DialogUIPositionData>& slots);
+  // Whether the last frame staged placed the speakers and their words.
+  bool HasPlaced() const { return placed_; }
   // Stages a box shown as a line's first frame will show it, on a staging of its own, puts it back, and keeps the
   // places that its searches found for that frame to take where it asks the very same.
   static void Rehearse(const std::vector<DialogUIPositionData>& slots, const Ref<SceneObject>& container,
                        const Ref<SceneObject>& hint);
-
   // Where each box's words and their speaker would stand in this frame had nothing been kept from the frames before, as
   // a search over what the screen shows now places them, or none where they do not show: what this staging moved is
   // put back for that staging, and moved again as it was once it is done.
@@ -69,4 +74,5 @@ class LessonStaging {
   // Where the lesson's words were last placed, with what that was worked out from, and their shapes.
   struct Memo;
   std::unique_ptr<Memo> memo_;
+  bool placed_ = false;
 };

@@ -11,6 +11,9 @@ class FadeScreen : public Component {
 
   Task<> Show(bool fadeIn);
   Task<> FadeOut();
+  // Whether it hides the whole screen in this frame as it will be drawn: shown whole, and not yet fading out, which
+  // lowers it only as the frame's tweens move on, after the frame's updates have asked.
+  bool HidesAll() const;
 
  private:
   void SetCovering(bool covering);
@@ -20,4 +23,6 @@ class FadeScreen : public Component {
   float fadeDelay = 0.5f;
   Ref<CanvasGroup> loadingUICanvasGroup;
   FIELDS(showFadeTime, fadeTime, fadeDelay, loadingUICanvasGroup)
+
+  bool fadingOut_ = false;
 };
