@@ -12,6 +12,7 @@
 #include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
+#include "engine/motion/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
@@ -277,6 +278,78 @@ TEST_F(LessonUnderTheCoverTest, AsTheCoverFadesTheBooksNoteStandsAtItsRestAndShe
                                               moved.size(), fmt::join(moved | std::views::take(3), "\n"));
     EXPECT_TRUE(sheMoved.empty()) << fmt::format("she moved in {} frames as the cover faded, the first:\n{}",
                                                  sheMoved.size(), fmt::join(sheMoved | std::views::take(3), "\n"));
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// The lottery wheel's badge turns in the lobby while a free spin waits, one whole turn after another: where her line
+// stands in each frame that shows it is the same whichever angle the wheel stood at as her line was placed under the
+// cover, as the player cannot know that angle. At 1218 x 562 she stood full size over pins 27 and 28 until the
+// wheel's corners came round past its caption, and then smaller beside them: for 27 frames of the fade, or for none,
+// or for 20, as the wheel stood.
+TEST_F(LessonUnderTheCoverTest, WhereSheStandsAsHerLineShowsIsOneWhateverTheTurningWheelsAngle) {
+  constexpr float kSamePlace = 1;
+  constexpr float kTurnSeconds = 3;  // the wheel's one whole turn
+  constexpr int kFramesSeen = 100;   // more than a whole turn
+  const struct Look {
+    const char* name;
+    LangSupport language;
+    int width, height;
+  } looks[] = {{"1218x562 en", LangSupport::EN, 1218, 562}, {"2436x1125 ja", LangSupport::JA, 2436, 1125}};
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.name);
+    std::vector<std::pair<Rect, Rect>> first;
+    std::vector<std::string> elsewhere;
+    for (const float share : {0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f}) {
+      StartAt(game, 29, {.asOnTheRoad = true});
+      Zoq::Copy()->ChangeLanguage(look.language);
+      Screen::Resize(look.width, look.height);
+      bool turned = false;
+      std::vector<std::pair<Rect, Rect>> seen;  // she and her words, in each frame that shows her line
+      // As her line begins, the wheel is turned on by a share of its turn, as it would stand had the lobby come a
+      // moment later.
+      const Connection turn = game.beforeFrame.Add([&] {
+        if (turned || G::tutorialService->ActiveTutorial != kTeaser) return;
+        const Ref<SceneObject> wheel = OnScreen::Find("lotteryWheelBadge");
+        const Ref<SceneObject> icon = wheel ? wheel->FindDescendant("Icon") : nullptr;
+        const auto animator = icon ? icon->GetComponent<Animator>() : nullptr;
+        if (!animator) return;
+        animator->Advance(share * kTurnSeconds);
+        turned = true;
+      });
+      const EachFrameWatch watch(game, [&] {
+        if (G::tutorialService->ActiveTutorial != kTeaser || DrawnWhole() || !turned || seen.size() >= kFramesSeen)
+          return;
+        const std::optional<Rect> words = HerWords();
+        const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
+        if (words && !figures.empty()) seen.emplace_back(ScreenSpace::RectOf(figures.front()->Owner()), *words);
+      });
+      Play("play-to 30");
+      for (int frame = 0; frame < 3 * kFramesSeen && seen.size() < kFramesSeen; ++frame) game.Step();
+      turn.Disconnect();
+      ASSERT_TRUE(turned) << "the wheel does not turn as her line begins: the test shows nothing";
+      ASSERT_EQ(seen.size(), size_t{kFramesSeen}) << "her line did not show for long";
+      if (first.empty()) first = seen;
+      const auto same = [&](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), Vec2(kSamePlace))) &&
+               glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(kSamePlace)));
+      };
+      int differing = 0;
+      std::optional<size_t> firstDiffering;
+      for (size_t frame = 0; frame < seen.size(); ++frame) {
+        if (same(seen[frame].first, first[frame].first) && same(seen[frame].second, first[frame].second)) continue;
+        ++differing;
+        if (!firstDiffering) firstDiffering = frame;
+      }
+      if (firstDiffering)
+        elsewhere.push_back(fmt::format(
+            "turned on by {} of a turn: {} frames differ, the first, {} frames in: she at {}, her words at {}, where "
+            "at no turn she stood at {}, her words at {}",
+            share, differing, *firstDiffering, Where(seen[*firstDiffering].first), Where(seen[*firstDiffering].second),
+            Where(first[*firstDiffering].first), Where(first[*firstDiffering].second)));
+    }
+    EXPECT_TRUE(elsewhere.empty()) << fmt::format("she stood elsewhere at another angle of the wheel:\n{}",
+                                                  fmt::join(elsewhere, "\n"));
   }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
