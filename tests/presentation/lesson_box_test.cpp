@@ -21,6 +21,7 @@
 #include "drive/start_at.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
+#include "engine/motion/animation_player.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -35,6 +36,7 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_spa_view.h"
 #include "meta/saga/saga_map_window.h"
+#include "presentation/dialog/dialog_ui.h"
 #include "simulation/level_events/dialog_event.h"
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "simulation/tutorials/tutorial_actions.h"
@@ -629,6 +631,57 @@ std::vector<LobbyLesson> LobbyLessons() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Met, LessonsInTheLobby, testing::ValuesIn(LobbyLessons()));
+
+class LessonsByAPulse : public LobbyLessonTold {};
+
+// The hand over the level to play, and those over a chest that takes a tap, swell and shrink round and round: where she
+// stands as her line shows hangs on no moment of that pulse, which the player cannot know. Before level 7 in French at
+// 1218 x 562 she stood full size left of her words when her line began as the hand was small, and smaller at the
+// screen's right edge, 700 px away, when it began a little before the hand swelled.
+TEST_F(LessonsByAPulse, WhereSheStandsHangsOnNoMomentOfTheHandsPulse) {
+  constexpr float kSamePlace = 1;
+  constexpr float kMoments[] = {0, 0.3f, 0.6f, 0.9f, 1.05f};  // seconds into the hand's pulse of 1.2 s
+  const auto lessons = LobbyLessons();
+  const auto lesson = std::ranges::find_if(lessons, [](const LobbyLesson& each) {
+    return std::string_view(each.tutorial) == "key_intro" && each.look.width == 1218 &&
+           each.look.language == LangSupport::FR;
+  });
+  ASSERT_NE(lesson, lessons.end());
+  std::optional<std::pair<Rect, Rect>> first;
+  std::vector<std::string> elsewhere;
+  for (const float moment : kMoments) {
+    // As her line begins, the lobby's pulses are that much further on, as they would be had she begun a moment later.
+    bool pulsed = false;
+    const Connection later = game.beforeFrame.Add([&] {
+      const auto dialogs = Scene::FindAll<DialogUI>();
+      if (pulsed || dialogs.empty() || !dialogs.front()->Owner()->ActiveInHierarchy()) return;
+      for (const Ref<AnimationPlayer>& pulse : Scene::FindAll<AnimationPlayer>()) {
+        if (pulse->IsPlaying() && pulse->Owner()->ActiveInHierarchy() &&
+            !pulse->Owner()->IsChildOf(dialogs.front()->Owner()))
+          pulse->Advance(moment);
+      }
+      pulsed = true;
+    });
+    TellOverItsLobby(*lesson);
+    later.Disconnect();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(pulsed);
+    const std::vector<Ref<FigurePortrait>> figures = LessonWords::ShownFigures();
+    const std::optional<Rect> words = SpeakingBox();
+    ASSERT_TRUE(!figures.empty() && words) << "she does not speak beside her words";
+    const std::pair<Rect, Rect> there{ScreenSpace::RectOf(figures.front()->Owner()), *words};
+    if (!first) first = there;
+    const auto same = [&](const Rect& a, const Rect& b) {
+      return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), Vec2(kSamePlace))) &&
+             glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(kSamePlace)));
+    };
+    if (!same(there.first, first->first) || !same(there.second, first->second))
+      elsewhere.push_back(fmt::format("begun {} s later: she at {}, her words at {}; begun at once: {}, {}", moment,
+                                      RectText(there.first), RectText(there.second), RectText(first->first),
+                                      RectText(first->second)));
+  }
+  EXPECT_TRUE(elsewhere.empty()) << fmt::format("{}", fmt::join(elsewhere, "\n"));
+}
 
 // What a player's device may change while she speaks over the lobby: its screen turned to another size, another
 // language chosen, or the game sent to the background and brought back a minute later.

@@ -1,5 +1,7 @@
 #include "engine/motion/animation_clip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/class_registry.h"
@@ -89,6 +91,11 @@ void AnimationClip::OnLoaded() {
   std::ranges::stable_sort(events, {}, &AnimationEvent::time);
   if (!events.empty()) last = std::max(last, events.back().time);
   if (length <= 0) length = last;
+}
+
+void WalkTheMoments(float seconds, int momentsASecond, const std::function<void(float)>& at) {
+  const int moments = std::max(1, static_cast<int>(std::ceil(seconds * momentsASecond)));
+  for (int moment = 0; moment <= moments; ++moment) at(seconds * moment / moments);
 }
 
 float AnimationClip::Wrap(float elapsed) const {

@@ -1,6 +1,8 @@
 // Key frames for the properties of an object and its descendants. docs/motion.md gives the format.
 #pragma once
 
+#include <functional>
+
 #include "engine/content/asset.h"
 #include "engine/motion/ease.h"
 
@@ -45,6 +47,9 @@ class IAnimationEventReceiver {
 
 class SceneObject;
 
+// Hands `at` the moments of so many seconds, so many a second, both ends among them: a rehearsal's walk of a clip.
+void WalkTheMoments(float seconds, int momentsASecond, const std::function<void(float)>& at);
+
 class AnimationClip : public Asset {
  public:
   float length = 0;  // Seconds; the last key or event, unless given.
@@ -56,6 +61,8 @@ class AnimationClip : public Asset {
   void OnLoaded() override;
   // Where in the clip a playback is after that many seconds.
   float Wrap(float elapsed) const;
+  // Whether it plays round and round, moving something: what it moves comes back to each place again and again.
+  bool LoopsRound() const { return loop && length > 0 && !tracks.empty(); }
   // Sends the events after `from` and up to `to`, both in seconds since the playback began.
   void SendEvents(const SceneObject& receivers, float from, float to) const;
 };

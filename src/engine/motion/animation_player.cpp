@@ -66,6 +66,17 @@ void AnimationPlayer::Advance(float seconds) {
   played->SendEvents(*Owner(), from, to);
 }
 
+void AnimationPlayer::Rehearse(int momentsASecond, const std::function<void()>& seen) {
+  if (!current_) return;
+  const float stood = time_;
+  WalkTheMoments(current_->length, momentsASecond, [&](float time) {
+    time_ = time;
+    ApplyPose();
+    seen();
+  });
+  SetTime(stood);
+}
+
 void AnimationPlayer::OnEnabled() {
   players.Add(this);
   if (playAutomatically && clip && !playing_) Play();

@@ -1,6 +1,8 @@
 // Plays one of its clips by name, for motion that needs no state machine.
 #pragma once
 
+#include <functional>
+
 #include "engine/motion/animation_clip.h"
 #include "engine/scene/component.h"
 
@@ -29,6 +31,13 @@ class AnimationPlayer : public Component {
   float Time() const { return time_; }
   void SetTime(float seconds);
   void Advance(float seconds);
+  // The clip that it plays, if any.
+  Ref<AnimationClip> Playing() const { return playing_ ? current_ : nullptr; }
+  // Whether the clip that it plays goes round and round, moving something.
+  bool Loops() const { return playing_ && current_ && current_->LoopsRound(); }
+  // Poses its object as the clip that it plays plays from its start, so many moments a second once round, hands each
+  // moment to `seen`, and then stands where it stood again: where what it moves reaches as it plays. No event is sent.
+  void Rehearse(int momentsASecond, const std::function<void()>& seen);
 
  protected:
   void OnEnabled() override;

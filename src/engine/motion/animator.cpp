@@ -160,10 +160,8 @@ void Animator::Rehearse(int momentsASecond, const std::function<void()>& seen) {
   Begin();
   float seconds = 0;
   for (const Layer& layer : layers_) seconds = std::max(seconds, SecondsOf(StateOf(layer)));
-  const int moments = std::max(1, static_cast<int>(std::ceil(seconds * momentsASecond)));
   const std::vector<Layer> start = layers_;
-  for (int moment = 0; moment <= moments; ++moment) {
-    const float time = seconds * moment / moments;
+  WalkTheMoments(seconds, momentsASecond, [&](float time) {
     bool hold = false;
     for (const Layer& layer : start) {
       const AnimatorState& state = StateOf(layer);
@@ -174,7 +172,7 @@ void Animator::Rehearse(int momentsASecond, const std::function<void()>& seen) {
     // At once, with no fading from one moment to the next.
     pose_->Commit(0, 0, hold);
     seen();
-  }
+  });
   if (!stoodNowhere) {
     // Where it stood, posed as the frame before posed it: the same clips at the same times, and any fade as far on.
     layers_ = start;
@@ -190,10 +188,7 @@ void Animator::Rehearse(int momentsASecond, const std::function<void()>& seen) {
 
 bool Animator::Loops() const {
   if (!controller || layers_.empty() || pose_->IsBlending()) return false;
-  return std::ranges::all_of(layers_, [this](const Layer& layer) {
-    const AnimationClip& clip = *StateOf(layer).clip;
-    return clip.loop && clip.length > 0 && !clip.tracks.empty();
-  });
+  return std::ranges::all_of(layers_, [this](const Layer& layer) { return StateOf(layer).clip->LoopsRound(); });
 }
 
 std::vector<int> Animator::StatesNow() const {

@@ -23,6 +23,7 @@
 #include "simulation/level_events/dialog_ui_factory.h"
 #include "ui/hub/front_window.h"
 #include "ui/hub/popup_handler.h"
+#include "ui/hub/reach_over_loops.h"
 #include "ui/hub/sights_of_many.h"
 #include "ui/hub/ui_popup.h"
 #include "ui/lobby/lobby_ui.h"
@@ -39,11 +40,14 @@ constexpr float kSamePlace = 0.01f;
 // words keep clear of them.
 bool LobbyInFront() { return G::lobbyUI && G::popupHandler && !G::popupHandler->HasAnyOpenPopups(); }
 
+// Where each object shows, one that plays a loop of its own, as the hand over the level to play pulsing, where it
+// reaches over the whole loop: her place once hung on the moment of the hand's pulse as her line began, full size
+// beside it or small at the screen's edge.
 std::vector<Rect> VisibleRectsOf(const std::vector<Ref<SceneObject>>& objects, SightsOfMany& sights) {
   std::vector<Rect> rects;
   for (const Ref<SceneObject>& object : objects) {
-    if (const auto shown = object && object->IsAlive() ? sights.VisibleRectOf(object) : std::nullopt)
-      rects.push_back(*shown);
+    if (!object || !object->IsAlive() || !object->ActiveInHierarchy()) continue;
+    if (const auto shown = ReachOverLoops::VisibleRectOf(object, sights.Of(object))) rects.push_back(*shown);
   }
   return rects;
 }

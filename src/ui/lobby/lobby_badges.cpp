@@ -70,9 +70,8 @@ void Widen(std::optional<Rect>& around, const Rect& more) {
 
 // How a walk of a branch reads where its pictures stand.
 struct Reading {
-  // A branch whose own animator plays a loop is read over the whole loop, where this keeps what such loops reach; else
-  // as it is drawn in this frame.
-  ReachOverLoops* overLoops = nullptr;
+  // A branch that plays a loop of its own is read over the whole loop; else as it is drawn in this frame.
+  bool overLoops = false;
   // Each picture whole, where the screen's edge, a mask or a fade may leave less of it: what a loop reaches is kept
   // so, and cut as the branch is drawn in each frame that reads it.
   bool whole = false;
@@ -82,8 +81,8 @@ struct Reading {
 // GetComponentsInChildren finds them, but for the glows; each object's sight is entered from its parent's.
 void WidenRoundPictures(const Ref<SceneObject>& object, const ScreenSpace::Sight& sight, std::optional<Rect>& around,
                         const Reading& reading = {}) {
-  if (Animator* loop = reading.overLoops ? ReachOverLoops::LoopOf(*object) : nullptr) {
-    const auto reach = reading.overLoops->Reach(object, *loop, [&] {
+  if (const auto loop = reading.overLoops ? ReachOverLoops::Loop::Of(*object) : std::nullopt) {
+    const auto reach = ReachOverLoops::Reach(object, *loop, [&] {
       std::optional<Rect> drawn;
       WidenRoundPictures(object, sight, drawn, {.whole = true});
       return drawn;
@@ -240,7 +239,7 @@ std::vector<Rect> LobbyUI::ControlsInSight(SightsOfMany& sights) const {
   // free, counts where it reaches over the whole turn, and reads the same at every moment of it: read as each frame
   // drew it, a speaker found flush against the wheel at one angle touched it at the next and was sought anew, and her
   // place hung on the wheel's angle.
-  const Reading overLoops{&loopsReach};
+  const Reading overLoops{.overLoops = true};
   std::vector<Rect> controls;
   for (const auto& place : MapCoverPlaces(sights)) {
     if (const auto drawn = DrawnRectOf(place, sights, overLoops)) controls.push_back(*drawn);
@@ -268,7 +267,7 @@ std::vector<Rect> LobbyUI::BottomRowInSight(SightsOfMany& sights) const {
   std::vector<Rect> buttons;
   if (const Ref<SceneObject> row = Owner()->FindDescendant("Buttons")) {
     for (const Ref<SceneObject>& button : row->Children()) {
-      if (const auto drawn = PicturesRectOf(button, sights, {&loopsReach})) buttons.push_back(*drawn);
+      if (const auto drawn = PicturesRectOf(button, sights, {.overLoops = true})) buttons.push_back(*drawn);
     }
   }
   return buttons;

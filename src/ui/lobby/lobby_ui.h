@@ -10,7 +10,6 @@
 #include "data/save/offer_records.h"
 #include "meta/saga/level_info_data.h"
 #include "simulation/tutorials/tutorial_agent_registry.h"
-#include "ui/hub/reach_over_loops.h"
 #include "ui/hub/ui_view.h"
 #include "ui/lobby/lobby_state.h"
 #include "ui/widgets/reactive_value.h"
@@ -392,9 +391,6 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
     std::array<Ref<SceneObject>, 5> parts;
   };
   mutable TopRowFound topRowFound;
-  // Where the pictures that their own animators turn or swell round and round reach over their loops, as the controls
-  // in sight read them.
-  mutable ReachOverLoops loopsReach;
 
   Task<> HideTemporaryNoAdsReminderTooltipRoutine(int generation);
   bool hasShownTemporaryNoAdsReminderTooltipThisSession = false;

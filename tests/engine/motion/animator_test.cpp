@@ -419,6 +419,35 @@ TEST_F(AnimatorTest, ARehearsalMidLoopWalksTheWholeLoopAndLeavesItWhereItStood) 
   EXPECT_FALSE(animator->Loops()) << "a loop that moves nothing";
 }
 
+// A player rehearsed as its clip pulses round and round plays it once round from its start and then pulses on from
+// where it stood, as one never rehearsed.
+TEST_F(AnimatorTest, APlayerRehearsedMidLoopWalksTheWholeLoopAndLeavesItWhereItStood) {
+  const auto pulse = Load<AnimationClip>(R"(<AnimationClip name="test" loop="true">
+    <tracks property="scale" keys="0: 1; 0.6: 1.5; 1.2: 1"/></AnimationClip>)");
+  std::vector<Ref<AnimationPlayer>> players;
+  for (int each = 0; each < 2; ++each) {
+    players.push_back(Spawn("<Node/>")->AddComponent<AnimationPlayer>());
+    players.back()->clip = pulse;
+    players.back()->Play();
+  }
+  const Ref<AnimationPlayer> player = players[0], twin = players[1];
+  EXPECT_TRUE(player->Loops());
+  StepFrames(20);
+  const float scale = player->Owner()->LocalScale().x, time = player->Time();
+  ASSERT_GT(scale, 1.1f);
+  std::vector<float> scales;
+  player->Rehearse(5, [&] { scales.push_back(player->Owner()->LocalScale().x); });
+  const std::vector<float> pulsed{1, 7 / 6.0f, 8 / 6.0f, 1.5f, 8 / 6.0f, 7 / 6.0f, 1};
+  ASSERT_EQ(scales.size(), pulsed.size()) << "five moments a second, once round its 1.2 seconds, both ends";
+  for (size_t moment = 0; moment < pulsed.size(); ++moment) EXPECT_NEAR(scales[moment], pulsed[moment], 0.01f);
+  EXPECT_EQ(player->Owner()->LocalScale(), twin->Owner()->LocalScale()) << "back where it stood";
+  EXPECT_EQ(player->Time(), time);
+  StepFrames(15);
+  EXPECT_EQ(player->Owner()->LocalScale(), twin->Owner()->LocalScale()) << "and pulses on as one never rehearsed";
+  player->Stop();
+  EXPECT_FALSE(player->Loops()) << "stopped";
+}
+
 TEST_F(AnimatorTest, APlayerKeepsTheLastPoseAndRepeatsEventsInALoop) {
   const auto player = root->AddComponent<AnimationPlayer>();
   player->clip = Load<AnimationClip>(R"(<AnimationClip name="test">
