@@ -34,6 +34,7 @@
 #include "meta/collection_book/collection_book_popup.h"
 #include "meta/collection_book/collection_book_regular_detail_popup.h"
 #include "meta/collection_book/collection_book_regular_view.h"
+#include "meta/collection_book/vip_mission_texts.h"
 #include "meta/collection_book/vip_unlocked_popup.h"
 #include "meta/home_decor/home_decor_manager.h"
 #include "meta/saga/saga_map_level_view.h"
@@ -44,7 +45,9 @@
 #include "support/game_test.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/animation/ui_animation_view.h"
+#include "ui/hub/sights_of_many.h"
 #include "ui/hub/ui_root.h"
+#include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/lobby/window_templates_ahead.h"
 #include "ui/widgets/figure_portrait.h"
@@ -597,6 +600,51 @@ TEST_F(CollectionBookWindowsTest, CustomersAreTheirOwnFiguresInTheBook) {
   EXPECT_FALSE(Sees("customerImage"));
 }
 
+// The note swaps one card for the next, hidden for a frame as one clip ends and the next begins, and for two as the
+// counts give way to the invitations. For what keeps clear of it, a lesson's words and the map's pins, it stands there
+// all along, where the card before left it, and is gone in the frame in which the last card has gone: read as gone
+// between two cards, her words beside it stood for a frame over the lobby without it.
+TEST_F(CollectionBookWindowsTest, TheNoteStandsBetweenItsCardsWhereTheOneBeforeLeftItAndGoesWithTheLast) {
+  StartAt(25);
+  ASSERT_NO_FATAL_FAILURE(MissionMoved(VIPUnlockType::SpendCash, 300, 1200));
+  ASSERT_NO_FATAL_FAILURE(MissionMoved(VIPUnlockType::WinLevel, 1, 6));
+  // The trainer may be invited, and nothing has told of it in this session.
+  const auto trainer = std::ranges::find(Book().vipCachedInfo, VIPUnlockType::ReachLevel,
+                                         [](const VIPGeneralInfo& each) { return each.db->unlockType; });
+  ASSERT_NE(trainer, Book().vipCachedInfo.end());
+  trainer->data().unlockProgress = trainer->db->unlockRequirement;
+  trainer->data().recentAddedProgress = 0;
+  trainer->data().hasShownInviteNotif = false;
+  const Ref<CollectionBookHUD> hud = G::lobbyUI->collectionBookHud;
+  struct Seen {
+    bool shown;
+    std::optional<Rect> standing;
+  };
+  std::vector<Seen> frames;
+  const EachFrameWatch watch(game, [&] {
+    SightsOfMany sights;
+    frames.push_back({hud->Note()->ActiveInHierarchy(), hud->NoteInSight(sights)});
+  });
+  Detach(G::lobbyQueue->CheckCollectionBookProgress());
+  Play("wait 9");
+  const auto first = std::ranges::find(frames, true, &Seen::shown);
+  const auto last = std::ranges::find(frames.rbegin(), frames.rend(), true, &Seen::shown).base();
+  ASSERT_NE(first, frames.end()) << "the book announced nothing";
+  ASSERT_NE(last, frames.end()) << "the book's last card had not gone";
+  std::vector<int> gaps;  // how many frames the note hid for between two cards
+  std::vector<std::string> gone;
+  for (auto frame = first; frame != last; ++frame) {
+    if (frame->shown) continue;
+    if (frame[-1].shown) gaps.push_back(0);
+    ++gaps.back();
+    if (!frame->standing || *frame->standing != *frame[-1].standing)
+      gone.push_back(fmt::format("frame {} of the cards", frame - first));
+  }
+  EXPECT_THAT(gaps, testing::ElementsAre(1, 2)) << "not the cards asked for: the test shows less";
+  EXPECT_TRUE(gone.empty()) << fmt::format("the note stood elsewhere between two cards in {}", fmt::join(gone, ", "));
+  EXPECT_FALSE(last->standing) << "the note stands on after its last card";
+}
+
 // The note pops up from a third of its size, stands while it counts and shrinks back as it goes: it draws its
 // pictures and words at the size that it stands at, so that only its first frame rasterises them, where each step of
 // size on its way in and out rasterised them anew (4, 4, 3 and then 1 picture a frame of its first eight at 1218 x
@@ -757,11 +805,10 @@ TEST_F(BooksNoteOnTheRoadTest, TheAnnouncementsUnderTheHomesTeaserComingBackFrom
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
-// A quick player taps Play while the book still counts up what level 28 moved: the card is left where it stood as the
-// lobby goes, and the lobby's announcements are left unended through level 29. Coming back from it, the note under the
-// home's teaser rasterises nothing in its frames all the same: what the level moved is made while its result waits.
-// The card left behind takes up its count again as the lobby comes back, beside the new ones, and lays out a number
-// of its own that nothing made: that is the left card's, not the making's, and is not counted here.
+// A quick player taps Play while the book still counts up what level 28 moved: the card goes with the lobby, and the
+// missions that the announcements did not come to are told coming back from level 29. The note under the home's
+// teaser then lays out and rasterises nothing in its frames all the same: what the level moved is made while its
+// result waits.
 TEST_F(BooksNoteOnTheRoadTest, AfterPlayWasTappedUnderACardTheAnnouncementsComingBackFromLevel29RasteriseNothing) {
   constexpr int kFramesIntoTheCard = 30;
   Screen::Resize(1218, 562);
@@ -795,6 +842,7 @@ TEST_F(BooksNoteOnTheRoadTest, AfterPlayWasTappedUnderACardTheAnnouncementsComin
   before.Disconnect();
   ASSERT_TRUE(teaserSpoke) << "the teaser is no longer told coming back from level 29: the test shows nothing";
   ASSERT_GT(made.frames, 0) << "the book announced nothing under her line";
+  EXPECT_EQ(made.layouts, 0);
   EXPECT_EQ(made.glyphs, 0);
   EXPECT_EQ(made.pictures, 0);
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
@@ -881,6 +929,236 @@ TEST_F(BooksNoteOnTheRoadTest, EachRowToldAsTheLobbyComesBackMakesOfTheNoteUnder
     }
   }
   EXPECT_GT(rows, 0);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// What the note's card shows: whose it is, by the VIP's picture, and while its count shows, the mission's words and
+// the number that it has counted to.
+struct CardShown {
+  std::string vip;
+  std::optional<std::pair<std::string, int64_t>> count;
+};
+
+std::optional<CardShown> CardRead(const SceneObject& note) {
+  constexpr std::string_view kPicture = "ui_collectionbook_hud_image_vip_";
+  if (!note.ActiveInHierarchy()) return std::nullopt;
+  CardShown card;
+  for (const Ref<Image>& image : note.GetComponentsInChildren<Image>()) {
+    if (image->sprite && image->sprite->name.starts_with(kPicture))
+      card.vip = image->sprite->name.substr(kPicture.size());
+  }
+  const Ref<SceneObject> mission = note.FindDescendant("Mission");
+  const std::vector<std::string> texts = NoteReads(note);
+  if (mission && mission->ActiveInHierarchy() && texts.size() >= 2) {
+    std::string digits;
+    for (const char c : texts[1].substr(0, texts[1].find('/')))
+      if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    card.count = std::pair{texts[0], digits.empty() ? int64_t{-1} : std::stoll(digits)};
+  }
+  return card;
+}
+
+// A quick player taps Play while the book counts up what level 28 moved. The card goes with the lobby: coming back
+// from level 29, the note tells each mission that moved since it was last told and each VIP to invite, whole and once,
+// one after the other, as it would have had the player waited. The card left under Play took up its count again
+// beside the next lobby's, which then grew in twice and read one VIP's mission with another's numbers; it took the
+// next mission with it, so that the trainer's count to level 30 was never shown, and its invitation came over
+// Politician's count, which stood at 7 of 10.
+TEST_F(BooksNoteOnTheRoadTest, ACardLeftAsPlayIsTappedUnderItIsNotTakenUpAgainByTheNextLobby) {
+  // Frames since the note first showed in the lobby before level 29: under Politician's count, as the trainer's card
+  // takes over from hers, and under the trainer's count.
+  const int taps[] = {30, 90, 150};
+  constexpr float kSameSize = 1e-4f;
+  for (const int tap : taps) {
+    SCOPED_TRACE(fmt::format("Play tapped {} frames into the announcements", tap));
+    Screen::Resize(1218, 562);
+    StartAt(game, 28, {.asOnTheRoad = true});
+    Play("play-to 29");
+    const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Note();
+    {
+      int frames = 0;
+      const EachFrameWatch count(game, [&] { frames += frames > 0 || note->ActiveInHierarchy(); });
+      ASSERT_TRUE(game.WaitUntil([&] { return frames >= tap; }, 10)) << "the book announced nothing";
+    }
+    ASSERT_TRUE(G::lobbyUI->collectionBookHud->Announces()) << "Play tapped after the announcements";
+    G::lobbyUI->OnPlayButtonPressed();
+    // What the next lobby has to tell, as its book shows, and each card as the note shows it, frame by frame.
+    bool played = false;
+    std::optional<std::vector<CollectionBookHUD::Announcement>> toTell;
+    struct Card {
+      std::string vip, mission;
+      std::vector<int64_t> counted;
+      std::vector<float> sizes;  // the note's, as it grows in and shrinks out
+    };
+    std::vector<Card> cards;
+    const EachFrameWatch watch(game, [&] {
+      played = played || G::sceneLoader->StageType == StageType::Level;
+      if (!played || G::sceneLoader->StageType != StageType::Lobby ||
+          !G::lobbyUI->collectionBookHud->Owner()->ActiveInHierarchy())
+        return;
+      if (!toTell) toTell = CollectionBookHUD::AnnouncementsToCome();
+      const std::optional<CardShown> read = CardRead(*note);
+      if (!read) return;
+      if (cards.empty() || cards.back().vip != read->vip) cards.push_back({read->vip});
+      Card& card = cards.back();
+      if (read->count && card.mission.empty()) card.mission = read->count->first;
+      if (read->count && read->count->first != card.mission) card.mission += " then " + read->count->first;
+      if (read->count && (card.counted.empty() || card.counted.back() != read->count->second))
+        card.counted.push_back(read->count->second);
+      card.sizes.push_back(note->LocalScale().x);
+    });
+    Play("play-to 30\nwait 12");
+    ASSERT_TRUE(toTell) << "the lobby never came back";
+    std::vector<std::string> expected, seen;
+    for (const CollectionBookHUD::Announcement& each : *toTell) {
+      const auto& vips = G::collectionBookManager->vipCachedInfo;
+      const auto vip = std::ranges::find(vips, each.vip, [](const VIPGeneralInfo& v) { return v.data().infoKey; });
+      ASSERT_NE(vip, vips.end());
+      const std::string mission =
+          VipMissionTexts::Requirement("Popup_VIPBook_Invitation_Detail_Requirement_", *vip->db);
+      expected.push_back(each.counts ? fmt::format("{}: {} from {} to {}", each.vip, mission, each.from, each.to)
+                                     : fmt::format("{}: invited", each.vip));
+    }
+    for (const Card& card : cards) {
+      // Grown in once and shrunk out once: a card taken up again grew in anew.
+      const auto shrinks = std::ranges::adjacent_find(card.sizes, [&](float a, float b) { return b < a - kSameSize; });
+      const bool grownOnce = std::ranges::adjacent_find(shrinks, card.sizes.end(), [&](float a, float b) {
+                               return b > a + kSameSize;
+                             }) == card.sizes.end();
+      const std::string grown = grownOnce ? "" : fmt::format(", grown {}", fmt::join(card.sizes, " "));
+      if (card.counted.empty()) {
+        seen.push_back(fmt::format("{}: invited{}", card.vip, grown));
+        continue;
+      }
+      const std::string counting =
+          std::ranges::is_sorted(card.counted) ? "" : fmt::format(", counting {}", fmt::join(card.counted, " "));
+      seen.push_back(fmt::format("{}: {} from {} to {}{}{}", card.vip, card.mission, card.counted.front(),
+                                 card.counted.back(), counting, grown));
+    }
+    ASSERT_GE(expected.size(), 2u) << "the next lobby tells too little: the test shows nothing";
+    EXPECT_EQ(seen, expected);
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// What the book's note shows in one frame: its labels in sight, its title first.
+std::vector<std::string> NoteShows(const SceneObject& note) {
+  std::vector<std::string> texts;
+  for (const Ref<Text>& label : note.GetComponentsInChildren<Text>()) {
+    if (label->Owner()->ActiveInHierarchy()) texts.push_back(label->GetText());
+  }
+  return texts;
+}
+
+// The number that a count has reached: 2010 of "2,010/5,000".
+int64_t CountedTo(const std::string& count) {
+  std::string digits;
+  for (const char c : count.substr(0, count.find('/'))) {
+    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+  }
+  return digits.empty() ? 0 : std::stoll(digits);
+}
+
+// Cards' words with their numbers left out: "Spend 5,000 2,540/5,000" reads "Spend # #/#".
+std::vector<std::string> Numberless(const std::vector<std::string>& cards) {
+  std::vector<std::string> words;
+  for (const std::string& card : cards) {
+    std::string read;
+    for (size_t at = 0; at < card.size(); ++at) {
+      const bool digit = std::isdigit(static_cast<unsigned char>(card[at]));
+      const bool inNumber = digit || (card[at] == ',' && !read.empty() && read.back() == '#');
+      if (!inNumber)
+        read += card[at];
+      else if (read.empty() || read.back() != '#')
+        read += '#';
+    }
+    words.push_back(read);
+  }
+  return words;
+}
+
+// What the book's note shows in turn in the lobby, frame by frame: each card's words as it leaves them, those before
+// the next level apart from those after it, and any count that runs beside another card's title or back.
+class NoteWatch {
+ public:
+  NoteWatch(DrivenGame& game, Ref<SceneObject> note) : note_(std::move(note)), watch_(game, [this] { Look(); }) {}
+  std::vector<std::string> before, after, faults;
+
+ private:
+  void Look() {
+    levelPlayed_ = levelPlayed_ || G::sceneLoader->StageType == StageType::Level;
+    if (G::sceneLoader->StageType != StageType::Lobby) return;
+    const std::vector<std::string> shows = note_->ActiveInHierarchy() ? NoteShows(*note_) : std::vector<std::string>{};
+    if (shows.empty() || shows == last_) return;
+    std::vector<std::string>& cards = levelPlayed_ ? after : before;
+    // A count runs up beside its own title, "2,010/5,000" under "Spend 5,000", and never back.
+    const bool sameCard = !last_.empty() && last_.front() == shows.front() && !cards.empty();
+    if (shows.size() > 1) {
+      const std::string& count = shows.back();
+      if (shows.front().find(count.substr(count.find('/') + 1)) == std::string::npos)
+        faults.push_back(fmt::format("{} under \"{}\"", count, shows.front()));
+      if (sameCard && last_.size() > 1 && CountedTo(last_.back()) > CountedTo(count))
+        faults.push_back(fmt::format("{} after {} under \"{}\"", count, last_.back(), shows.front()));
+    }
+    if (!sameCard) cards.emplace_back();
+    cards.back() = fmt::format("{}", fmt::join(shows, " "));
+    last_ = shows;
+  }
+
+  Ref<SceneObject> note_;
+  std::vector<std::string> last_;
+  bool levelPlayed_ = false;
+  EachFrameWatch watch_;
+};
+
+// A quick player taps Play while the book still announces what level 28 moved, at any moment of it: coming back from
+// level 29 the note announces what the level moved as on the road where nobody tapped, each VIP once, its count run
+// up to where its mission stands beside its own title, after the card that was left shown again whole, if it is. The
+// card left behind as Play was tapped once ran on beside the next lobby's: under Politician's card, her "Win 10
+// levels" showed 7/10 for one frame and then "New VIP!" for two seconds, and neither her 8/10 nor the trainer's
+// "Reach level 30" was shown; under the trainer's, "New VIP!" came before the new cards.
+TEST_F(BooksNoteOnTheRoadTest, AfterPlayWasTappedUnderACardTheNextLobbyAnnouncesWhatTheLevelMovedAsIfNobodyHadTapped) {
+  // Frames from the note's first showing in the lobby before level 29; none is the road where nobody taps.
+  const int taps[] = {0, 3, 30, 75, 100, 170};
+  std::optional<NoteWatch> asIfNobodyTapped;
+  for (const int tap : taps) {
+    SCOPED_TRACE(tap ? fmt::format("Play tapped {} frames into what level 28 moved", tap) : "nobody tapping");
+    Screen::Resize(1218, 562);
+    StartAt(game, 28, {.asOnTheRoad = true});
+    Play("play-to 29");
+    const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Note();
+    std::optional<NoteWatch> shown;
+    if (tap) {
+      int frames = 0;
+      const EachFrameWatch count(game, [&] { frames += frames > 0 || note->ActiveInHierarchy(); });
+      ASSERT_TRUE(game.WaitUntil([&] { return frames >= tap; }, 10)) << "the book announced nothing";
+      G::lobbyUI->OnPlayButtonPressed();
+      shown.emplace(game, note);
+    } else {
+      asIfNobodyTapped.emplace(game, note);
+    }
+    Play("play-to 30\nwait 12");
+    const NoteWatch& watched = tap ? *shown : *asIfNobodyTapped;
+    EXPECT_TRUE(watched.faults.empty()) << fmt::format("{}", fmt::join(watched.faults, "\n"));
+    if (!tap) {
+      ASSERT_GT(asIfNobodyTapped->after.size(), 2u) << "level 29 moves fewer missions: the test shows little";
+    } else {
+      // The cards left are shown again whole first, or not at all. The level is played anew, and what it spends may
+      // differ by a few coins.
+      std::vector<std::string> cards = Numberless(shown->after);
+      const std::vector<std::string> before = Numberless(asIfNobodyTapped->before),
+                                     after = Numberless(asIfNobodyTapped->after);
+      while (cards.size() > after.size() && std::ranges::find(before, cards.front()) != before.end())
+        cards.erase(cards.begin());
+      EXPECT_EQ(cards, after) << fmt::format("the note showed:\n{}", fmt::join(shown->after, "\n"));
+    }
+    shown.reset();
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
+  asIfNobodyTapped.reset();
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/motion/animation_player.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -45,6 +46,7 @@
 #include "support/game_test.h"
 #include "support/lesson_words.h"
 #include "support/what_windows_show.h"
+#include "ui/alerts/fade_screen.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/figure_portrait.h"
@@ -1102,6 +1104,71 @@ TEST_F(LessonOverAWindowAsTheTemplateWrapsIt, HerWordsAreLaidOutAtNoNarrowerWidt
   const float half = words->Size().x / 2;
   EXPECT_EQ(LayoutsAtTheWidth(words, half), 1) << "her words were laid out at half their width already";
   Zoq::Copy()->ChangeLanguage(LangSupport::EN);
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+class HerWordsOnTheRoad : public GameTest {};
+
+// Whether the cover between two stages still stands over the screen, whole or fading.
+bool UnderACover() {
+  return std::ranges::any_of(Scene::FindAll<FadeScreen>(),
+                             [](const Ref<FadeScreen>& cover) { return cover->Owner()->ActiveInHierarchy(); });
+}
+
+// As the collection book's note beside her swaps one VIP's mission for the next under the home's teaser, coming back
+// from level 29, her words stay where they stand: the note between its two cards, hidden for a frame as one clip ends
+// and the next begins, is one note for the player. In that frame they were placed over the lobby without it, 88 px to
+// the left at 1218 x 562 (153 px at 2436 x 1125, narrower and taller there), and back beside her the next frame, a
+// flash that the player sees once the cover has gone; and the hint to tap, placed anew beside them there, kept that
+// place for good. Nothing else moves in the lobby between the cards, so each card stands where the one before stood.
+TEST_F(HerWordsOnTheRoad, TheyStandNowhereForASingleFrameAsTheBooksNoteSwapsItsMission) {
+  constexpr int kFramesWatched = 300;
+  constexpr float kSamePlace = 1;
+  const auto same = [&](const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a && b ? glm::all(glm::lessThanEqual(glm::abs(a->min - b->min), Vec2(kSamePlace))) &&
+                        glm::all(glm::lessThanEqual(glm::abs(a->max - b->max), Vec2(kSamePlace)))
+                  : a.has_value() == b.has_value();
+  };
+  const auto text = [](const std::optional<Rect>& rect) { return rect ? RectText(*rect) : std::string("nowhere"); };
+  for (const auto& [width, height] : {std::pair{1218, 562}, {2436, 1125}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    StartAt(game, 29, {.asOnTheRoad = true});
+    Screen::Resize(width, height);
+    const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Note();
+    // Her words and the hint in each frame of her line, once nothing covers the lobby, and whether the note showed.
+    struct Seen {
+      std::optional<Rect> words, hint;
+      bool note = false;
+    };
+    std::vector<Seen> frames;
+    std::vector<std::string> cards;  // where each card stands once it has grown in
+    std::optional<Rect> card;
+    const EachFrameWatch watch(game, [&] {
+      if (G::tutorialService->ActiveTutorial != "home_decor_teaser" || UnderACover() || frames.size() >= kFramesWatched)
+        return;
+      frames.push_back({SpeakingBox(), LessonWords::HintToTap(), note->ActiveInHierarchy()});
+      const bool grown = note->ActiveInHierarchy() && std::abs(note->LocalScale().x - 1) < 1e-3f;
+      if (grown && !same(card, ScreenSpace::RectOf(note))) cards.push_back(text(card = ScreenSpace::RectOf(note)));
+    });
+    Play("play-to 30");
+    for (int frame = 0; frame < 2 * kFramesWatched && frames.size() < kFramesWatched; ++frame) game.Step();
+    ASSERT_EQ(frames.size(), size_t{kFramesWatched}) << "her line did not show for long";
+    std::vector<std::string> flashes, swaps;
+    for (size_t frame = 1; frame + 1 < frames.size(); ++frame) {
+      const Seen &before = frames[frame - 1], &now = frames[frame], &after = frames[frame + 1];
+      if (same(before.words, after.words) && !same(now.words, before.words))
+        flashes.push_back(fmt::format("frame {}: at {} between two at {}", frame, text(now.words), text(before.words)));
+      if (!before.note && now.note && !same(before.hint, now.hint))
+        swaps.push_back(fmt::format("frame {}: from {} to {}", frame, text(before.hint), text(now.hint)));
+    }
+    ASSERT_GE(std::ranges::count_if(frames, [](const Seen& seen) { return !seen.note; }), 1)
+        << "the note never swapped its card under her line: the test shows nothing";
+    EXPECT_TRUE(flashes.empty()) << fmt::format("her words stood elsewhere for a single frame:\n{}",
+                                                fmt::join(flashes, "\n"));
+    EXPECT_TRUE(swaps.empty()) << fmt::format("the hint moved as the note swapped its card:\n{}",
+                                              fmt::join(swaps, "\n"));
+    EXPECT_EQ(cards.size(), 1u) << fmt::format("the cards stood at {}", fmt::join(cards, ", "));
+  }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 

@@ -24,6 +24,7 @@
 #include "meta/saga/saga_map_window.h"
 #include "presentation/dialog/dialog_ui.h"
 #include "services/tracking/tracking_handler.h"
+#include "ui/hub/sights_of_many.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
@@ -108,6 +109,21 @@ void CollectionBookHUD::OnBookButtonPressed() {
   G::gameSupport->trackingHandler->TrackCollectionBookUIInteraction("tap", "ui_ContactBook", "");
 }
 
+// Where the note shows as it announces, read before this frame's motion, as a lesson reads it.
+void CollectionBookHUD::OnUpdate() {
+  const Ref<SceneObject> note = Note();
+  if (announcing_ == 0 || !note || !note->ActiveInHierarchy()) return;
+  noteShown_ = ScreenSpace::VisibleRectOf(note);
+  cardFired_ = false;
+}
+
+void CollectionBookHUD::OnDisabled() {
+  ++showings_;
+  noteShown_.reset();
+  cardFired_ = false;
+  UIView::OnDisabled();
+}
+
 Task<> CollectionBookHUD::WaitUntilShown() {
   co_await Until([weak = Ref<CollectionBookHUD>(this)] { return !weak || weak->Owner()->ActiveInHierarchy(); });
 }
@@ -147,8 +163,12 @@ void CollectionBookHUD::PlaceTheNote() {
   Vec2 to{right + gap, own.min.y};
   const Ref<SceneObject> play = G::lobbyUI ? G::lobbyUI->PlayButtonObject() : nullptr;
   const std::optional<Rect> playRect = play ? ScreenSpace::VisibleRectOf(play) : std::nullopt;
-  if (playRect && to.x + own.Width() + gap > playRect->min.x && right > book.max.x)
+  if (playRect && to.x + own.Width() + gap > playRect->min.x && right > book.max.x) {
+    // The card before, which this one follows, is in nobody's way.
+    const std::optional<Rect> before = std::exchange(noteShown_, std::nullopt);
     to = PlaceAboveTheRow(own, book, gap, playRect->min.x);
+    noteShown_ = before;
+  }
   const Ref<SceneObject> parent = note->Parent();
   const Vec2 by = ScreenSpace::ToLocal(parent, to) - ScreenSpace::ToLocal(parent, own.min);
   note->SetLocalPosition(at + Vec3(by, 0));
@@ -232,11 +252,28 @@ std::vector<CollectionBookHUD::Announcement> CollectionBookHUD::AnnouncementsToC
 
 Ref<SceneObject> CollectionBookHUD::Note() const { return Owner()->FindDescendant(kNote); }
 
-// The lobby left under a card, as Play tapped while the book counts, leaves that card's announcing waiting for a clip
-// that no longer plays: it announces nothing once the lobby is hidden or its queue has run, but what is in sight.
+// Once the lobby is hidden or its queue has run it announces nothing, but what is in sight.
 bool CollectionBookHUD::Announces() const {
   if (const Ref<SceneObject> note = Note(); note && note->ActiveInHierarchy()) return true;
   return announcing_ > 0 && Owner()->ActiveInHierarchy() && G::lobbyQueue && G::lobbyQueue->queueActive;
+}
+
+// Between two cards the note hides for a frame as one clip ends and the next begins (for two, as the counts give way
+// to the invitations), and stands there where the card before left it: the player sees one note swap its card. Read
+// as gone, a lesson's words beside it stood for that frame over the lobby without it, 88 px to the left at 1218 x 562,
+// and went back the next, and the hint to tap kept the place that it found there.
+std::optional<Rect> CollectionBookHUD::NoteInSight(SightsOfMany& sights) const {
+  const Ref<SceneObject> note = Note();
+  if (!note) return std::nullopt;
+  if (note->ActiveInHierarchy()) return sights.VisibleRectOf(note);
+  const bool betweenCards =
+      noteShown_ && Owner()->ActiveInHierarchy() && (cardFired_ || !AnnouncementsToCome().empty());
+  return betweenCards ? noteShown_ : std::nullopt;
+}
+
+void CollectionBookHUD::ShowCard(const char* trigger) {
+  cardFired_ = true;
+  SetTriggerUIAnim(trigger);
 }
 
 void CollectionBookHUD::FillAhead(const Announcement& announcement) {
@@ -270,12 +307,16 @@ BranchOpening CollectionBookHUD::AsAnnouncing(const Announcement& announcement) 
   return opening;
 }
 
-// The VIPs whose missions moved since the last visit, one after another.
+// The VIPs whose missions moved since the last visit, one after another. The lobby left under a card, as Play tapped
+// while the book counts, ends them: the card goes with the lobby, and the next one announces the missions that these
+// did not come to. Left waiting, the card took up its count again beside the next lobby's, which then read one VIP's
+// mission with another's numbers.
 Task<> CollectionBookHUD::CheckProgress() {
   co_await WaitUntilShown();
   const Ref<CollectionBookHUD> self(this);
   const Announcing announcing(self);
-  for (size_t i = 0; i < Book().vipCachedInfo.size() && self; ++i) {
+  const auto left = [self, showing = showings_] { return !self || self->showings_ != showing; };
+  for (size_t i = 0; i < Book().vipCachedInfo.size() && !left(); ++i) {
     const VIPGeneralInfo vip = Book().vipCachedInfo[i];
     const std::optional<Announcement> moved = MissionMoved(vip);
     if (!moved) continue;
@@ -289,38 +330,44 @@ Task<> CollectionBookHUD::CheckProgress() {
     allowBarProgress = false;
     PlaceTheNote();
     if (moved->invites) {
-      SetTriggerUIAnim(ANIM_TRIGGER_SHOW_PROGRESS_INVITE);
+      ShowCard(ANIM_TRIGGER_SHOW_PROGRESS_INVITE);
       data.hasShownInviteNotif = true;
     } else {
-      SetTriggerUIAnim(ANIM_TRIGGER_SHOW_PROGRESS);
+      ShowCard(ANIM_TRIGGER_SHOW_PROGRESS);
     }
     missionProgressBar->fillAmount = static_cast<float>(from) / static_cast<float>(requirement);
-    co_await Until([self] { return !self || self->allowBarProgress; });
-    if (!self) co_return;
+    co_await Until([self, left] { return left() || self->allowBarProgress; });
+    if (left()) co_return;
     const float toFill = static_cast<float>(to) / static_cast<float>(requirement);
     Tweens::Fill(missionProgressBar, toFill, kBarSeconds);
     Tweens::Value(self, static_cast<float>(from), static_cast<float>(to), kBarSeconds, [self, vip](float shown) {
       if (self) self->ShowMission(vip, static_cast<int64_t>(shown));
     });
     co_await Delay(kBarSeconds);
-    if (self) ShowMission(vip, to);
+    if (left()) co_return;
+    ShowMission(vip, to);
     co_await Frames(2);
-    if (self) co_await WaitUIAnimStateCorrect(ANIM_STATE_HIDE);
+    if (left()) co_return;
+    co_await WaitUIAnimStateCorrect(ANIM_STATE_HIDE);
   }
+  if (self && AnnouncementsToCome().empty()) noteShown_.reset();
 }
 
 Task<> CollectionBookHUD::CheckUnlockable() {
   co_await WaitUntilShown();
   const Ref<CollectionBookHUD> self(this);
   const Announcing announcing(self);
-  for (size_t i = 0; i < Book().vipCachedInfo.size() && self; ++i) {
+  const auto left = [self, showing = showings_] { return !self || self->showings_ != showing; };
+  for (size_t i = 0; i < Book().vipCachedInfo.size() && !left(); ++i) {
     if (!InviteDue(Book().vipCachedInfo[i])) continue;
     CollectionBookVIPData& data = Book().vipCachedInfo[i].data();
     data.hasShownInviteNotif = true;
     TrySetSprite(vipIcon, PictureOf(data.infoKey));
     PlaceTheNote();
-    SetTriggerUIAnim(ANIM_TRIGGER_SHOW_INVITE);
+    ShowCard(ANIM_TRIGGER_SHOW_INVITE);
     co_await Frames(2);
-    if (self) co_await WaitUIAnimStateCorrect(ANIM_STATE_HIDE);
+    if (left()) co_return;
+    co_await WaitUIAnimStateCorrect(ANIM_STATE_HIDE);
   }
+  if (self) noteShown_.reset();
 }

@@ -12,6 +12,7 @@
 
 class CustomButton;
 class Image;
+class SightsOfMany;
 class Text;
 
 class CollectionBookHUD : public UIView, public IAnimationEventReceiver {
@@ -44,6 +45,11 @@ class CollectionBookHUD : public UIView, public IAnimationEventReceiver {
   // Whether it is playing what moved since the last visit, from the first announcement to the end of the last, the
   // note hiding for a moment between two of them, while the lobby shows and its queue runs.
   bool Announces() const;
+  // Where the note stands for what keeps clear of it, as a lesson's words and the map's pins: where it shows, and
+  // between two of its cards, hidden for a frame or two as one goes and the next comes, where the last one left it.
+  std::optional<Rect> NoteInSight(SightsOfMany& sights) const;
+  // Which showing of the lobby this is: each hiding of the button ends one, and the announcements begun in it.
+  int Showing() const { return showings_; }
   // Fills the hidden note in as the announcement begins; its own beginning fills it in again before it shows.
   void FillAhead(const Announcement& announcement);
   // How the note, filled in for the one before or for itself, comes into sight as the announcement plays: its parts
@@ -51,7 +57,11 @@ class CollectionBookHUD : public UIView, public IAnimationEventReceiver {
   BranchOpening AsAnnouncing(const Announcement& announcement) const;
 
  private:
+  void OnUpdate() override;
+  void OnDisabled() override;
   Task<> WaitUntilShown();
+  // Fires a card's clip: the note shows it in this frame's motion.
+  void ShowCard(const char* trigger);
   void ShowMission(const struct VIPGeneralInfo& vip, int64_t shownValue);
   // Stands the note past whatever of the lobby's bottom row shows to the book's right, as the home's button.
   void PlaceTheNote();
@@ -71,6 +81,11 @@ class CollectionBookHUD : public UIView, public IAnimationEventReceiver {
   // What announces keeps it announcing while it does.
   class Announcing;
   int announcing_ = 0;
+  int showings_ = 0;
+  // Where the note last showed while the book announces in this showing, and whether a card is fired that it has yet
+  // to show: between two cards it stands there.
+  std::optional<Rect> noteShown_;
+  bool cardFired_ = false;
   bool allowBarProgress = false;
   std::optional<float> noteX_, noteY_;  // Where the template stands the note, beside the book.
 };

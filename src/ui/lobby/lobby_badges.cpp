@@ -42,7 +42,6 @@ namespace {
 constexpr size_t kBadgesInRow = 2;
 // Long enough for a finger already on its way to land: a tap within it on a badge just moved there opens nothing.
 constexpr float kSettleSeconds = 0.6f;
-constexpr const char* kBookAnnouncement = "Announcement";  // The book button's banner of a new VIP.
 
 bool Holds(const std::vector<Ref<HUDView>>& list, const Ref<HUDView>& badge) {
   return std::ranges::find(list, badge) != list.end();
@@ -172,8 +171,8 @@ std::vector<LobbyUI::MapCoverPlace> LobbyUI::MapCoverPlaces(SightsOfMany& sights
   // The endless level's badge stands beside the way in, over the map's lower edge.
   if (endlessLevelHUD) places.push_back({endlessLevelHUD->Owner(), sights.VisibleRectOf(endlessLevelHUD->Owner())});
   if (collectionBookHud) {
-    if (const auto announcement = collectionBookHud->Owner()->FindDescendant(kBookAnnouncement))
-      places.push_back({announcement, sights.VisibleRectOf(announcement), false});
+    if (const auto note = collectionBookHud->Note())
+      places.push_back({note, collectionBookHud->NoteInSight(sights), false});
   }
   // A tree or a pond half under Play reads as standing on it, so the map fades what lies under Play as it does under
   // a badge.
@@ -267,7 +266,12 @@ std::vector<Rect> LobbyUI::BottomRowInSight(SightsOfMany& sights) const {
   std::vector<Rect> buttons;
   if (const Ref<SceneObject> row = Owner()->FindDescendant("Buttons")) {
     for (const Ref<SceneObject>& button : row->Children()) {
-      if (const auto drawn = PicturesRectOf(button, sights, {.overLoops = true})) buttons.push_back(*drawn);
+      std::optional<Rect> drawn = PicturesRectOf(button, sights, {.overLoops = true});
+      // The book's note, hidden between two of its cards, still stands beside the book.
+      const bool book = collectionBookHud && collectionBookHud->Owner()->IsChildOf(button);
+      if (const auto note = drawn && book ? collectionBookHud->NoteInSight(sights) : std::nullopt)
+        drawn = Rect{glm::min(drawn->min, note->min), glm::max(drawn->max, note->max)};
+      if (drawn) buttons.push_back(*drawn);
     }
   }
   return buttons;

@@ -442,12 +442,14 @@ Task<bool> LobbyQueue::CheckCollectionBookProgress() {
   const bool unlocked = G::collectionBookManager->IsCollectionBookFeatureUnlocked();
   const bool ready = G::collectionBookManager->IsAssetsReady();
   if (!unlocked || !ready) co_return true;
+  const Ref<CollectionBookHUD> hud = G::lobbyUI->collectionBookHud;
+  // The book announces in the lobby's showing in which it is asked to: one left under it, as Play tapped while the
+  // book counts, ends its announcements, and the next showing announces what they did not come to.
+  const auto stillShowing = [hud, showing = hud ? hud->Showing() : 0] { return hud && hud->Showing() == showing; };
   const auto loader = G::uiRoot->LocationLoader.window;
   while (loader && loader->IsLoaderActive()) co_await NextFrame();
-  if (const Ref<CollectionBookHUD> hud = G::lobbyUI->collectionBookHud) {
-    co_await hud->CheckProgress();
-    co_await hud->CheckUnlockable();
-  }
+  if (stillShowing()) co_await hud->CheckProgress();
+  if (stillShowing()) co_await hud->CheckUnlockable();
   co_await NextFrame();
   co_return true;
 }
