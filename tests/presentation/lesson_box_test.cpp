@@ -1172,4 +1172,33 @@ TEST_F(HerWordsOnTheRoad, TheyStandNowhereForASingleFrameAsTheBooksNoteSwapsItsM
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// The hint to tap comes a moment into her line and shows first where it stands from then on: under the home's teaser,
+// coming back from level 29, it showed for one frame at the screen's foot, where the template puts it, before it
+// stood clear of her words, 211 px higher at 1218 x 562 and 700 px to the left at 2436 x 1125 in Japanese.
+TEST_F(HerWordsOnTheRoad, TheHintToTapShowsFirstWhereItStands) {
+  constexpr float kSamePlace = 1;
+  const struct Look {
+    const char* name;
+    LangSupport language;
+    int width, height;
+  } looks[] = {{"1218x562 en", LangSupport::EN, 1218, 562}, {"2436x1125 ja", LangSupport::JA, 2436, 1125}};
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.name);
+    StartAt(game, 29, {.asOnTheRoad = true});
+    Zoq::Copy()->ChangeLanguage(look.language);
+    Screen::Resize(look.width, look.height);
+    std::vector<Rect> shown;  // the hint in its first frames in sight
+    const EachFrameWatch watch(game, [&] {
+      if (G::tutorialService->ActiveTutorial != "home_decor_teaser" || shown.size() >= 2) return;
+      if (const std::optional<Rect> hint = LessonWords::HintToTap()) shown.push_back(*hint);
+    });
+    Play("play-to 30");
+    for (int frame = 0; frame < 600 && shown.size() < 2; ++frame) game.Step();
+    ASSERT_EQ(shown.size(), 2u) << "the hint to tap did not show under her line";
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(shown[0].min - shown[1].min), Vec2(kSamePlace))))
+        << "the hint showed first at " << RectText(shown[0]) << ", then at " << RectText(shown[1]);
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 }  // namespace

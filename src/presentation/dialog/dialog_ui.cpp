@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
 #include "framework/copy/copy_manager.h"
@@ -257,7 +258,11 @@ Task<> DialogUI::WaitForTapToContinue(CancellationToken token) {
   ShowHint(tapArea->ActiveSelf());  // A box that takes no taps must not ask for one.
 }
 
+// Shown as the frame begins, the hint is staged in this frame's update, before the frame's end lays out its pill: it is
+// laid out as it shows, or it is placed for an empty pill and shows for a frame at the screen's foot, where the
+// template puts it, before it stands clear of her words (211 px higher under the home's teaser at 1218 x 562).
 void DialogUI::ShowHint(bool show) {
   tapToContinue->SetActive(show);
   tapToContinuePointer->SetActive(show);
+  if (show) Layout::Rebuild(tapToContinue);
 }
