@@ -28,6 +28,11 @@ class Ahead final : public WindowInSlotAhead<SagaMapChestClaim, Shows, int> {
     return true;
   }
   BranchAhead::Opening HowItOpens() const override { return Window()->HowItOpens(); }
+  // Its button flies the chest's rewards to their counters as it closes, where its closing frames rasterised a
+  // picture or two of the flights and of their sparkles on the counters. The window of the level that the chest's
+  // flow opens then, with no rest between, is made first: its first frame would rasterise dozens.
+  std::vector<BranchToCome> Beside() override { return WindowsAhead::FlightsOfTheGifts(Shown().rewards); }
+  bool BesideAfterTheOthers() const override { return true; }
 
  private:
   Shows ShowsNow(const Ref<SagaMapChestClaim>& window) const override {

@@ -8,7 +8,6 @@
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_spa_location_claim.h"
 #include "meta/saga/saga_map_spa_view.h"
-#include "ui/animation/ui_animation_view.h"
 #include "ui/energy/energy_service.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
@@ -34,12 +33,7 @@ class Ahead final : public WindowInSlotAhead<SagaMapSpaLocationClaim, Shows, int
   // Its button flies the spa's gifts to their counters as it closes, under her line on the new spa, and they sparkle
   // on the counters as they land.
   std::vector<BranchToCome> Beside() override {
-    const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
-    if (!flights) return {};
-    std::vector<CurrencyType> gifts;
-    for (const CurrencyDisplayData& gift : Shown().claim.Currencies) gifts.push_back(gift.Currency.type);
-    std::vector<BranchToCome> beside = flights->FlightsAhead(gifts);
-    std::ranges::move(flights->LandingsAhead(gifts), std::back_inserter(beside));
+    std::vector<BranchToCome> beside = WindowsAhead::FlightsOfTheGifts(Shown().claim.Currencies);
     // Once it is claimed, the spa's pin leads to its upgrades, the lobby's note moves on to the spa after it, Play to
     // the spa's first level, and the lives that it gives count down. Her place under her line keeps clear of the pin's
     // panel as its first frames lay it out.

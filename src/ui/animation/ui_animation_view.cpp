@@ -331,12 +331,14 @@ bool UIAnimationView::InTheAir(int id) const {
   return std::ranges::find(AnimationPool, id, &DirectedCurrencyParticleHost::ID) != AnimationPool.end();
 }
 
-// A copy of a template plays as it is made: it is hidden at once, as a flight is once it has landed.
+// A copy of a template plays as it is made: it is hidden at once, as a flight is once it has landed. A counted flight,
+// as a booster's, flies as many particles as the reward counts, of one template whatever the count.
 std::vector<BranchToCome> UIAnimationView::FlightsAhead(std::span<const CurrencyType> types) {
+  constexpr int kOneParticle = 1;
   std::vector<BranchToCome> flights;
   for (const CurrencyType type : types) {
     const int id = ToInt(type);
-    const Ref<SceneObject> prefab = RouteOf(type, nullptr, kDefaultSpeed, 0).prefab;
+    const Ref<SceneObject> prefab = RouteOf(type, nullptr, kDefaultSpeed, kOneParticle).prefab;
     if (!prefab || InTheAir(id)) continue;
     const Ref<SceneObject> flight = TakeFromPool(id, prefab);
     TrySetActive(flight, false);

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "app/g.h"
+#include "commerce/currency/currency_display_data.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/branch_ahead.h"
 #include "engine/ui/text_shaper.h"
 #include "framework/copy/copy_manager.h"
 #include "framework/time_manager.h"
 #include "framework/zoq.h"
+#include "ui/animation/ui_animation_view.h"
+#include "ui/hub/ui_root.h"
 
 namespace {
 
@@ -33,21 +36,25 @@ struct Grounds {
 
 // The windows that come, in their order, and how far their work has gone: the one at `next` is filled in once
 // `filled`, and made ahead piece by piece once `begun`, as soon as its fill is done, and then what shows beside it, as
-// it said once it was made, up to `besides`.
+// it said once it was made, up to `besides`; once they all are, what shows beside those whose beside comes after the
+// others, the one at `last`.
 struct Round {
   Grounds grounds;
   std::vector<WindowAhead*> windows;
   std::vector<Ref<SceneObject>> branches;
   std::optional<std::vector<BranchToCome>> beside;
-  size_t next = 0, besides = 0;
+  size_t next = 0, besides = 0, last = 0;
   bool filled = false, begun = false;
   BranchAhead branch;
 
   // The window at `next` is to be filled in again, or the one after it.
   void RestartWindow() {
+    RestartBeside();
+    filled = begun = false;
+  }
+  void RestartBeside() {
     beside.reset();
     besides = 0;
-    filled = begun = false;
   }
 };
 Round ahead;
@@ -98,7 +105,7 @@ bool WindowsAhead::PrepareOne(std::span<WindowAhead* const> inTheOrderTheyCome) 
     ahead.grounds = now.grounds;
     ahead.windows = std::move(now.windows);
     ahead.branches = std::move(now.branches);
-    ahead.next = 0;
+    ahead.next = ahead.last = 0;
     ahead.RestartWindow();
   }
   for (; ahead.next < ahead.windows.size(); ++ahead.next, ahead.RestartWindow()) {
@@ -110,7 +117,22 @@ bool WindowsAhead::PrepareOne(std::span<WindowAhead* const> inTheOrderTheyCome) 
       return true;
     }
     if (!ahead.begun) return BeginOnceFilled(window);
+    if (ahead.branch.MakeOne() || (!window.BesideAfterTheOthers() && BeginBeside(window))) return true;
+  }
+  for (; ahead.last < ahead.windows.size(); ++ahead.last, ahead.RestartBeside()) {
+    WindowAhead& window = *ahead.windows[ahead.last];
+    if (!window.BesideAfterTheOthers()) continue;
     if (ahead.branch.MakeOne() || BeginBeside(window)) return true;
   }
   return false;
+}
+
+std::vector<BranchToCome> WindowsAhead::FlightsOfTheGifts(std::span<const CurrencyDisplayData> gifts) {
+  const Ref<UIAnimationView> flights = G::uiRoot->UIAnimationView.GetWindow();
+  if (!flights) return {};
+  std::vector<CurrencyType> types;
+  for (const CurrencyDisplayData& gift : gifts) types.push_back(gift.Currency.type);
+  std::vector<BranchToCome> beside = flights->FlightsAhead(types);
+  std::ranges::move(flights->LandingsAhead(types), std::back_inserter(beside));
+  return beside;
 }

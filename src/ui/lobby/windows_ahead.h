@@ -43,12 +43,16 @@ class WindowAhead {
   // What shows beside it as it goes, as the gifts that fly from it as it closes and sparkle on their counters as they
   // land, each as it will come into sight: made ahead after it, one after the other. Asked once it is made.
   virtual std::vector<BranchToCome> Beside() { return {}; }
+  // Whether what shows beside it is made only once the windows after it are: what shows as it closes, where a window
+  // after it opens as it closes with no rest between, whose first frame would make more.
+  virtual bool BesideAfterTheOthers() const { return false; }
 
  protected:
   ~WindowAhead() = default;
 };
 
 class LobbyUI;
+struct CurrencyDisplayData;
 
 // A window that one slot of the interface's root (UIRoot, which the kind's file includes) holds, as most that the
 // lobby brings are, for what the lobby says comes next (the level whose window Play brings, the spa whose claim comes),
@@ -105,5 +109,9 @@ namespace WindowsAhead {
 // One piece of work: a window filled in, laid out, read, or some of what it draws made, for the first of those that
 // come whose work is not done. True where it did any, as a frame of rest then has its work.
 bool PrepareOne(std::span<WindowAhead* const> inTheOrderTheyCome);
+
+// What shows beside a claim's window as it closes: its gifts flying to their counters, and sparkling on them as they
+// land.
+std::vector<BranchToCome> FlightsOfTheGifts(std::span<const CurrencyDisplayData> gifts);
 
 }  // namespace WindowsAhead

@@ -11,13 +11,16 @@
 #include <fmt/ranges.h>
 
 #include "commerce/currency/player_currency_service.h"
+#include "data/config/game_config.h"
 #include "data/save/user_data.h"
 #include "drive/lessons_told.h"
+#include "drive/on_screen.h"
 #include "drive/start_at.h"
 #include "engine/core/json.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/host/screenshot.h"
+#include "engine/input/input.h"
 #include "engine/ui/glyph_cache.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -32,9 +35,11 @@
 #include "support/game_test.h"
 #include "support/parts_shown.h"
 #include "support/windows_made_ahead.h"
+#include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
 #include "ui/lobby/window_templates_ahead.h"
+#include "ui/prelevel/pre_level_window_adapter.h"
 
 namespace {
 
@@ -83,6 +88,31 @@ class MapChestClaimAheadTest : public MapClaimAheadTest {
         MadeAsItOpens([chest] { Detach(G::sagaMapHandler->TryMapChestClaimFlow(chest)); }, kFramesUntilAtRest);
     EXPECT_TRUE(G::uiRoot->MapChestClaim.IsOpen()) << "the claim never opened";
     return made;
+  }
+  // The pictures that the claim's closing frames rasterise as they draw, each frame drawn, from the tap on its button
+  // until its rewards have flown to their counters and sparkled on them, and the chest's flow brings the window of the
+  // level after it, which is Play's; the lobby's rests meanwhile make that window ahead. The map behind, which moves on
+  // to the pins that the claim opens, is left out. So are the counters' texts: the flights draw none, and the counters
+  // count up to what the claim paid, laying out a number a frame and rasterising the digits that they have not drawn
+  // yet at their size, the count's own work.
+  int64_t PicturesAsTheClaimCloses() {
+    constexpr int kFramesUntilLanded = 150;
+    int64_t drawn = 0;
+    const std::optional<Vec2> claim = OnScreen::TouchPoint(OnScreen::Find("MapChestClaim/claimButton"));
+    if (!claim) throw std::runtime_error("the claim's button cannot be tapped");
+    Input::InjectPointerDown(*claim);
+    Input::InjectPointerUp(*claim);
+    G::sagaMapWindow->Owner()->SetActive(false);
+    for (int frame = 0; frame < kFramesUntilLanded && !G::uiRoot->PreLevelAdapterUI.IsOpen(); ++frame) {
+      game.Step();
+      const int64_t before = Sprite::PicturesRasterised();
+      DrawOffscreen();
+      drawn += Sprite::PicturesRasterised() - before;
+    }
+    EXPECT_FALSE(G::uiRoot->MapChestClaim.IsOpen()) << "the claim never closed";
+    EXPECT_FALSE(G::uiRoot->UIAnimationView.GetWindow()->HasFlightsInTheAir()) << "the rewards are still flying";
+    G::sagaMapWindow->Owner()->SetActive(true);
+    return drawn;
   }
   // The lobby at the first chest has rested in that language on that screen, what it showed drawn as a player's game
   // draws it.
@@ -181,22 +211,25 @@ TEST_F(MapChestClaimAheadTest, TheFillLeavesNothingThatThePlayerOrHerSaveCouldTe
   EXPECT_FALSE(G::tutorialAgentRegistry->IsOpenForAny(SagaMapChestClaim::windowAddress)) << "the lessons see it open";
 }
 
+// The looks that the lobby rests in at the full chest, and a change of one of them a second before the claim.
+struct RestingLook {
+  const char* look;
+  LangSupport language;
+  Vec2 screen;
+  std::function<void()> change = [] {};
+};
+const RestingLook kRestingLooks[] = {
+    {"in English at 1218x562", LangSupport::EN, {1218, 562}},
+    {"in Japanese at 2436x1125", LangSupport::JA, {2436, 1125}},
+    {"in French, the screen turned since", LangSupport::FR, {2436, 1125}, [] { Screen::Resize(1024, 768); }},
+    {"Japanese chosen since", LangSupport::EN, {1218, 562}, [] { Zoq::Copy()->ChangeLanguage(LangSupport::JA); }},
+};
+
 // After a rest at the full chest, the claim's window opens at the tap on the chest on its texts laid out and its
 // pictures and glyphs made, in each look and after a change of it, a second before: until it rests, its frames lay out
 // and rasterise nothing, where its first laid out 6 texts and rasterised 10 to 19 glyphs and 3 pictures.
 TEST_F(MapChestClaimAheadTest, TheClaimOpensAfterARestOnWhatItDrawsMadeAhead) {
-  const struct {
-    const char* look;
-    LangSupport language;
-    Vec2 screen;
-    std::function<void()> change = [] {};
-  } rows[] = {
-      {"in English at 1218x562", LangSupport::EN, {1218, 562}},
-      {"in Japanese at 2436x1125", LangSupport::JA, {2436, 1125}},
-      {"in French, the screen turned since", LangSupport::FR, {2436, 1125}, [] { Screen::Resize(1024, 768); }},
-      {"Japanese chosen since", LangSupport::EN, {1218, 562}, [] { Zoq::Copy()->ChangeLanguage(LangSupport::JA); }},
-  };
-  for (const auto& row : rows) {
+  for (const RestingLook& row : kRestingLooks) {
     SCOPED_TRACE(row.look);
     const int chest = RestAtTheFirstChest(row.language, row.screen);
     ASSERT_FALSE(RewardsListed().empty()) << "nothing was filled ahead";
@@ -210,8 +243,26 @@ TEST_F(MapChestClaimAheadTest, TheClaimOpensAfterARestOnWhatItDrawsMadeAhead) {
   }
 }
 
+// And it closes on its rewards' flights made ahead with it: their particles, the booster's among them, and their
+// sparkles on the counters as they land, where its closing frames rasterised 4 pictures, one or two a frame.
+TEST_F(MapChestClaimAheadTest, TheClaimClosesAfterARestOnItsRewardsFlightsMadeAhead) {
+  for (const RestingLook& row : kRestingLooks) {
+    SCOPED_TRACE(row.look);
+    const int chest = RestAtTheFirstChest(row.language, row.screen);
+    const Connection drawing = DrawEveryEighthFrame();
+    row.change();
+    Play("wait 1");
+    DrawOffscreen();
+    drawing.Disconnect();
+    MadeAsTheClaimOpens(chest);
+    EXPECT_EQ(PicturesAsTheClaimCloses(), 0);
+    EndTheGame();
+  }
+}
+
 // Claimed since the fill, the chest before leaves the next one full: the next rest fills the window in again for that
-// one, with its rewards, and its opening lists them as one filled in as it opens does, on what was made for them.
+// one, with its rewards, and its opening lists them as one filled in as it opens does, on what was made for them, and
+// its closing flies them on what was made for their flights.
 TEST_F(MapChestClaimAheadTest, ARestAfterTheChestBeforeIsClaimedFillsTheClaimInForTheNextChest) {
   const Connection drawing = DrawEveryEighthFrame();
   StartAt(game, kLateLevel);
@@ -241,6 +292,40 @@ TEST_F(MapChestClaimAheadTest, ARestAfterTheChestBeforeIsClaimedFillsTheClaimInF
   EXPECT_NE(next, first) << "the fill was not redone for the next chest";
   EXPECT_EQ(MadeAsTheClaimOpens(chest + 1).Said(), FramesMade{}.Said());
   EXPECT_EQ(RewardsListed(), next) << "the claim lists what was not filled ahead";
+  EXPECT_EQ(PicturesAsTheClaimCloses(), 0) << "the flights of the next chest's rewards were not made ahead";
+}
+
+// The chest's flow opens the window of the level after it as the claim closes, with no rest between: where the upgrades
+// fill it, its first frames rasterised 42 pictures on a screen that never showed it, after a second's rest that made
+// the claim's flights first. That window is made before them, and its first frames rasterise no picture, as before the
+// flights were made ahead at all. (They lay out 11 texts and rasterise 2 glyphs either way, as they did before.)
+TEST_F(MapChestClaimAheadTest, TheLevelsWindowThatTheChestsFlowOpensIsMadeBeforeTheRewardsFlights) {
+  constexpr float kSecondsOfRest = 1;
+  constexpr int kFramesOpen = 10;
+  const Connection drawing = DrawEveryEighthFrame();
+  const int chest = AtTheFirstChest();
+  G::gameConfig->abTestConfig.preLevelUpgradeFlag = true;
+  Zoq::Copy()->ChangeLanguage(LangSupport::EN);
+  Screen::Resize(2436, 1125);
+  Play(fmt::format("wait {}", kSecondsOfRest));
+  drawing.Disconnect();
+  MadeAsTheClaimOpens(chest);
+  const Connection each = game.afterFrame.Add([] { DrawOffscreen(); });
+  Play("tap MapChestClaim/claimButton\nuntil-gone MapChestClaim");
+  int open = 0;
+  FramesMade made;
+  for (int frame = 0; frame < 600 && open < kFramesOpen; ++frame) {
+    G::sagaMapWindow->Owner()->SetActive(false);
+    const FramesMade before = FramesMade::SoFar();
+    game.Step();
+    if (G::uiRoot->PreLevelAdapterUI.IsOpen() && open++ < kFramesOpen) {
+      const FramesMade frameMade = FramesMade::SoFar() - before;
+      made = {made.layouts + frameMade.layouts, made.glyphs + frameMade.glyphs, made.pictures + frameMade.pictures};
+    }
+  }
+  G::sagaMapWindow->Owner()->SetActive(true);
+  EXPECT_EQ(open, kFramesOpen) << "the level's window never came";
+  EXPECT_EQ(made.pictures, 0) << made.Said();
 }
 
 }  // namespace
