@@ -3,10 +3,12 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
@@ -23,6 +25,15 @@ struct FramesMade {
   }
   std::string Said() const { return fmt::format("{} layouts, {} glyphs, {} pictures", layouts, glyphs, pictures); }
 };
+
+// Two openings of a window, one on what was filled ahead and one on another fill or none, held to show and tell the
+// same: what they showed, what the open window told and what its claim paid, each as it says it.
+template <class Shown, class Told>
+void ExpectOpenedTheSame(const std::tuple<Shown, Told, Told>& ahead, const std::tuple<Shown, Told, Told>& other) {
+  EXPECT_THAT(std::get<0>(ahead), testing::ContainerEq(std::get<0>(other)));
+  EXPECT_EQ(std::get<1>(ahead).Said(), std::get<1>(other).Said()) << "what the open window tells";
+  EXPECT_EQ(std::get<2>(ahead).Said(), std::get<2>(other).Said()) << "what its claim paid";
+}
 
 // What the lobby's rest would do, all at once: the windows that come copied, then filled in and made ahead piece by
 // piece. The pieces done.

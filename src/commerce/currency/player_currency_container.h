@@ -11,6 +11,8 @@ struct PlayerCurrencyContainer {
   std::vector<PlayerCurrency> Items;
   FIELDS(Type, SubType, Items)
 
+  bool operator==(const PlayerCurrencyContainer&) const = default;
+
   int64_t Amount() const {
     int64_t total = 0;
     for (const PlayerCurrency& item : Items) total += item.count;

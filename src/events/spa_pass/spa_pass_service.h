@@ -30,6 +30,8 @@ struct SpaPassSimpleEntryViewData {
   DisplayType Display = DisplayType::None;
   std::optional<PlayerCurrencyContainer> Reward;
   int32_t SagaMapId = 1;
+
+  bool operator==(const SpaPassSimpleEntryViewData&) const = default;
 };
 
 // One tier row of the window.
@@ -41,6 +43,8 @@ struct SpaPassEntryViewData {
   bool IsPremium = false;
   int32_t Level = 0;
   DisplayType Type = DisplayType::None;
+
+  bool operator==(const SpaPassEntryViewData&) const = default;
 };
 
 // Display values that trail the real progress until the badge or the window has animated up to it. Not saved.

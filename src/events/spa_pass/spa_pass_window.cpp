@@ -25,7 +25,13 @@ std::string PointsText(int points, int needed) { return fmt::format("{}/{}", poi
 
 float Fill(int points, int needed) { return needed == 0 ? 1.0f : static_cast<float>(points) / needed; }
 
+TimeSpan TimeLeftUntil(DateTime endTime) { return endTime - G::time->NowDateTime(); }
+
 }  // namespace
+
+std::string SpaPassWindow::TimeLeftText(DateTime endTime) {
+  return ToPrettySimpleTime(std::max(TimeLeftUntil(endTime), TimeSpan{}));
+}
 
 void SpaPassWindow::OnCreated() {
   closeButton->onClick.Add(this, &SpaPassWindow::OnCloseButton);
@@ -36,12 +42,16 @@ void SpaPassWindow::OnCreated() {
 Task<> SpaPassWindow::SetUp() {
   ++G::userData->PlayerSpecialEvents.SpaPass.SpaPassShownTimes;
   animatingProgress = false;
+  ReadLabels();
+  co_return;
+}
+
+void SpaPassWindow::ReadLabels() {
   titleText->SetCopyKey("Popup_SpaPass_Title");
   paidPassLabelText->SetCopyKey("Popup_SpaPass_Title_Button_Pass");
   activateTagText->SetCopyKey("Popup_SpaPass_Button_Pass_Activate");
   freePassLabelText->SetCopyKey("Popup_SpaPass_Button_Pass_Free");
   completedPanelText->SetCopyKey("Popup_SpaPass_Desc_Complete");
-  co_return;
 }
 
 Task<bool> SpaPassWindow::Show() {
@@ -74,12 +84,20 @@ void SpaPassWindow::OnSpaPassUpdated() {
   if (scrollerInited) pooledScroller->RefreshData();
 }
 
-Task<> SpaPassWindow::UpdateAllVisuals() {
+Task<> SpaPassWindow::UpdateAllVisuals() { return FillHeaderAndRows(true); }
+
+Task<> SpaPassWindow::FillAsGrownIn() { return FillHeaderAndRows(false); }
+
+Task<> SpaPassWindow::FillHeaderAndRows(bool timerRuns) {
   const Ref<SpaPassWindow> self(this);
   focusIndex = 0;
   UpdateHeaderVisuals();
   UpdateEntries();
-  TryStartTimer();
+  if (timerRuns) {
+    TryStartTimer();
+  } else {
+    timerText->SetText(TimeLeftText(Pass().GetSpaPassEndTime()));
+  }
   if (!scrollerInited) {
     co_await pooledScroller->Initialize(this);
     if (!self->IsAlive()) co_return;
@@ -122,11 +140,11 @@ void SpaPassWindow::ResetTimerUpdate() {
 
 Task<> SpaPassWindow::UpdateTimer(DateTime endTime, CancellationToken token) {
   const Ref<SpaPassWindow> self(this);
-  const auto left = [endTime] { return endTime - G::time->NowDateTime(); };
+  const auto left = [endTime] { return TimeLeftUntil(endTime); };
   timerText->SetText(ToPrettySimpleTime(left()));
   if (left() < TimeSpan{}) co_return;
   while (!token.IsCancelled() && self->IsAlive()) {
-    timerText->SetText(ToPrettySimpleTime(std::max(left(), TimeSpan{})));
+    timerText->SetText(TimeLeftText(endTime));
     if (left() < TimeSpan{}) {
       OnCloseButton();
       co_return;

@@ -23,7 +23,18 @@ class SpaPassWindow : public UIPopup,
   static constexpr const char* tutorialRewardFree = "ui/spaPass/reward_free";
   static constexpr const char* tutorialRewardPaid = "ui/spaPass/reward_paid";
 
+  // Counts a showing and reads its labels.
   Task<> SetUp();
+  // Reads its labels, as each set-up does, and counts nothing: a copy filled in so, hidden, opens as a copy just made
+  // does, its header and rows as its template stands until it has grown in.
+  void ReadLabels();
+  // Fills in its header and its rows as its opening does once it has grown in, with its time left as it reads now, and
+  // starts nothing: no timer, no count up to the pass's points, no lesson's sight of it. The lobby fills a copy of its
+  // own so while it waits before the window comes, to make ahead what those frames draw. Ends once its rows are listed,
+  // a frame on.
+  Task<> FillAsGrownIn();
+  // What its timer reads: the time left until then, or none once it has run out.
+  static std::string TimeLeftText(DateTime endTime);
   Task<bool> Show() override;
   Task<bool> Hide() override;
   void OnEventBundlePurchase() { Detach(UpdateAllVisuals()); }
@@ -66,6 +77,8 @@ class SpaPassWindow : public UIPopup,
 
  private:
   Task<> UpdateAllVisuals();
+  // What UpdateAllVisuals and FillAsGrownIn share: the header and the rows filled in, the rows then listed.
+  Task<> FillHeaderAndRows(bool timerRuns);
   void UpdateHeaderVisuals();
   void UpdateEntries();
   void TryStartTimer();

@@ -472,6 +472,15 @@ std::optional<LevelInfoData> TutorialService::LevelPointedAtNext() const {
   return std::nullopt;
 }
 
+bool TutorialService::IsDue(TutorialType type) const {
+  const AskingAhead asking(askingAhead_);
+  for (const Ref<TutorialActions>& lesson : G::dbService->tutorialActions) {
+    if (lesson && lesson->type == type)
+      return MayYetBeTold(*lesson) && CanStartTutorial(lesson->tutorial, lesson, false);
+  }
+  return false;
+}
+
 bool TutorialService::IsChestTutorialActive() const {
   if (!Saved().HasTutorial(TutorialType::MapChest, false) && CanShowMapChestTutorial()) return true;
   return !Saved().HasTutorial(TutorialType::NextMap, true) &&

@@ -65,6 +65,9 @@ class TutorialService {
   // the window that her finger's tap brings is that level's. None where that lesson points at no level's pin. Asking
   // the rules here opens and refreshes nothing.
   std::optional<LevelInfoData> LevelPointedAtNext() const;
+  // Whether the lobby's pass would tell that lesson as things stand: it is yet to be told, and its rule holds. Asking
+  // the rule here opens and refreshes nothing.
+  bool IsDue(TutorialType lesson) const;
   // Has the dialog's words keep clear of the element at that address, once it is there, until the token is cancelled.
   static Task<> AimTheWordsAt(std::string address, CancellationToken token);
 

@@ -365,6 +365,11 @@ std::optional<int> LobbyUI::ChestWhoseClaimComesNext() const {
   return next;
 }
 
+std::optional<int64_t> LobbyUI::SpaPassWhoseWindowComesNext() const {
+  if (!G::tutorialService->IsDue(TutorialType::SpaPassIntro)) return std::nullopt;
+  return G::userData->PlayerSpecialEvents.SpaPass.Id;
+}
+
 Task<> LobbyUI::RunPlayButton() {
   SagaMapService& saga = *G::sagaMapService;
   if (currState == LobbyState::TimeLimitedSpa) {

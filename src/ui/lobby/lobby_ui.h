@@ -103,6 +103,9 @@ class LobbyUI : public UIView, public ITutorialBindingAgent {
   // it before any level or spa of the map. None where no chest is full, or the full one stands for the next spa, which
   // is claimed without a window.
   std::optional<int> ChestWhoseClaimComesNext() const;
+  // The spa pass whose window the lobby brings next as things stand: the pass whose lesson is due, the lesson whose
+  // rule opens the window as the lobby's pass begins it. None otherwise.
+  std::optional<int64_t> SpaPassWhoseWindowComesNext() const;
   bool IsPlayButtonReminderShown() const { return playButtonReminderShown; }
   // What the Play button draws, which the words of a lesson keep clear of.
   Ref<SceneObject> PlayButtonObject() const;

@@ -19,6 +19,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/texture_atlas.h"
 #include "engine/scene/resting_scale.h"
+#include "events/spa_pass/spa_pass_window_ahead.h"
 #include "framework/zoq.h"
 #include "meta/collection_book/collection_book_note_ahead.h"
 #include "meta/collection_book/collection_book_popup.h"
@@ -136,10 +137,11 @@ bool IsPart(std::string_view name) {
 bool WindowTemplatesAhead::BuiltThisFrame() { return builtInFrame == Frame::Count(); }
 
 // A full chest's claim comes before the claim of the new spa that its keys earn, and that before the window of the
-// level that their flow opens after them.
+// level that their flow opens after them. The lobby's lessons come before Play, and the spa pass's window with its
+// lesson.
 bool WindowTemplatesAhead::FillWindowsAhead() {
   WindowAhead* const inTheOrderTheyCome[] = {&MapChestClaimAhead::Window(), &SpaClaimWindowAhead::Window(),
-                                             &PreLevelWindowAhead::Window()};
+                                             &SpaPassWindowAhead::Window(), &PreLevelWindowAhead::Window()};
   return WindowsAhead::PrepareOne(inTheOrderTheyCome);
 }
 

@@ -180,14 +180,11 @@ TEST_F(MapChestClaimAheadTest, AClaimFilledAheadOpensAsOneNeverFilledOrFilledFor
       EndTheGame();
       return std::tuple(shown, toldAtRest, toldAfter);
     };
-    const auto [ahead, restingAhead, claimedAhead] = opened(Found::FilledForItsChest);
-    EXPECT_EQ(claimedAhead.claimed, 1) << "the chest was not claimed";
+    const auto ahead = opened(Found::FilledForItsChest);
+    EXPECT_EQ(std::get<2>(ahead).claimed, 1) << "the chest was not claimed";
     for (const Found other : {Found::FilledForAnother, Found::NeverFilled}) {
       SCOPED_TRACE(other == Found::NeverFilled ? "never filled" : "filled for another chest");
-      const auto [cold, restingCold, claimedCold] = opened(other);
-      EXPECT_THAT(ahead, testing::ContainerEq(cold));
-      EXPECT_EQ(restingAhead.Said(), restingCold.Said()) << "what the open window tells";
-      EXPECT_EQ(claimedAhead.Said(), claimedCold.Said()) << "what its claim paid";
+      ExpectOpenedTheSame(ahead, opened(other));
     }
   }
 }
