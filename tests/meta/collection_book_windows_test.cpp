@@ -848,6 +848,49 @@ TEST_F(BooksNoteOnTheRoadTest, AfterPlayWasTappedUnderACardTheAnnouncementsComin
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// Coming back from level 26 no lesson speaks: the lobby waits under the loading cover and then under the book's
+// cards, as Play's window, filled in anew for level 27, and the rest are made meanwhile, and the book counts up its
+// VIPs' missions one card after the other. What the level's result waited for is made for all of them, and what is
+// made in the lobby's waits meanwhile leaves it to them: no card rasterises anything in its frames, where the
+// trainer's count rasterised the glyphs that Play's window let go of at 2436 x 1125. The cards of the lobby that the
+// game boots into, before the level, are no level's and are not counted.
+TEST_F(BooksNoteOnTheRoadTest, TheAnnouncementsComingBackFromLevel26RasteriseNothingInTheirFrames) {
+  const struct {
+    int width, height;
+    LangSupport language;
+  } looks[] = {{1218, 562, LangSupport::EN}, {2436, 1125, LangSupport::JA}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(fmt::format("{}x{} in language {}", look.width, look.height, static_cast<int>(look.language)));
+    Screen::Resize(look.width, look.height);
+    StartAt(game, 26, {.asOnTheRoad = true});
+    Zoq::Copy()->ChangeLanguage(look.language);
+    MadeUnderTheNote made;
+    bool waitedUnderACard = false, backFromTheLevel = false;
+    const EachFrameWatch watch(game, [&] {
+      backFromTheLevel = backFromTheLevel || G::sceneLoader->StageType == StageType::Level;
+      if (G::sceneLoader->StageType != StageType::Lobby || !G::lobbyUI || !G::lobbyUI->collectionBookHud) return;
+      const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Owner()->FindDescendant("Announcement");
+      if (backFromTheLevel && note && note->ActiveInHierarchy()) {
+        waitedUnderACard = waitedUnderACard || WindowTemplatesAhead::LobbyWaits();
+        const auto [glyphs, pictures] = GlyphsAndPicturesLeftToMake(*note);
+        ++made.frames;
+        made.glyphs += glyphs, made.pictures += pictures;
+        if (glyphs || pictures)
+          made.making.push_back(
+              fmt::format("frame {} of the note: {} glyphs, {} pictures", made.frames, glyphs, pictures));
+      }
+      DrawOffscreen();
+    });
+    Play("play-to 27\nwait 12");
+    ASSERT_GT(made.frames, 0) << "the book announced nothing";
+    ASSERT_TRUE(waitedUnderACard) << "the lobby never waited under the cards: the test shows nothing";
+    EXPECT_EQ(made.glyphs + made.pictures, 0) << fmt::format("{}", fmt::join(made.making, "\n"));
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 // What the frames under a lesson's line make of the book's note, from the lesson's start on, each frame drawn as a
 // player's game draws it: its texts laid out in the frames in which its labels changed, and what its drawing still had
 // to rasterise.

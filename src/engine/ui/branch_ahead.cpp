@@ -12,7 +12,7 @@
 
 void BranchAhead::Begin(Ref<SceneObject> branch, Opening opening) {
   // What was made for what it showed before and not drawn since is no longer to come.
-  LetGoOfGlyphsAheadMeanwhile();
+  LetGoOfGlyphsAheadMeanwhile(glyphs_);
   BeginAfter(std::move(branch), std::move(opening));
 }
 
@@ -110,12 +110,11 @@ bool BranchAhead::MakeGlyphs() {
     const int most = kGlyphsEachPiece - made;
     if (nextLabel_ < drawn_.labels.size()) {
       const DrawRehearsal::Label& label = drawn_.labels[nextLabel_];
-      if (label.text) made += label.text->MakeGlyphsAhead(label.pixelsPerUnit, most, GlyphsAhead::Meanwhile);
+      if (label.text) made += label.text->MakeGlyphsAhead(label.pixelsPerUnit, most, glyphs_);
     } else {
       const LabelLater& later = later_[nextLabel_ - drawn_.labels.size()];
       if (later.label.text && later.label.text->IsAlive()) {
-        made +=
-            later.label.text->MakeGlyphsAheadAs(later.text, later.label.pixelsPerUnit, most, GlyphsAhead::Meanwhile);
+        made += later.label.text->MakeGlyphsAheadAs(later.text, later.label.pixelsPerUnit, most, glyphs_);
       }
     }
     if (made < kGlyphsEachPiece) ++nextLabel_;

@@ -12,6 +12,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/glyphs_ahead.h"
 
 class Image;
 class Sprite;
@@ -58,8 +59,12 @@ class BranchAhead {
  public:
   using Opening = BranchOpening;
 
+  // Its glyphs are made meanwhile as that maker's, of a few that make ahead beside one another, each letting go only
+  // of its own.
+  explicit BranchAhead(GlyphsAhead glyphs = GlyphsAhead::Meanwhile) : glyphs_(glyphs) {}
+
   // Begins again for the branch as it stands now, to open so. The pictures made for it before stay made; its glyphs
-  // not drawn since are let go.
+  // not drawn since are let go, but for those that another maker made too.
   void Begin(Ref<SceneObject> branch, Opening opening = {});
   // Begins as Begin does for a branch that comes after the one before, whose glyphs made ahead stay for it.
   void BeginAfter(Ref<SceneObject> branch, Opening opening = {});
@@ -89,6 +94,7 @@ class BranchAhead {
   void ReadTextsLater();
   void ReadPicturesLater();
 
+  GlyphsAhead glyphs_;
   Ref<SceneObject> branch_;
   Opening opening_;
   Step step_ = Step::Done;

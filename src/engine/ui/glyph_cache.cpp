@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/frame.h"
@@ -40,23 +41,29 @@ std::map<Key, Entry> entries;
 std::map<Key, Wanted> wanted;
 std::map<Key, Made> made;
 // Those made while the game rested, for the frames that will draw them, each with the last walk over what is to come
-// that asked for it.
+// that asked for it, or, made meanwhile, the makers that asked for it, one bit each.
 struct Ahead {
   Made picture;
   int64_t walk = 0;
+  uint32_t heldBy = 0;
 };
 std::map<Key, Ahead> ahead;
 int64_t walkNow = 0;
 int64_t rasterised = 0;
 const ResetHook kReset = ResetHook::For(entries, wanted, made, ahead, walkNow);
 
-// Enough for a few lines of words in any script; and beside them, room of its own for a window's words made meanwhile.
+// Enough for a few lines of words in any script; and beside them, room of its own for a window's words made meanwhile,
+// for each maker.
 constexpr size_t kMostAhead = 400, kMostMeanwhile = 160;
 // The walk of those made meanwhile, which no walk over what is to come is.
 constexpr int64_t kMeanwhile = -1;
 
-size_t KeptMeanwhile() {
-  return static_cast<size_t>(std::ranges::count(ahead, kMeanwhile, [](const auto& kept) { return kept.second.walk; }));
+uint32_t MakerBit(int maker) { return uint32_t{1} << std::clamp(maker, 0, GlyphsAhead::kMakers - 1); }
+
+// Those made meanwhile, or those of the makers of that mask.
+size_t KeptMeanwhile(uint32_t makers = ~uint32_t{0}) {
+  return static_cast<size_t>(std::ranges::count_if(
+      ahead, [makers](const auto& kept) { return kept.second.walk == kMeanwhile && (kept.second.heldBy & makers); }));
 }
 
 // The step of size at which a glyph asked for at that many pixels to an em is drawn.
@@ -205,9 +212,10 @@ const GlyphPicture& PictureOf(const ShapedGlyph& glyph, float pixelsPerEm, float
 }
 
 int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most, GlyphsAhead kind) {
-  const bool forTheWalk = kind == GlyphsAhead::ForTheWalk;
+  const bool forTheWalk = kind.forTheWalk;
   const int64_t walk = forTheWalk ? walkNow : kMeanwhile;
-  const size_t keptBefore = forTheWalk ? ahead.size() - KeptMeanwhile() : KeptMeanwhile();
+  const uint32_t maker = forTheWalk ? 0 : MakerBit(kind.heldBy);
+  const size_t keptBefore = forTheWalk ? ahead.size() - KeptMeanwhile() : KeptMeanwhile(maker);
   const size_t room = forTheWalk ? kMostAhead : kMostMeanwhile;
   std::map<Key, Wanted> list;
   bool full = false;
@@ -217,9 +225,11 @@ int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most, GlyphsAhead
     const Key key = KeyOf(drawn.glyph, step, drawn.swell);
     const auto entry = entries.find(key);
     if (entry != entries.end() && (entry->second.isBlank || entry->second.picture.region)) continue;
-    // One kept already is the present walk's now, and so kept before those that only earlier walks asked for.
+    // One kept already is the present walk's now, and so kept before those that only earlier walks asked for; one
+    // made meanwhile is this maker's too.
     if (const auto kept = ahead.find(key); kept != ahead.end()) {
       if (forTheWalk) kept->second.walk = walkNow;
+      if (!forTheWalk && kept->second.walk == kMeanwhile) kept->second.heldBy |= maker;
       continue;
     }
     if (full || std::ssize(list) >= most || list.contains(key)) continue;
@@ -231,7 +241,7 @@ int MakeGlyphsAhead(const std::vector<GlyphDrawn>& glyphs, int most, GlyphsAhead
   }
   std::map<Key, Made> pictures;
   MakeTogether({list.begin(), list.end()}, pictures);
-  for (auto& [key, picture] : pictures) ahead[key] = {std::move(picture), walk};
+  for (auto& [key, picture] : pictures) ahead[key] = {std::move(picture), walk, maker};
   return static_cast<int>(list.size());
 }
 
@@ -243,6 +253,15 @@ void LetGoOfGlyphsAheadOfEarlierWalks() {
 
 void LetGoOfGlyphsAheadMeanwhile() {
   std::erase_if(ahead, [](const auto& kept) { return kept.second.walk == kMeanwhile; });
+}
+
+void LetGoOfGlyphsAheadMeanwhile(GlyphsAhead maker) {
+  const uint32_t bit = MakerBit(maker.heldBy);
+  for (auto kept = ahead.begin(); kept != ahead.end();) {
+    Ahead& each = kept->second;
+    if (each.walk == kMeanwhile) each.heldBy &= ~bit;
+    kept = each.walk == kMeanwhile && each.heldBy == 0 ? ahead.erase(kept) : std::next(kept);
+  }
 }
 
 void DropGlyphsAhead() { ahead.clear(); }

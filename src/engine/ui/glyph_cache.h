@@ -32,6 +32,8 @@ void BeginGlyphsAheadWalk();
 void LetGoOfGlyphsAheadOfEarlierWalks();
 // Lets go of those made meanwhile that no frame has taken, as what they were made for is no longer to come.
 void LetGoOfGlyphsAheadMeanwhile();
+// The same for what that maker made meanwhile: those that another made too stay for it.
+void LetGoOfGlyphsAheadMeanwhile(GlyphsAhead maker);
 // Lets go of the pictures made ahead that no frame has taken, as the language or the screen's scale changes.
 void DropGlyphsAhead();
 // How many pictures made ahead are kept for the frames that have yet to draw them.

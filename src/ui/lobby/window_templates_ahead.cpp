@@ -142,14 +142,15 @@ bool WindowTemplatesAhead::BuiltThisFrame() { return builtInFrame == Frame::Coun
 bool WindowTemplatesAhead::FillWindowsAhead() {
   WindowAhead* const inTheOrderTheyCome[] = {&MapChestClaimAhead::Window(), &SpaClaimWindowAhead::Window(),
                                              &SpaPassWindowAhead::Window(), &PreLevelWindowAhead::Window()};
-  return WindowsAhead::PrepareOne(inTheOrderTheyCome);
+  return WindowsAhead::PrepareOne(WindowsAhead::List::TheLobbysWindows, inTheOrderTheyCome);
 }
 
 // The book announces what a level moved as the lobby comes back from it, before the lobby rests: it is made while the
-// level's result waits, and the lobby's windows are made again after it, as for a new level.
+// level's result waits, in a round of its own, which lets go of none of what the lobby's own windows made, nor they of
+// its.
 bool WindowTemplatesAhead::FillWhatTheLobbyBringsBack() {
   WindowAhead* const inTheOrderTheyCome[] = {&CollectionBookNoteAhead::Window()};
-  return WindowsAhead::PrepareOne(inTheOrderTheyCome);
+  return WindowsAhead::PrepareOne(WindowsAhead::List::WhatTheLobbyBringsBack, inTheOrderTheyCome);
 }
 
 // Each build waits for a few frames of rest and runs at the end of a frame that still rests, after its taps and

@@ -34,14 +34,22 @@ struct Grounds {
   bool operator==(const Grounds&) const = default;
 };
 
-// The windows that come, in their order, and how far their work has gone: the one at `next` is filled in once
-// `filled`, and made ahead piece by piece once `begun`, as soon as its fill is done, and then what shows beside it, as
-// it said once it was made, up to `besides`; once they all are, what shows beside those whose beside comes after the
-// others, the one at `last`.
-struct Round {
-  Grounds grounds;
+// The windows that come, in their order.
+struct Coming {
   std::vector<WindowAhead*> windows;
   std::vector<Ref<SceneObject>> branches;
+  bool operator==(const Coming&) const = default;
+};
+
+// The windows of one list as they came last, and how far their work has gone: the one at `next` is filled in once
+// `filled`, and made ahead piece by piece once `begun`, as soon as its fill is done, and then what shows beside it, as
+// it said once it was made, up to `besides`; once they all are, what shows beside those whose beside comes after the
+// others, the one at `last`. Its glyphs are its own among those made meanwhile.
+struct Round {
+  explicit Round(WindowsAhead::List list) : branch(GlyphsAhead::MeanwhileFor(static_cast<int>(list))) {}
+
+  Grounds grounds;
+  Coming coming;
   std::optional<std::vector<BranchToCome>> beside;
   size_t next = 0, besides = 0, last = 0;
   bool filled = false, begun = false;
@@ -57,14 +65,22 @@ struct Round {
     besides = 0;
   }
 };
-Round ahead;
-const ResetHook kReset([] { ahead = {}; });
+std::optional<Round> rounds[WindowsAhead::kLists];
+const ResetHook kReset([] {
+  for (std::optional<Round>& round : rounds) round.reset();
+});
+
+Round& RoundOf(WindowsAhead::List list) {
+  std::optional<Round>& round = rounds[static_cast<size_t>(list)];
+  if (!round) round.emplace(list);
+  return *round;
+}
 
 // What was made for the windows before in this round stays for them.
-bool BeginOnceFilled(const WindowAhead& window) {
+bool BeginOnceFilled(Round& ahead, const WindowAhead& window) {
   ahead.begun = !window.FillsStill();
   if (!ahead.begun) return false;
-  const Ref<SceneObject>& branch = ahead.branches[ahead.next];
+  const Ref<SceneObject>& branch = ahead.coming.branches[ahead.next];
   if (ahead.next == 0) {
     ahead.branch.Begin(branch, window.HowItOpens());
   } else {
@@ -75,19 +91,21 @@ bool BeginOnceFilled(const WindowAhead& window) {
 
 // What shows beside the window is made after it, a branch at a time. It is asked once: asked again, it may have
 // changed meanwhile, as a gift whose flight takes off is no longer beside, and the one after it would be passed over.
-bool BeginBeside(WindowAhead& window) {
+bool BeginBeside(Round& ahead, WindowAhead& window) {
   if (!ahead.beside) ahead.beside = window.Beside();
   if (ahead.besides >= ahead.beside->size()) return false;
-  const BranchToCome& next = (*ahead.beside)[ahead.besides++];
+  const BranchToCome& next = ahead.beside->at(ahead.besides++);
   ahead.branch.BeginAfter(next.branch, next.opening);
   return true;
 }
 
 }  // namespace
 
-bool WindowsAhead::PrepareOne(std::span<WindowAhead* const> inTheOrderTheyCome) {
+bool WindowsAhead::PrepareOne(List list, std::span<WindowAhead* const> inTheOrderTheyCome) {
   if (std::ranges::any_of(inTheOrderTheyCome, &WindowAhead::Holds)) return false;
-  Round now{.grounds = Grounds::Now()};
+  Round& ahead = RoundOf(list);
+  const Grounds grounds = Grounds::Now();
+  Coming now;
   bool showsOtherwise = false;
   for (WindowAhead* window : inTheOrderTheyCome) {
     if (!window->Comes()) continue;
@@ -99,30 +117,29 @@ bool WindowsAhead::PrepareOne(std::span<WindowAhead* const> inTheOrderTheyCome) 
     // Each keeps what it shows now.
     showsOtherwise = window->ShowsOtherwise() || showsOtherwise;
   }
-  if (showsOtherwise || now.grounds != ahead.grounds || now.windows != ahead.windows ||
-      now.branches != ahead.branches) {
+  if (showsOtherwise || grounds != ahead.grounds || now != ahead.coming) {
     ahead.branch.Forget();
-    ahead.grounds = now.grounds;
-    ahead.windows = std::move(now.windows);
-    ahead.branches = std::move(now.branches);
+    ahead.grounds = grounds;
+    ahead.coming = std::move(now);
     ahead.next = ahead.last = 0;
     ahead.RestartWindow();
   }
-  for (; ahead.next < ahead.windows.size(); ++ahead.next, ahead.RestartWindow()) {
-    WindowAhead& window = *ahead.windows[ahead.next];
+  const std::vector<WindowAhead*>& windows = ahead.coming.windows;
+  for (; ahead.next < windows.size(); ++ahead.next, ahead.RestartWindow()) {
+    WindowAhead& window = *windows[ahead.next];
     if (!ahead.filled) {
       ahead.filled = true;
       if (!window.Fill()) continue;
-      BeginOnceFilled(window);
+      BeginOnceFilled(ahead, window);
       return true;
     }
-    if (!ahead.begun) return BeginOnceFilled(window);
-    if (ahead.branch.MakeOne() || (!window.BesideAfterTheOthers() && BeginBeside(window))) return true;
+    if (!ahead.begun) return BeginOnceFilled(ahead, window);
+    if (ahead.branch.MakeOne() || (!window.BesideAfterTheOthers() && BeginBeside(ahead, window))) return true;
   }
-  for (; ahead.last < ahead.windows.size(); ++ahead.last, ahead.RestartBeside()) {
-    WindowAhead& window = *ahead.windows[ahead.last];
+  for (; ahead.last < windows.size(); ++ahead.last, ahead.RestartBeside()) {
+    WindowAhead& window = *windows[ahead.last];
     if (!window.BesideAfterTheOthers()) continue;
-    if (ahead.branch.MakeOne() || BeginBeside(window)) return true;
+    if (ahead.branch.MakeOne() || BeginBeside(ahead, window)) return true;
   }
   return false;
 }

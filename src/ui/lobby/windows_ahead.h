@@ -4,8 +4,9 @@
 // resting size. Each then opens on them made, where its first frame made them, often the very frame of a lesson's line
 // under which it comes. What a window's opening does that the player or the save sees stays with the opening: filled
 // ahead, a window counts nothing, starts nothing and saves nothing, and its opening fills it in again. Once what one of
-// them was filled for changes, the language, the screen, the day or what it shows, they are all filled in again in
-// turn, since what was made for the others is let go with it.
+// them was filled for changes, the language, the screen, the day or what it shows, those of its list are all filled
+// in again in turn, since what was made for the others of the list is let go with it; what was made for another list
+// stays.
 #pragma once
 
 #include <optional>
@@ -106,9 +107,15 @@ class WindowInSlotAhead : public WindowAhead {
 
 namespace WindowsAhead {
 
-// One piece of work: a window filled in, laid out, read, or some of what it draws made, for the first of those that
-// come whose work is not done. True where it did any, as a frame of rest then has its work.
-bool PrepareOne(std::span<WindowAhead* const> inTheOrderTheyCome);
+// The windows that the lobby brings next, and what it brings first as it comes back from a level, the book's
+// announcements, are made in rounds of their own: a round begun anew, as one of its windows shows otherwise, lets go
+// of what was made for its own windows, and what the other made stays for the windows that it was made for.
+enum class List { TheLobbysWindows, WhatTheLobbyBringsBack };
+inline constexpr size_t kLists = 2;
+
+// One piece of work: a window of that list filled in, laid out, read, or some of what it draws made, for the first of
+// those that come whose work is not done. True where it did any, as a frame of rest then has its work.
+bool PrepareOne(List list, std::span<WindowAhead* const> inTheOrderTheyCome);
 
 // What shows beside a claim's window as it closes: its gifts flying to their counters, and sparkling on them as they
 // land.

@@ -544,6 +544,34 @@ TEST_F(TextTest, GlyphsMadeMeanwhileKeepRoomOfTheirOwnBesideAWalksAndOutlastIt) 
   EXPECT_EQ(GlyphsKeptAhead(), 0);
 }
 
+// Two makers make ahead meanwhile, each for windows of its own: one that lets go of what it made, as its windows show
+// otherwise, lets go of nothing that the other made, and of nothing that they both made, which stays for the other;
+// and one whose room is full leaves the other its own.
+TEST_F(TextTest, AMakerThatLetsGoOfWhatItMadeMeanwhileLeavesTheOthersAndWhatTheyShare) {
+  const auto madeAhead = [](const Ref<Text>& label, GlyphsAhead kind) {
+    int made = 0;
+    for (int last; (last = label->MakeGlyphsAhead(1, 24, kind)) > 0;) made += last;
+    return made;
+  };
+  constexpr GlyphsAhead kOne = GlyphsAhead::MeanwhileFor(0), kOther = GlyphsAhead::MeanwhileFor(1);
+  TakeScreenshot();
+  const Ref<Text> ones = HiddenSmallLabel(Ideographs(U'一', 40)), shared = HiddenSmallLabel(Ideographs(U'一' + 40, 20)),
+                  others = HiddenSmallLabel(Ideographs(U'一' + 60, 30));
+  EXPECT_EQ(madeAhead(ones, kOne) + madeAhead(shared, kOne), 60);
+  EXPECT_EQ(madeAhead(shared, kOther), 0) << "made again for the other, where they were kept";
+  EXPECT_EQ(madeAhead(others, kOther), 30);
+  LetGoOfGlyphsAheadMeanwhile(kOne);
+  EXPECT_EQ(GlyphsKeptAhead(), 50) << "the other's and those they share are kept";
+  EXPECT_EQ(madeAhead(ones, kOne), 40) << "let go of, and so made again";
+  LetGoOfGlyphsAheadMeanwhile(kOther);
+  EXPECT_EQ(GlyphsKeptAhead(), 40) << "those of the first, made again, are kept";
+  const Ref<Text> many = HiddenSmallLabel(Ideographs(U'一' + 100, 200));
+  EXPECT_EQ(madeAhead(many, kOne), 120) << "made past the first's room";
+  EXPECT_EQ(madeAhead(others, kOther), 30) << "the first's full room took the other's";
+  LetGoOfGlyphsAheadMeanwhile();
+  EXPECT_EQ(GlyphsKeptAhead(), 0);
+}
+
 TEST_F(TextTest, CopyKeysFollowTheLanguageButTextSetByCodeDoesNot) {
   std::string greeting = "Hi";
   Text::SetCopySource([&](const std::string& key) { return greeting + key; });
