@@ -36,7 +36,9 @@
 #include "meta/collection_book/collection_book_regular_view.h"
 #include "meta/collection_book/vip_mission_texts.h"
 #include "meta/collection_book/vip_unlocked_popup.h"
+#include "meta/home_decor/home_decor_lobby_hud.h"
 #include "meta/home_decor/home_decor_manager.h"
+#include "meta/home_decor/home_decor_room_view.h"
 #include "meta/saga/saga_map_level_view.h"
 #include "meta/saga/saga_map_service.h"
 #include "meta/saga/saga_map_window.h"
@@ -726,6 +728,18 @@ std::vector<std::string> NoteReads(const SceneObject& note) {
   return texts;
 }
 
+// What the labels in sight read but the note's: a frame in which one of them reads otherwise, as a timer's, lays out
+// texts that are not the note's.
+std::vector<std::string> OthersRead(const SceneObject& note) {
+  const std::vector<Ref<Text>> own = note.GetComponentsInChildren<Text>(true);
+  std::vector<std::string> texts;
+  for (const Ref<Text>& label : Scene::FindAll<Text>()) {
+    if (label->Owner()->ActiveInHierarchy() && std::ranges::find(own, label) == own.end())
+      texts.push_back(label->GetText());
+  }
+  return texts;
+}
+
 class BooksNoteOnTheRoadTest : public GameTest {};
 
 // What the book keeps of each VIP's mission, which the lobby's announcements read and the save holds.
@@ -1202,6 +1216,100 @@ TEST_F(BooksNoteOnTheRoadTest, AfterPlayWasTappedUnderACardTheNextLobbyAnnounces
     std::filesystem::remove_all(game.Options().dataFolder);
   }
   asIfNobodyTapped.reset();
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+}  // namespace
+
+namespace {
+
+// Coins spent in the lobby, as on a station's upgrade, move Rich's mission, which the book announces the next time the
+// lobby comes back: here from the player's home, where the lobby rested between the spending and her visit and no
+// level's result waited for a tap. The cards make nothing in their frames: what they draw was made as the lobby
+// rested, where Rich's count laid out each of its numbers and its first frame rasterised its words and pictures. The
+// texts laid out in a frame in which another label in sight changed, as a timer's, are not the note's to count.
+TEST_F(BooksNoteOnTheRoadTest, CoinsSpentInTheLobbyAreAnnouncedComingBackFromTheHomeOnWhatTheLobbysRestMade) {
+  const struct {
+    int width, height;
+    LangSupport language;
+  } looks[] = {{1218, 562, LangSupport::EN}, {2436, 1125, LangSupport::JA}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(fmt::format("{}x{} in language {}", look.width, look.height, static_cast<int>(look.language)));
+    Screen::Resize(look.width, look.height);
+    StartAt(game, 35, {.asOnTheRoad = true});
+    Zoq::Copy()->ChangeLanguage(look.language);
+    Play("until playButton\nwait 3");
+    // Her home, opened as a player's is once the stars reach its price, and left for the lobby, whose flows then run.
+    G::userData->Currencies.Stars = std::max<int64_t>(G::playerCurrencyService->GetCount(CurrencyType::Stars), 40);
+    G::userData->Tutorial.StartTutorial(TutorialType::HomeDecorTeaser);
+    G::userData->Tutorial.FinishTutorial(TutorialType::HomeDecorTeaser);
+    Play("wait 1");
+    G::uiRoot->ShowHomeDecorUnlockPopup();
+    Play("until HomeDecorUnlockPopup\nwait 1\ntap unlockButton\nuntil HomeDecorRoomView\nwait 4");
+    const auto backToTheLobby = [&] {
+      ASSERT_TRUE(G::homeDecorManager->homeDecorRoomView) << "not in the home";
+      Detach(G::homeDecorManager->homeDecorRoomView->OnSagaMapButtonClicked());
+      Play("until playButton");
+    };
+    backToTheLobby();
+    Play("wait 12");
+    // Rich's mission at 1,800 of 5,000; the upgrade's price is withdrawn as its purchase withdraws it.
+    auto& vips = G::collectionBookManager->vipCachedInfo;
+    const auto rich = std::ranges::find(vips, VIPUnlockType::SpendCash,
+                                        [](const VIPGeneralInfo& each) { return each.db->unlockType; });
+    ASSERT_NE(rich, vips.end());
+    rich->data().isUnlocked = false;
+    rich->data().unlockProgress = 1800;
+    rich->data().recentAddedProgress = 0;
+    constexpr int64_t kUpgradesPrice = 1200;
+    G::playerCurrencyService->DepositCurrency(
+        {CurrencyOperationContext::Debug(), PlayerCurrency(CurrencyType::Coins, kUpgradesPrice)});
+    ASSERT_TRUE(G::playerCurrencyService->WithdrawCurrency(PlayerCurrency(CurrencyType::Coins, kUpgradesPrice)));
+    ASSERT_EQ(rich->data().recentAddedProgress, kUpgradesPrice);
+    {
+      // What the rest makes of the card is neither seen nor told: the note stays hidden and no mission moves.
+      const auto kept = MissionsKept();
+      const EachFrameWatch resting(game, [&] {
+        EXPECT_FALSE(G::lobbyUI->collectionBookHud->Note()->ActiveInHierarchy())
+            << "the card showed as the lobby rested";
+        EXPECT_EQ(MissionsKept(), kept) << "a mission moved as the lobby rested";
+      });
+      Play("wait 3");
+    }
+    G::lobbyUI->homeDecorHUD->OnClicked();
+    Play("until HomeDecorRoomView\nwait 3");
+    MadeUnderTheNote made;
+    int64_t layouts = 0;
+    std::vector<std::string> read, othersRead;
+    const Connection before = game.beforeFrame.Add([&] { layouts = TextLayoutsBuilt(); });
+    {
+      const EachFrameWatch watch(game, [&] {
+        if (G::sceneLoader->StageType != StageType::Lobby || !G::lobbyUI || !G::lobbyUI->collectionBookHud) return;
+        const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Owner()->FindDescendant("Announcement");
+        const std::vector<std::string> others = OthersRead(*note);
+        const bool othersChanged = std::exchange(othersRead, others) != others;
+        if (note->ActiveInHierarchy()) {
+          const auto [glyphs, pictures] = GlyphsAndPicturesLeftToMake(*note);
+          const std::vector<std::string> reads = NoteReads(*note);
+          const int64_t laidOut =
+              std::exchange(read, reads) != reads && !othersChanged ? TextLayoutsBuilt() - layouts : 0;
+          ++made.frames;
+          made.layouts += laidOut, made.glyphs += glyphs, made.pictures += pictures;
+          if (laidOut || glyphs || pictures)
+            made.making.push_back(fmt::format("frame {} of the note ({}): {} texts, {} glyphs, {} pictures",
+                                              made.frames, fmt::join(reads, " | "), laidOut, glyphs, pictures));
+        }
+        DrawOffscreen();
+      });
+      backToTheLobby();
+      Play("wait 8");
+    }
+    before.Disconnect();
+    ASSERT_GT(made.frames, 0) << "the book announced nothing";
+    EXPECT_EQ(made.layouts + made.glyphs + made.pictures, 0) << fmt::format("{}", fmt::join(made.making, "\n"));
+    game.Quit();
+    std::filesystem::remove_all(game.Options().dataFolder);
+  }
   Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 

@@ -4,7 +4,9 @@
 // Politician's wins, and invites the trainer: the lobby never rests between the level and them, and their frames laid
 // out the mission's words, each number of the count, and rasterised each VIP's picture and words. The note's parts, its
 // VIPs' pictures, their missions' words and the numbers that each count passes are made ahead, one VIP after the other,
-// and made again once the VIPs' progress, the language or the screen changes while the result waits.
+// and made again once the VIPs' progress, the language or the screen changes while the result waits. A mission moved
+// in the lobby, as a spend on the spa's upgrades, is announced as the lobby next comes back, from the player's home:
+// the lobby's rests make it meanwhile, in the same way.
 #pragma once
 
 class WindowAhead;

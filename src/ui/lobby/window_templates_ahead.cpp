@@ -146,8 +146,9 @@ bool WindowTemplatesAhead::FillWindowsAhead() {
 }
 
 // The book announces what a level moved as the lobby comes back from it, before the lobby rests: it is made while the
-// level's result waits, in a round of its own, which lets go of none of what the lobby's own windows made, nor they of
-// its.
+// level's result waits. What moves in the lobby itself, a spend or a spin, it announces as the lobby next comes back
+// from a stage without a result, the player's home or the event's spa: that is made in the lobby's rests and waits,
+// after the lobby's own windows. Made in a round of its own, it lets go of none of theirs, nor they of its.
 bool WindowTemplatesAhead::FillWhatTheLobbyBringsBack() {
   WindowAhead* const inTheOrderTheyCome[] = {&CollectionBookNoteAhead::Window()};
   return WindowsAhead::PrepareOne(WindowsAhead::List::WhatTheLobbyBringsBack, inTheOrderTheyCome);
@@ -231,11 +232,12 @@ Task<> WindowTemplatesAhead::BuildWhileIdle(CancellationToken token) {
     const bool partsLoaded = Zoq::Asset()->IsAssetLoaded(kParts);
     if (partsLoaded && !std::exchange(partsRead, true)) readTheParts();
     // One piece of work a rest: first what comes back after each use, the atlas's page in reserve and a copy of a
-    // lesson's box, then the windows that the lobby brings next, filled in for what they will show once copied,
-    // whose next piece comes in the next frame that still waits, the speakers' figures, and then the builds.
+    // lesson's box, then the windows that the lobby brings next, filled in for what they will show once copied, and
+    // the book's next announcements, whose next piece comes in the next frame that still waits, the speakers'
+    // figures, and then the builds.
     if (rests && (TextureAtlas::PrepareSparePage() || (G::dialogUiFactory && G::dialogUiFactory->CopyAhead()))) {
       builtInFrame = Frame::Count();
-    } else if (FillWindowsAhead()) {
+    } else if (FillWindowsAhead() || FillWhatTheLobbyBringsBack()) {
       builtInFrame = Frame::Count();
       continue;
     } else if (partsLoaded && nextFigure < figures.size()) {

@@ -34,6 +34,7 @@ class WindowTemplatesAhead {
   // One piece of work towards the windows that the lobby brings next standing filled in, hidden, for what they will
   // show (see WindowsAhead): true where it did any.
   static bool FillWindowsAhead();
-  // The same for what the lobby brings first as the level's result leaves for it: the book's announcements.
+  // The same for what the lobby brings first as it comes back, from a level or from a stage without a result: the
+  // book's announcements of what moved meanwhile.
   static bool FillWhatTheLobbyBringsBack();
 };
