@@ -45,6 +45,7 @@
 #include "offers/premium_managers/special_offer_manager_all_pack_popup.h"
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
+#include "support/road_looks.h"
 #include "ui/animation/currency_tweens.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/sights_of_many.h"
@@ -869,12 +870,8 @@ TEST_F(BooksNoteOnTheRoadTest, AfterPlayWasTappedUnderACardTheAnnouncementsComin
 // trainer's count rasterised the glyphs that Play's window let go of at 2436 x 1125. The cards of the lobby that the
 // game boots into, before the level, are no level's and are not counted.
 TEST_F(BooksNoteOnTheRoadTest, TheAnnouncementsComingBackFromLevel26RasteriseNothingInTheirFrames) {
-  const struct {
-    int width, height;
-    LangSupport language;
-  } looks[] = {{1218, 562, LangSupport::EN}, {2436, 1125, LangSupport::JA}};
-  for (const auto& look : looks) {
-    SCOPED_TRACE(fmt::format("{}x{} in language {}", look.width, look.height, static_cast<int>(look.language)));
+  for (const RoadLook& look : kSmallestAndLargestLooks) {
+    SCOPED_TRACE(look.name);
     Screen::Resize(look.width, look.height);
     StartAt(game, 26, {.asOnTheRoad = true});
     Zoq::Copy()->ChangeLanguage(look.language);
@@ -947,17 +944,12 @@ class TheNoteUnderHerLine {
 // line shows. The road's lobby finds them made by the level's result as it waited for the tap: under her line the
 // row makes of the book's note what the road's lobby makes, in each look, or it times frames that no player meets.
 TEST_F(BooksNoteOnTheRoadTest, EachRowToldAsTheLobbyComesBackMakesOfTheNoteUnderHerLineWhatTheRoadsLobbyMakes) {
-  const struct {
-    int width, height;
-    LangSupport language;
-  } looks[] = {{1218, 562, LangSupport::EN}, {2436, 1125, LangSupport::JA}};
   int rows = 0;
   for (const LessonMet& met : kLobbyLessonsMet) {
     if (!met.asTheLobbyComesBack) continue;
     ++rows;
-    for (const auto& look : looks) {
-      SCOPED_TRACE(fmt::format("{} at {}x{} in language {}", met.tutorial, look.width, look.height,
-                               static_cast<int>(look.language)));
+    for (const RoadLook& look : kSmallestAndLargestLooks) {
+      SCOPED_TRACE(fmt::format("{} at {}", met.tutorial, look.name));
       Screen::Resize(look.width, look.height);
       StartAt(game, met.level - 1, {.asOnTheRoad = true});
       Zoq::Copy()->ChangeLanguage(look.language);
@@ -1229,12 +1221,8 @@ namespace {
 // rested, where Rich's count laid out each of its numbers and its first frame rasterised its words and pictures. The
 // texts laid out in a frame in which another label in sight changed, as a timer's, are not the note's to count.
 TEST_F(BooksNoteOnTheRoadTest, CoinsSpentInTheLobbyAreAnnouncedComingBackFromTheHomeOnWhatTheLobbysRestMade) {
-  const struct {
-    int width, height;
-    LangSupport language;
-  } looks[] = {{1218, 562, LangSupport::EN}, {2436, 1125, LangSupport::JA}};
-  for (const auto& look : looks) {
-    SCOPED_TRACE(fmt::format("{}x{} in language {}", look.width, look.height, static_cast<int>(look.language)));
+  for (const RoadLook& look : kSmallestAndLargestLooks) {
+    SCOPED_TRACE(look.name);
     Screen::Resize(look.width, look.height);
     StartAt(game, 35, {.asOnTheRoad = true});
     Zoq::Copy()->ChangeLanguage(look.language);

@@ -45,6 +45,7 @@
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "support/lesson_words.h"
+#include "support/road_looks.h"
 #include "support/what_windows_show.h"
 #include "ui/alerts/fade_screen.h"
 #include "ui/lobby/lobby_ui.h"
@@ -1177,12 +1178,7 @@ TEST_F(HerWordsOnTheRoad, TheyStandNowhereForASingleFrameAsTheBooksNoteSwapsItsM
 // stood clear of her words, 211 px higher at 1218 x 562 and 700 px to the left at 2436 x 1125 in Japanese.
 TEST_F(HerWordsOnTheRoad, TheHintToTapShowsFirstWhereItStands) {
   constexpr float kSamePlace = 1;
-  const struct Look {
-    const char* name;
-    LangSupport language;
-    int width, height;
-  } looks[] = {{"1218x562 en", LangSupport::EN, 1218, 562}, {"2436x1125 ja", LangSupport::JA, 2436, 1125}};
-  for (const Look& look : looks) {
+  for (const RoadLook& look : kSmallestAndLargestLooks) {
     SCOPED_TRACE(look.name);
     StartAt(game, 29, {.asOnTheRoad = true});
     Zoq::Copy()->ChangeLanguage(look.language);

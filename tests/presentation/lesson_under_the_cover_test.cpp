@@ -25,6 +25,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/game_test.h"
 #include "support/lesson_words.h"
+#include "support/road_looks.h"
 #include "ui/alerts/fade_screen.h"
 #include "ui/lobby/lobby_ui.h"
 
@@ -291,12 +292,7 @@ TEST_F(LessonUnderTheCoverTest, WhereSheStandsAsHerLineShowsIsOneWhateverTheTurn
   constexpr float kSamePlace = 1;
   constexpr float kTurnSeconds = 3;  // the wheel's one whole turn
   constexpr int kFramesSeen = 100;   // more than a whole turn
-  const struct Look {
-    const char* name;
-    LangSupport language;
-    int width, height;
-  } looks[] = {{"1218x562 en", LangSupport::EN, 1218, 562}, {"2436x1125 ja", LangSupport::JA, 2436, 1125}};
-  for (const Look& look : looks) {
+  for (const RoadLook& look : kSmallestAndLargestLooks) {
     SCOPED_TRACE(look.name);
     std::vector<std::pair<Rect, Rect>> first;
     std::vector<std::string> elsewhere;

@@ -47,6 +47,7 @@
 #include "simulation/tutorials/tutorial_service.h"
 #include "support/level_window_ahead.h"
 #include "support/parts_shown.h"
+#include "support/road_looks.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_queue.h"
 #include "ui/lobby/lobby_ui.h"
@@ -645,12 +646,8 @@ namespace {
 // largest.
 TEST_F(PrelevelWindowAheadTest, PlayTappedWhileTheBookAnnouncesOpensTheWindowAsItWasMadeAhead) {
   constexpr int kFramesIntoTheCard = 30;
-  const struct {
-    int width, height;
-    LangSupport language;
-  } looks[] = {{1218, 562, LangSupport::EN}, {2436, 1125, LangSupport::JA}};
-  for (const auto& look : looks) {
-    SCOPED_TRACE(fmt::format("{}x{} in language {}", look.width, look.height, static_cast<int>(look.language)));
+  for (const RoadLook& look : kSmallestAndLargestLooks) {
+    SCOPED_TRACE(look.name);
     Screen::Resize(look.width, look.height);
     StartAt(game, 26, {.asOnTheRoad = true});
     Zoq::Copy()->ChangeLanguage(look.language);
