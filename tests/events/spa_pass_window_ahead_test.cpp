@@ -29,6 +29,7 @@
 #include "simulation/tutorials/tutorial_type.h"
 #include "support/game_test.h"
 #include "support/parts_shown.h"
+#include "support/told_through_a_claim.h"
 #include "support/windows_made_ahead.h"
 #include "ui/hub/ui_root.h"
 #include "ui/lobby/lobby_ui.h"
@@ -200,11 +201,9 @@ TEST_F(SpaPassWindowAheadTest, AWindowFilledAheadOpensAsOneNeverFilledAndTellsTh
     }
     Play("wait 2");
     frames.push_back(PartsShown(Window()->Owner()));
-    const Told toldAtRest = Told::Now();
-    Play("tap \"Claim\"\nwait 1\ntap \"Claim\"\nwait 2");
-    const Told toldAfter = Told::Now();
+    auto told = ToldThroughItsClaim<Told>(frames, [&] { Play("tap \"Claim\"\nwait 1\ntap \"Claim\"\nwait 2"); });
     EndTheGame();
-    return std::tuple(frames, toldAtRest, toldAfter);
+    return told;
   };
   const auto cold = opened(Found::NeverFilled);
   EXPECT_EQ(std::get<2>(cold).claimed.size(), 1u) << "the first reward was not claimed";

@@ -872,9 +872,7 @@ TEST_F(BooksNoteOnTheRoadTest, AfterPlayWasTappedUnderACardTheAnnouncementsComin
 TEST_F(BooksNoteOnTheRoadTest, TheAnnouncementsComingBackFromLevel26RasteriseNothingInTheirFrames) {
   for (const RoadLook& look : kSmallestAndLargestLooks) {
     SCOPED_TRACE(look.name);
-    Screen::Resize(look.width, look.height);
-    StartAt(game, 26, {.asOnTheRoad = true});
-    Zoq::Copy()->ChangeLanguage(look.language);
+    StartOnTheRoadIn(game, look, 26);
     MadeUnderTheNote made;
     bool waitedUnderACard = false, backFromTheLevel = false;
     const EachFrameWatch watch(game, [&] {
@@ -950,9 +948,7 @@ TEST_F(BooksNoteOnTheRoadTest, EachRowToldAsTheLobbyComesBackMakesOfTheNoteUnder
     ++rows;
     for (const RoadLook& look : kSmallestAndLargestLooks) {
       SCOPED_TRACE(fmt::format("{} at {}", met.tutorial, look.name));
-      Screen::Resize(look.width, look.height);
-      StartAt(game, met.level - 1, {.asOnTheRoad = true});
-      Zoq::Copy()->ChangeLanguage(look.language);
+      StartOnTheRoadIn(game, look, met.level - 1);
       int64_t road = 0;
       {
         const TheNoteUnderHerLine note(game, met.tutorial);
@@ -1223,9 +1219,7 @@ namespace {
 TEST_F(BooksNoteOnTheRoadTest, CoinsSpentInTheLobbyAreAnnouncedComingBackFromTheHomeOnWhatTheLobbysRestMade) {
   for (const RoadLook& look : kSmallestAndLargestLooks) {
     SCOPED_TRACE(look.name);
-    Screen::Resize(look.width, look.height);
-    StartAt(game, 35, {.asOnTheRoad = true});
-    Zoq::Copy()->ChangeLanguage(look.language);
+    StartOnTheRoadIn(game, look, 35);
     Play("until playButton\nwait 3");
     // Her home, opened as a player's is once the stars reach its price, and left for the lobby, whose flows then run.
     G::userData->Currencies.Stars = std::max<int64_t>(G::playerCurrencyService->GetCount(CurrencyType::Stars), 40);

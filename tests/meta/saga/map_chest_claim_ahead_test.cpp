@@ -34,6 +34,7 @@
 #include "simulation/tutorials/tutorial_agent_registry.h"
 #include "support/game_test.h"
 #include "support/parts_shown.h"
+#include "support/told_through_a_claim.h"
 #include "support/windows_made_ahead.h"
 #include "ui/animation/ui_animation_view.h"
 #include "ui/hub/ui_root.h"
@@ -173,12 +174,11 @@ TEST_F(MapChestClaimAheadTest, AClaimFilledAheadOpensAsOneNeverFilledOrFilledFor
       }
       Detach(G::sagaMapHandler->TryMapChestClaimFlow(chest));
       Play("until MapChestClaim\nwait 2");
-      const std::vector<std::string> shown = PartsShown(Window()->Owner());
-      const Told toldAtRest = Told::Now();
-      Play("tap MapChestClaim/claimButton\nuntil-gone MapChestClaim\nwait 2");
-      const Told toldAfter = Told::Now();
+      auto told = ToldThroughItsClaim<Told>(PartsShown(Window()->Owner()), [&] {
+        Play("tap MapChestClaim/claimButton\nuntil-gone MapChestClaim\nwait 2");
+      });
       EndTheGame();
-      return std::tuple(shown, toldAtRest, toldAfter);
+      return told;
     };
     const auto ahead = opened(Found::FilledForItsChest);
     EXPECT_EQ(std::get<2>(ahead).claimed, 1) << "the chest was not claimed";

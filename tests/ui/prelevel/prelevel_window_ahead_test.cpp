@@ -648,9 +648,7 @@ TEST_F(PrelevelWindowAheadTest, PlayTappedWhileTheBookAnnouncesOpensTheWindowAsI
   constexpr int kFramesIntoTheCard = 30;
   for (const RoadLook& look : kSmallestAndLargestLooks) {
     SCOPED_TRACE(look.name);
-    Screen::Resize(look.width, look.height);
-    StartAt(game, 26, {.asOnTheRoad = true});
-    Zoq::Copy()->ChangeLanguage(look.language);
+    StartOnTheRoadIn(game, look, 26);
     Play("play-to 27");
     const Ref<SceneObject> note = G::lobbyUI->collectionBookHud->Owner()->FindDescendant("Announcement");
     int shown = 0;
